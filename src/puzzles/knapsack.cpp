@@ -1,0 +1,4 @@
+#include "puzzles/knapsack.h"
+
+// Not built yet: the menu loop only pauses after this choice.
+void Knapsack() {}

@@ -1,0 +1,181 @@
+#include "shell/output.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ostream>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <iconv.h>
+#endif
+
+namespace shell {
+
+namespace {
+
+constexpr std::size_t kBufferSize = 1 << 16;
+
+// The console's palette index has blue in bit 0 and red in bit 2; ANSI's has
+// red in bit 0 and blue in bit 2.
+unsigned swapRedBlue(unsigned c) { return (c & 2u) | ((c & 1u) << 2) | ((c & 4u) >> 2); }
+
+bool hasHighByte(const char* text, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i)
+        if (static_cast<unsigned char>(text[i]) >= 0x80) return true;
+    return false;
+}
+
+}  // namespace
+
+std::string ansiSequence(unsigned attribute) {
+    unsigned fg = attribute & 0x0Fu;
+    unsigned bg = (attribute >> 4) & 0x0Fu;
+    unsigned fgCode = ((fg & 8u) ? 90u : 30u) + swapRedBlue(fg & 7u);
+    unsigned bgCode = ((bg & 8u) ? 100u : 40u) + swapRedBlue(bg & 7u);
+    return "\x1b[" + std::to_string(fgCode) + ";" + std::to_string(bgCode) + "m";
+}
+
+std::string utf8ToGbk(const std::string& utf8) {
+#ifdef _WIN32
+    int wide = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring w(static_cast<std::size_t>(wide), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), w.data(), wide);
+    int narrow = WideCharToMultiByte(936, 0, w.data(), wide, nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(narrow), '\0');
+    WideCharToMultiByte(936, 0, w.data(), wide, out.data(), narrow, nullptr, nullptr);
+    return out;
+#else
+    static iconv_t cd = iconv_open("GBK", "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1)) return utf8;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    std::string out(utf8.size() * 2 + 4, '\0');
+    char* in = const_cast<char*>(utf8.data());
+    std::size_t inLeft = utf8.size();
+    char* dst = out.data();
+    std::size_t outLeft = out.size();
+    while (inLeft > 0) {
+        if (iconv(cd, &in, &inLeft, &dst, &outLeft) != static_cast<std::size_t>(-1)) break;
+        if (errno == E2BIG) break;  // cannot happen: GBK is never longer than UTF-8 here
+        // A character GBK cannot hold, or a broken sequence: skip one byte.
+        ++in;
+        --inLeft;
+        if (outLeft > 0) {
+            *dst++ = '?';
+            --outLeft;
+        }
+    }
+    out.resize(out.size() - outLeft);
+    return out;
+#endif
+}
+
+Output::Output(std::ostream& sink, OutputOptions options)
+    : sink_(sink), options_(options), buffer_(kBufferSize) {}
+
+Output::~Output() { flush(); }
+
+void Output::write(const char* bytes, std::size_t n) {
+    if (n > buffer_.size() - used_) {
+        flush();
+        if (n >= buffer_.size()) {
+            sink_.write(bytes, static_cast<std::streamsize>(n));
+            if (options_.lineFlush) sink_.flush();
+            return;
+        }
+    }
+    std::memcpy(buffer_.data() + used_, bytes, n);
+    used_ += n;
+    if (options_.lineFlush && std::memchr(bytes, '\n', n) != nullptr) flush();
+}
+
+void Output::flush() {
+    if (used_ > 0) {
+        sink_.write(buffer_.data(), static_cast<std::streamsize>(used_));
+        used_ = 0;
+    }
+    sink_.flush();
+}
+
+void Output::writeText(const char* text, std::size_t n) {
+    if (options_.gbk && hasHighByte(text, n)) {
+        std::string converted = utf8ToGbk(std::string(text, n));
+        write(converted.data(), converted.size());
+    } else {
+        write(text, n);
+    }
+}
+
+Output& Output::operator<<(const char* text) {
+    writeText(text, std::strlen(text));
+    return *this;
+}
+
+Output& Output::operator<<(const std::string& bytes) {
+    write(bytes.data(), bytes.size());
+    return *this;
+}
+
+Output& Output::operator<<(char c) {
+    write(&c, 1);
+    return *this;
+}
+
+Output& Output::integer(long long v) {
+    char digits[24];
+    int n = std::snprintf(digits, sizeof digits, "%lld", v);
+    write(digits, static_cast<std::size_t>(n));
+    return *this;
+}
+
+Output& Output::operator<<(double v) {
+    char digits[40];
+    int n = std::snprintf(digits, sizeof digits, "%g", v);
+    write(digits, static_cast<std::size_t>(n));
+    return *this;
+}
+
+Output& Output::operator<<(EndLine) {
+    write("\n", 1);
+    return *this;
+}
+
+void Output::padded(long long value, int width) {
+    char digits[32];
+    int n = std::snprintf(digits, sizeof digits, "%*lld", width, value);
+    write(digits, static_cast<std::size_t>(n));
+}
+
+void Output::glyph(bool filled) {
+    if (options_.gbk)
+        write(filled ? "\xA1\xF6" : "\xA1\xF5", 2);
+    else
+        write(filled ? "\xE2\x96\xA0 " : "\xE2\x96\xA1 ", 4);
+}
+
+bool Output::setAttribute(unsigned attribute) {
+#ifdef _WIN32
+    flush();
+    return SetConsoleTextAttribute(GetStdHandle(STD_OUTPUT_HANDLE),
+                                   static_cast<WORD>(attribute & 0xFFFFu)) != 0;
+#else
+    if (!options_.colours) return false;
+    std::string seq = ansiSequence(attribute);
+    write(seq.data(), seq.size());
+    return true;
+#endif
+}
+
+void Output::recolourWindow() {
+#ifdef _WIN32
+    std::system("color 5f");
+#else
+    if (!options_.colours) return;
+    static const char kSeq[] = "\x1b[97;45m\x1b[2J\x1b[H";
+    write(kSeq, sizeof kSeq - 1);
+#endif
+}
+
+}  // namespace shell

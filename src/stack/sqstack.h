@@ -1,0 +1,90 @@
+// SqStack<T>: a last-in-first-out stack kept in one contiguous array that
+// grows by exactly 10 slots whenever it is full. It never shrinks.
+#pragma once
+
+#include <climits>
+#include <cstring>
+#include <new>
+#include <type_traits>
+
+#include "shell/console.h"
+
+template <typename T>
+class SqStack {
+public:
+    // An empty stack with room for `m` elements.
+    explicit SqStack(int m) : m_base(nullptr), m_top(0), m_size(0) {
+        if (m > 0) {
+            m_base = new (std::nothrow) T[static_cast<unsigned>(m)];
+            if (m_base != nullptr) m_size = m;
+        }
+    }
+    ~SqStack() { delete[] m_base; }
+    SqStack(const SqStack&) = delete;
+    SqStack& operator=(const SqStack&) = delete;
+
+    // Removes every element; the array and its capacity stay.
+    void clear() { m_top = 0; }
+    bool empty() const { return m_top == 0; }
+    int size() const { return m_top; }
+    // Number of slots in the array.
+    int capacity() const { return m_size; }
+
+    // Copies the top element into `e`; false (and `e` untouched) when empty.
+    bool getTop(T& e) const {
+        if (m_top == 0) return false;
+        e = m_base[m_top - 1];
+        return true;
+    }
+
+    // Places a copy of `e` on top, first growing the array by 10 slots when it
+    // is full. False, with the stack unchanged, when no memory can be had.
+    bool push(const T& e) {
+        if (m_top >= m_size && !grow()) return false;
+        m_base[m_top] = e;
+        ++m_top;
+        return true;
+    }
+
+    // Removes the top element and returns the slot that held it; the value
+    // stays readable until the next push. On an empty stack nothing changes
+    // and the result is a spare slot that belongs to no element.
+    T& pop() {
+        if (m_top > 0) return m_base[--m_top];
+        return m_spare;
+    }
+
+    // Writes the elements top first, ten to a line, each followed by a tab:
+    // a line end, the lines, and a final line end.
+    void print() {
+        shell::Output& out = shell::out();
+        for (int i = 0; i < m_top; ++i) {
+            if (i % 10 == 0) out << shell::endl;
+            out << m_base[m_top - 1 - i] << '\t';
+        }
+        out << shell::endl;
+    }
+
+private:
+    bool grow() {
+        if (m_size > INT_MAX - 10) return false;
+        T* newbase = new (std::nothrow) T[static_cast<unsigned>(m_size) + 10u];
+        if (newbase == nullptr) return false;
+        if constexpr (std::is_trivially_copyable_v<T>) {
+            if (m_top > 0)
+                std::memcpy(static_cast<void*>(newbase), m_base,
+                            sizeof(T) * static_cast<unsigned>(m_top));
+        } else {
+            for (int j = 0; j < m_top; ++j) newbase[j] = m_base[j];
+        }
+        delete[] m_base;
+        m_base = newbase;
+        m_size += 10;
+        return true;
+    }
+
+    T* m_base;
+    int m_top;
+    int m_size;
+    T m_spare{};  // what pop hands back on an empty stack
+};
