@@ -100,7 +100,7 @@ def farewell_lines(text):
     the 13 picture lines and what follows. Returns (lines, rest)."""
     assert text.startswith("\n"), repr(text[:40])
     lines = text[1:].split("\n")
-    return lines[:13], "\n" + "\n".join(lines[13:])
+    return lines[:13], "\n".join(lines[13:])
 
 
 class TranscriptCase(unittest.TestCase):
@@ -118,3 +118,24 @@ class TranscriptCase(unittest.TestCase):
         out, rc = run(script, env=env, cwd=cwd)
         self.assertEqual(0, rc)
         return out.decode("utf-8", errors="replace")
+
+
+# ---- the demonstration stack -----------------------------------------------
+
+def listing(values):
+    """The stack's listing: `values` top first, ten to a line, each followed by
+    a tab; a line end before every ten and one at the end."""
+    text = ""
+    for i, v in enumerate(values):
+        if i % 10 == 0:
+            text += "\n"
+        text += "%d\t" % v
+    return text + "\n"
+
+
+def status(values):
+    """The status block: the listing and the size line."""
+    return listing(values) + "\n\tThe size of the stack is: %d\n" % len(values)
+
+
+STACK_EMPTY = "\n\tThe current stack is empty.\n"

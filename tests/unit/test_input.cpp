@@ -1,0 +1,166 @@
+#include "shell/input.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+#include "console_fixture.h"
+
+namespace {
+
+TEST(Input, NumberLeavesTheRestOfTheLinePending) {
+    ConsoleFixture console("12abc\nnext\n");
+    int v = 0;
+    ASSERT_TRUE(console.input().readInt(v));
+    EXPECT_EQ(12, v);
+    EXPECT_EQ("abc\n", console.input().pending());
+    console.input().discard();  // drops "abc\n" only
+    EXPECT_EQ("", console.input().pending());
+    EXPECT_EQ("next", console.input().readLine());
+}
+
+TEST(Input, DiscardAfterAWholeLineDropsNothingMore) {
+    ConsoleFixture console("first line\nsecond\n");
+    EXPECT_EQ("first line", console.input().readLine());
+    console.input().discard();  // nothing pending: must neither read nor wait
+    EXPECT_EQ("second", console.input().readLine());
+}
+
+TEST(Input, DiscardAfterAFailedNumber) {
+    ConsoleFixture console("abc 5\n7\n");
+    int v = -1;
+    EXPECT_FALSE(console.input().readInt(v));
+    EXPECT_EQ("abc 5\n", console.input().pending());  // nothing consumed
+    console.input().discard();
+    ASSERT_TRUE(console.input().readInt(v));
+    EXPECT_EQ(7, v);
+}
+
+TEST(Input, DiscardBeforeAnyReadNeverWaits) {
+    ConsoleFixture console("");
+    console.input().discard();  // would throw if it tried to read
+    EXPECT_THROW(console.input().getChar(), shell::EndOfInput);
+}
+
+TEST(Input, IntegerExtractionFollowsTheStream) {
+    struct Case {
+        const char* text;
+        bool ok;
+        int value;
+        const char* rest;  // pending after the read
+    };
+    const Case kCases[] = {
+        {"5\n", true, 5, "\n"},
+        {"  \t-7 x\n", true, -7, " x\n"},
+        {"+16\n", true, 16, "\n"},
+        {"\n\n  3.7\n", true, 3, ".7\n"},  // empty lines skipped
+        {"0888\n", true, 888, "\n"},
+        {"2147483647\n", true, INT_MAX, "\n"},
+        {"-2147483648\n", true, INT_MIN, "\n"},
+        {"2147483648\n", false, 0, "\n"},     // too large: all digits consumed
+        {"99999999999999999999999\n", false, 0, "\n"},
+        {"-2147483649\n", false, 0, "\n"},
+        {"abc\n", false, 0, "abc\n"},
+        {"-abc\n", false, 0, "abc\n"},         // the sign is consumed
+        {"- 5\n", false, 0, " 5\n"},
+        {".5\n", false, 0, ".5\n"},
+    };
+    for (const Case& c : kCases) {
+        ConsoleFixture console(c.text);
+        int v = 0;
+        EXPECT_EQ(c.ok, console.input().readInt(v)) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(c.value, v) << c.text;
+        }
+        EXPECT_EQ(c.rest, console.input().pending()) << c.text;
+    }
+}
+
+TEST(Input, LongLongRange) {
+    ConsoleFixture console("9223372036854775807 -9223372036854775808 9223372036854775808\n");
+    long long v = 0;
+    ASSERT_TRUE(console.input().readLongLong(v));
+    EXPECT_EQ(LLONG_MAX, v);
+    ASSERT_TRUE(console.input().readLongLong(v));
+    EXPECT_EQ(LLONG_MIN, v);
+    EXPECT_FALSE(console.input().readLongLong(v));
+}
+
+TEST(Input, TwoNumbersOnOneLine) {
+    ConsoleFixture console("5 6\n");
+    int a = 0, b = 0;
+    ASSERT_TRUE(console.input().readInt(a));
+    ASSERT_TRUE(console.input().readInt(b));  // taken without a new line
+    EXPECT_EQ(5, a);
+    EXPECT_EQ(6, b);
+}
+
+TEST(Input, WordsAndCharacters) {
+    ConsoleFixture console("\n  12 34\nx");
+    std::string word;
+    console.input().readWord(word);
+    EXPECT_EQ("12", word);
+    EXPECT_EQ(' ', console.input().getChar());
+    console.input().readWord(word);
+    EXPECT_EQ("34", word);
+    EXPECT_EQ('\n', console.input().getChar());
+    EXPECT_EQ('x', console.input().getChar());  // a last line without line end
+    EXPECT_THROW(console.input().getChar(), shell::EndOfInput);
+}
+
+TEST(Input, BytesAboveAsciiComeThroughUnsigned) {
+    ConsoleFixture console(std::string("\xA1\xF6\n", 3));
+    EXPECT_EQ(0xA1, console.input().getChar());
+    EXPECT_EQ(0xF6, console.input().getChar());
+}
+
+TEST(Input, EndOfInputIsSignalledAtEveryKindOfRead) {
+    int v = 0;
+    long long w = 0;
+    std::string word;
+    {
+        ConsoleFixture console("  \n\n");
+        EXPECT_THROW(console.input().readInt(v), shell::EndOfInput);
+    }
+    {
+        ConsoleFixture console("");
+        EXPECT_THROW(console.input().readLongLong(w), shell::EndOfInput);
+    }
+    {
+        ConsoleFixture console(" ");
+        EXPECT_THROW(console.input().readWord(word), shell::EndOfInput);
+    }
+    {
+        ConsoleFixture console("");
+        EXPECT_THROW(console.input().readLine(), shell::EndOfInput);
+    }
+    {
+        // A number on a last line without a line end is still read.
+        ConsoleFixture console("42");
+        ASSERT_TRUE(console.input().readInt(v));
+        EXPECT_EQ(42, v);
+        EXPECT_THROW(console.input().readInt(v), shell::EndOfInput);
+    }
+}
+
+TEST(Input, PendingOutputIsFlushedBeforeWaiting) {
+    std::istringstream in("1\n");
+    std::ostringstream out;
+    shell::OutputOptions options;
+    shell::ConsoleSession session(in, out, options);
+    shell::out() << "prompt: ";
+    EXPECT_EQ("", out.str());  // buffered for a pipe
+    int v = 0;
+    session.input().readInt(v);
+    EXPECT_EQ("prompt: ", out.str());
+}
+
+TEST(Input, LongAndNulLines) {
+    std::string line(1 << 20, 'a');
+    line[5] = '\0';
+    ConsoleFixture console(line + "\n");
+    EXPECT_EQ(line, console.input().readLine());
+}
+
+}  // namespace
