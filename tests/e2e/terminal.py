@@ -1,0 +1,102 @@
+"""Runs the real program with its output on a pseudo-terminal."""
+
+import os
+import select
+import subprocess
+import time
+import tty
+
+from transcript import BIN, PLAIN_ENV
+
+ESC = b"\x1b"
+NORMAL = "\x1b[97;45m"
+GREEN = "\x1b[92;45m"
+AQUA = "\x1b[96;45m"
+YELLOW = "\x1b[93;45m"
+RECOLOUR = "\x1b[97;45m\x1b[2J\x1b[H"
+
+
+def _drain(master, proc, timeout):
+    data = b""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        ready, _, _ = select.select([master], [], [], 0.1)
+        if ready:
+            try:
+                chunk = os.read(master, 65536)
+            except OSError:  # the terminal's other end is closed
+                break
+            if not chunk:
+                break
+            data += chunk
+        elif proc.poll() is not None:
+            # Exited: take what is left, then stop.
+            ready, _, _ = select.select([master], [], [], 0.1)
+            if not ready:
+                break
+    return data
+
+
+def run_on_terminal(script, env_extra=None, timeout=60):
+    """Input from a pipe, output to a raw pseudo-terminal (no line-end
+    translation). Returns (output bytes, exit status)."""
+    if isinstance(script, str):
+        script = script.encode("utf-8")
+    env = dict(PLAIN_ENV, TERM="xterm")
+    env.update(env_extra or {})
+    env = {k: v for k, v in env.items() if v is not None}
+    master, slave = os.openpty()
+    tty.setraw(slave)
+    proc = subprocess.Popen([BIN], stdin=subprocess.PIPE, stdout=slave, stderr=subprocess.DEVNULL,
+                            env=env)
+    os.close(slave)
+    proc.stdin.write(script)
+    proc.stdin.close()
+    data = _drain(master, proc, timeout)
+    rc = proc.wait(timeout=timeout)
+    os.close(master)
+    return data, rc
+
+
+class Interactive:
+    """The program with input and output on one pseudo-terminal, as a user
+    sees it. expect() waits for text to appear; send() types a line."""
+
+    def __init__(self, env_extra=None):
+        env = dict(PLAIN_ENV, TERM="xterm")
+        env.update(env_extra or {})
+        self.master, slave = os.openpty()
+        self.proc = subprocess.Popen([BIN], stdin=slave, stdout=slave, stderr=subprocess.DEVNULL,
+                                     env=env, start_new_session=True)
+        os.close(slave)
+        self.seen = b""
+
+    def expect(self, text, timeout=10):
+        want = text.encode("utf-8") if isinstance(text, str) else text
+        deadline = time.monotonic() + timeout
+        while want not in self.seen:
+            left = deadline - time.monotonic()
+            if left <= 0:
+                raise AssertionError("did not see %r; saw %r" % (want, self.seen[-300:]))
+            ready, _, _ = select.select([self.master], [], [], left)
+            if ready:
+                try:
+                    chunk = os.read(self.master, 65536)
+                except OSError:
+                    chunk = b""
+                if not chunk:
+                    raise AssertionError("output ended before %r" % want)
+                self.seen += chunk
+        index = self.seen.index(want) + len(want)
+        before, self.seen = self.seen[:index], self.seen[index:]
+        return before
+
+    def send(self, line):
+        os.write(self.master, line.encode("utf-8") + b"\n")
+
+    def close(self):
+        try:
+            rc = self.proc.wait(timeout=10)
+        finally:
+            os.close(self.master)
+        return rc

@@ -1,0 +1,95 @@
+"""Colours on a terminal, and the rules that keep them off elsewhere."""
+
+import unittest
+
+from terminal import (AQUA, ESC, GREEN, NORMAL, RECOLOUR, YELLOW, Interactive, run_on_terminal)
+from transcript import (FAREWELL_TAIL, MENU_CN, NOTICE, PAUSE, PROMPT, STACK_EMPTY, VERSE,
+                        PLAIN_ENV, farewell_lines, run)
+
+COLOURED_START = RECOLOUR + MENU_CN + PROMPT
+
+
+def coloured_pause():
+    return YELLOW + PAUSE + NORMAL + "\n\n" + MENU_CN + PROMPT
+
+
+class ColoursOnATerminal(unittest.TestCase):
+    maxDiff = None
+
+    def test_notice_heading_and_pause(self):
+        out, rc = run_on_terminal("abc\n2\n\n")
+        self.assertEqual(0, rc)
+        self.assertEqual(
+            COLOURED_START
+            + AQUA + NOTICE + NORMAL                   # reset follows the notice at once
+            + GREEN + STACK_EMPTY + NORMAL             # green heading, then the reset
+            + coloured_pause()
+            + "\n" + NORMAL,                           # end of input: line end, normal colour
+            out.decode("utf-8"))
+
+    def test_farewell_colours(self):
+        out, rc = run_on_terminal("16\n\n")
+        self.assertEqual(0, rc)
+        text = out.decode("utf-8")
+        self.assertTrue(text.startswith(COLOURED_START + AQUA + "\n"))
+        body = text[len(COLOURED_START + AQUA):]
+        lines, rest = farewell_lines(body)
+        # Lines 1 and 2 in the caller's colour (aqua), the verse in yellow
+        # beside line 2, then aqua again for the rest of the bird.
+        self.assertTrue(lines[1].endswith(YELLOW + VERSE), lines[1])
+        self.assertTrue(lines[2].startswith(AQUA + "\t"), lines[2])
+        self.assertEqual(NORMAL + FAREWELL_TAIL, rest)
+        self.assertTrue(text.endswith(FAREWELL_TAIL))
+
+    def test_push_dialogue(self):
+        out, _ = run_on_terminal("3\n-7\n\n")
+        self.assertEqual(
+            COLOURED_START + "\n\tPlease input a number: "
+            + GREEN + "\n\tPush data success. The current status of the stack is: \n"
+            + NORMAL + "\n-7\t\n" + AQUA + "\n\tThe size of the stack is: 1\n" + NORMAL
+            + coloured_pause() + "\n" + NORMAL,
+            out.decode("utf-8"))
+
+
+class NoColourRules(unittest.TestCase):
+    def test_no_color_and_dumb_terminals_get_no_escape(self):
+        for extra in ({"NO_COLOR": "1"}, {"TERM": "dumb"}, {"TERM": None},
+                      {"NO_COLOR": "1", "CLICOLOR_FORCE": "1"}):
+            with self.subTest(env=extra):
+                out, rc = run_on_terminal("abc\n2\n\n16\n\n", extra)
+                self.assertEqual(0, rc)
+                self.assertNotIn(ESC, out)
+                self.assertIn(NOTICE.encode("utf-8"), out)
+
+    def test_clicolor_force_colours_a_pipe(self):
+        out, rc = run("2\n\n", env=dict(PLAIN_ENV, CLICOLOR_FORCE="1"))
+        self.assertEqual(0, rc)
+        self.assertTrue(out.decode("utf-8").startswith(COLOURED_START + GREEN + STACK_EMPTY))
+
+    def test_pipe_gets_plain_text(self):
+        out, _ = run("abc\n2\n\n16\n\n", env=dict(PLAIN_ENV, TERM="xterm"))
+        self.assertNotIn(ESC, out)
+
+
+class TypedAtATerminal(unittest.TestCase):
+    """A person at the keyboard: each prompt must be on screen before the
+    program waits, and typed lines give the same dialogue as piped ones."""
+
+    def test_prompts_appear_before_each_wait(self):
+        term = Interactive({"NO_COLOR": "1"})
+        term.expect("Please choose:")
+        term.send("3")
+        term.expect("Please input a number: ")
+        term.send("12abc")
+        term.expect("The size of the stack is: 1")
+        term.expect("Press ANY key to return to the menu.")
+        term.send("")
+        term.expect("Please choose:")
+        term.send("16")
+        term.expect("Thank you for using~byebye~")
+        term.send("")
+        self.assertEqual(0, term.close())
+
+
+if __name__ == "__main__":
+    unittest.main()

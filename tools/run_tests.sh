@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs what the tests need (Debian 12, as root), builds the program and
+# every test, and runs them all with CTest.
+#   tools/run_tests.sh              warnings as errors, optimised build in build/
+#   tools/run_tests.sh --sanitize   the same tests under ASan + UBSan in build-asan/
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(cmake make g++ libgtest-dev python3 locales clang libclang-rt-14-dev valgrind
+          libbenchmark-dev time)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+done
+if ((${#missing[@]})); then
+    echo "installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# The GBK tests need a GBK locale.
+if ! locale -a 2>/dev/null | grep -qix 'zh_CN.gbk'; then
+    localedef -i zh_CN -f GBK zh_CN.GBK
+fi
+
+jobs=$(nproc 2>/dev/null || echo 2)
+if [[ "${1:-}" == "--sanitize" ]]; then
+    dir=build-asan
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Debug -DSQSTACK_SANITIZE=ON -DSQSTACK_WERROR=ON >/dev/null
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+else
+    dir=build
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DSQSTACK_WERROR=ON >/dev/null
+fi
+cmake --build "$dir" -j "$jobs"
+cd "$dir"
+ctest --output-on-failure -j "$jobs"
