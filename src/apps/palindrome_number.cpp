@@ -1,4 +1,73 @@
 #include "apps/palindrome_number.h"
 
-// Not built yet: the menu loop only pauses after this choice.
-void palindromeNumber() {}
+#include "apps/digit_alphabet.h"
+#include "shell/console.h"
+#include "shell/console_colors.h"
+#include "shell/notice.h"
+
+using shell::endl;
+
+bool isPalindrom(std::string str) {
+    if (str.empty()) return true;
+    const int length = static_cast<int>(str.size());
+    int flag = 0;
+    for (int i = 0; i <= length / 2; ++i) {
+        const int j = length - 1 - i;
+        if (str[static_cast<std::size_t>(i)] != str[static_cast<std::size_t>(j)]) {
+            flag = 1;
+            break;
+        }
+    }
+    return flag == 0;
+}
+
+std::vector<PalindromeBase> palindromeBases(long long number) {
+    std::vector<PalindromeBase> found;
+    for (int j = 2; j <= 62; ++j) {
+        std::string numStr = NS_Trans(j, number);
+        if (isPalindrom(numStr)) found.push_back({j, std::move(numStr)});
+    }
+    return found;
+}
+
+void palindromeNumber() {
+    shell::Output& out = shell::out();
+    out << "\n\t=======================Palindrom Number=======================" << endl;
+    setCayonon5f();
+    out << "\nA palindrome number reads the same backward as forward, such as 121 and 232. Of "
+           "course, the property depends on the basis in which the number is represented. "
+        << endl;
+    out << "\nFor example, the number 75457 is a palindrome. The number 17 is not a palindrome "
+           "in base 10, but its representation in base 2 (10001) is a palindrome."
+        << endl;
+    out << "\nThe objective of this program is to verify if a given number is palindrome in any "
+           "base from 2 to 62."
+        << endl;
+    setWhiteon5f();
+    setGreenon5f();
+    out << "\n\t  ================Press 888 to return to MENU===============  " << endl;
+    setWhiteon5f();
+    for (;;) {
+        out << "\n\tPlease input a number: ";
+        setGreenon5f();
+        long long number = 0;
+        while (!shell::in().readLongLong(number) || number < 0) showNotice();
+        setWhiteon5f();
+        const std::vector<PalindromeBase> bases = palindromeBases(number);
+        if (!bases.empty()) out << "\n\t" << number << " is a palindtrom nubmer at base: ";
+        for (const PalindromeBase& found : bases) {
+            setCayonon5f();
+            out << found.digits;
+            setYellowon5f();
+            out << "(" << found.base << ")  ";
+            setWhiteon5f();
+        }
+        if (bases.empty()) {
+            setYellowon5f();
+            out << "\n\t" << number << " is not a palindtrom at base 2 to base 62.";
+            setWhiteon5f();
+        }
+        out << endl;
+        if (number == 888) return;
+    }
+}

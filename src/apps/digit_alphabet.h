@@ -1,0 +1,24 @@
+// The digit alphabet of bases 2 to 62: 0-9, then a-z, then A-Z stand for the
+// values 0 to 61 (lowercase before uppercase). With the integer power and the
+// writing of a value in a base.
+#pragma once
+
+#include <string>
+
+// The value of the digit `ch`, or -1 when `ch` is no digit. Prints nothing.
+int digitValue(char ch);
+// The digit of `value` (0-61), or '#' when there is none. Prints nothing.
+char digitChar(int value);
+
+// digitValue, but a non-digit also prints "\n\tInvalid Input.".
+int convertToDec(char ch);
+// digitChar, but a value outside 0-61 also prints a line saying it has no digit.
+char convertToChar(int decNum);
+
+// x to the power y (1 for y <= 0), in 32-bit two's complement arithmetic:
+// a result that does not fit wraps around instead of overflowing.
+long pow(int x, int y);
+
+// The digits of `decNum` in base `objBase` (2-62), most significant first;
+// empty when `decNum` <= 0 (0 has no digits) or the base is below 2.
+std::string NS_Trans(int objBase, long long decNum);

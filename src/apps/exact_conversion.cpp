@@ -1,0 +1,95 @@
+#include "apps/exact_conversion.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "apps/digit_alphabet.h"
+
+namespace {
+
+// The number is kept as 32-bit limbs, least significant first, with no zero
+// limb at the top (zero has no limbs).
+using Limbs = std::vector<std::uint32_t>;
+
+// The largest power of `base` below 2^32 and its exponent: that many digits
+// are handled with one pass over the limbs.
+struct Chunk {
+    std::uint64_t power = 1;
+    int digits = 0;
+};
+
+Chunk chunkOf(int base) {
+    Chunk chunk;
+    const auto b = static_cast<std::uint64_t>(base);
+    while (chunk.power * b <= 0xFFFFFFFFu) {
+        chunk.power *= b;
+        ++chunk.digits;
+    }
+    return chunk;
+}
+
+// limbs = limbs * factor + addend, with factor and addend below 2^32.
+void multiplyAdd(Limbs& limbs, std::uint64_t factor, std::uint64_t addend) {
+    std::uint64_t carry = addend;
+    for (std::uint32_t& limb : limbs) {
+        const std::uint64_t t = limb * factor + carry;
+        limb = static_cast<std::uint32_t>(t);
+        carry = t >> 32;
+    }
+    if (carry != 0) limbs.push_back(static_cast<std::uint32_t>(carry));
+}
+
+// limbs = limbs / divisor; returns the remainder. divisor lies below 2^32.
+std::uint64_t divide(Limbs& limbs, std::uint64_t divisor) {
+    std::uint64_t rem = 0;
+    for (auto it = limbs.rbegin(); it != limbs.rend(); ++it) {
+        const std::uint64_t cur = (rem << 32) | *it;
+        *it = static_cast<std::uint32_t>(cur / divisor);
+        rem = cur % divisor;
+    }
+    while (!limbs.empty() && limbs.back() == 0) limbs.pop_back();
+    return rem;
+}
+
+Limbs parse(const std::string& numStr, int srcBase) {
+    const Chunk chunk = chunkOf(srcBase);
+    Limbs limbs;
+    // The first group takes the digits left over so that the others are full.
+    std::size_t pos = 0;
+    std::size_t group = numStr.size() % static_cast<std::size_t>(chunk.digits);
+    if (group == 0) group = static_cast<std::size_t>(chunk.digits);
+    while (pos < numStr.size()) {
+        std::uint64_t value = 0;
+        std::uint64_t factor = 1;
+        for (std::size_t k = 0; k < group; ++k) {
+            const int d = digitValue(numStr[pos + k]);
+            value = value * static_cast<std::uint64_t>(srcBase) +
+                    static_cast<std::uint64_t>(d < 0 ? 0 : d);
+            factor *= static_cast<std::uint64_t>(srcBase);
+        }
+        multiplyAdd(limbs, factor, value);
+        pos += group;
+        group = static_cast<std::size_t>(chunk.digits);
+    }
+    while (!limbs.empty() && limbs.back() == 0) limbs.pop_back();
+    return limbs;
+}
+
+}  // namespace
+
+std::string convertExact(const std::string& numStr, int srcBase, int objBase) {
+    Limbs limbs = parse(numStr, srcBase);
+    const Chunk chunk = chunkOf(objBase);
+    // Digits come out least significant first; each division yields a full
+    // group, the zeros of the last one are trimmed at the end.
+    std::string reversed;
+    while (!limbs.empty()) {
+        std::uint64_t rem = divide(limbs, chunk.power);
+        for (int k = 0; k < chunk.digits; ++k) {
+            reversed.push_back(digitChar(static_cast<int>(rem % static_cast<std::uint64_t>(objBase))));
+            rem /= static_cast<std::uint64_t>(objBase);
+        }
+    }
+    while (!reversed.empty() && reversed.back() == '0') reversed.pop_back();
+    return std::string(reversed.rbegin(), reversed.rend());
+}
