@@ -1,4 +1,58 @@
 #include "puzzles/hanoi.h"
 
-// Not built yet: the menu loop only pauses after this choice.
-void HanoiTower() {}
+#include "shell/console.h"
+#include "shell/console_colors.h"
+#include "shell/globals.h"
+#include "shell/notice.h"
+
+using shell::endl;
+
+namespace {
+
+// Above this many disks the step count no longer fits a 32-bit signed number.
+constexpr int kMaxDisks = 31;
+
+}  // namespace
+
+void hanoi(int n, char A, char B, char C) {
+    shell::Output& out = shell::out();
+    auto print = [&out](char from, char to) {
+        ++cnt;
+        out << "\tStep " << cnt << ": Move from " << from << " to " << to << endl;
+    };
+    hanoiMoves(n, A, B, C, print);
+}
+
+void HanoiTower() {
+    shell::Output& out = shell::out();
+    shell::Input& in = shell::in();
+    out << "\n\t========================Hanoi Tower Problem=======================" << endl;
+    setCayonon5f();
+    out << "\nYou have 3 rods and N disks of different sizes which can slide onto any tower.  "
+           "The disks are sorted in ascending order of size from top to bottom. You have the "
+           "following constraints: "
+        << endl;
+    out << "\n * (A) Only one disk can be moved at a time." << endl;
+    out << " * (B) A disk is slid off the top of one rod onto the next rod." << endl;
+    out << " * (C) A disk can only be placed on top of a larger disk." << endl;
+    out << "\nWrite a program to move the N disks from the first rod to the last rod." << endl;
+    setWhiteon5f();
+    setGreenon5f();
+    out << "\n\t  ================Press 8 to return to MENU===============  " << endl;
+    setWhiteon5f();
+    int number = 0;
+    do {
+        cnt = 0;
+        // No discard here: what follows an accepted number on its line is the
+        // next entry.
+        out << "\n\tPlease input a number: ";
+        setGreenon5f();
+        while (!in.readInt(number) || number < 0 || number > kMaxDisks) showNotice();
+        setWhiteon5f();
+        out << endl;
+        hanoi(number, 'A', 'B', 'C');
+        setGreenon5f();
+        out << "\n\tThe total steps are: " << cnt << endl;
+        setWhiteon5f();
+    } while (number != 8);
+}

@@ -1,4 +1,107 @@
 #include "puzzles/knapsack.h"
 
-// Not built yet: the menu loop only pauses after this choice.
-void Knapsack() {}
+#include <ctime>
+
+#include "shell/console.h"
+#include "shell/console_colors.h"
+#include "shell/globals.h"
+
+using shell::endl;
+
+bool Knapsack_Stack(int n, int* w, int T) {
+    cnt = 0;
+    s.clear();
+    int k = 0;
+    for (;;) {
+        while (T > 0 && k < n) {
+            if (w[k] <= T) {
+                s.push(w[k]);
+                T -= w[k];
+            }
+            ++k;
+        }
+        if (T == 0) {
+            s.print();
+            ++cnt;
+        }
+        // An empty stack here means nothing was taken and nothing is left to
+        // try below: no further selection can follow.
+        if (s.empty()) return false;
+        int tmp = s.pop();
+        // A popped volume names its item; with repeated volumes the last
+        // matching index wins.
+        for (int i = 0; i < n; ++i)
+            if (w[i] == tmp) k = i;
+        T += w[k];
+        ++k;
+        if (s.empty() && k == n) return false;
+    }
+}
+
+bool Knapsack_BFS(int n, int* w, int T) {
+    for (int i = n - 1; i >= 0; --i) {
+        s.push(w[i]);
+        if (T - w[i] > 0)
+            Knapsack_BFS(i, w, T - w[i]);
+        else if (w[i] == T) {
+            s.print();
+            ++cnt;
+        }
+        s.pop();
+    }
+    return false;
+}
+
+namespace {
+
+void reportSearch(std::time_t start_time, std::time_t end_time) {
+    setGreenon5f();
+    shell::out() << "\n\tThere are " << cnt << " solutions. Time used: "
+                 << static_cast<long long>(end_time - start_time) << endl;
+    setWhiteon5f();
+}
+
+}  // namespace
+
+void Knapsack() {
+    shell::Output& out = shell::out();
+    out << "\n\t=======================Knapsack Problem=======================" << endl;
+    setCayonon5f();
+    out << "A backpack has a volume of T. There are N items with volumes of W0, W1...Wn-1. Ask "
+           "if you can put some of these N items into the backpack so that the sum of their "
+           "volumes is exactly T. For example:"
+        << endl;
+    out << "\t(A)The volume of the backpack is T=10." << endl;
+    out << "\t(B)The number of the items is N=6." << endl;
+    out << "\t(C)Each volume of the items is W[6]={1,8,4,3,5,2}." << endl;
+    out << "\t(D)The solutions are: (1,4,3,2) (1,4,5) (8,2) (3,5,2)" << endl;
+    setWhiteon5f();
+    setGreenon5f();
+    out << "\n\tPress ANY key to show the solutions." << endl;
+    setWhiteon5f();
+    shell::in().discard();
+    shell::in().getChar();
+
+    int n = 6;
+    int w[6] = {1, 8, 4, 3, 5, 2};
+    int T = 10;
+    cnt = 0;
+    setCayonon5f();
+    out << "Solutions of First Algorithm are: " << endl;
+    setWhiteon5f();
+    std::time_t start_time = std::time(nullptr);
+    Knapsack_Stack(n, w, T);
+    std::time_t end_time = std::time(nullptr);
+    reportSearch(start_time, end_time);
+
+    s.clear();
+    cnt = 0;
+    out << "++++++++++++++++++++++++++++++++++++++++++++++++++++++++++++++++++++";
+    setCayonon5f();
+    out << "\nSolutions of Second Algorithm are: " << endl;
+    setWhiteon5f();
+    start_time = std::time(nullptr);
+    Knapsack_BFS(n, w, T);
+    end_time = std::time(nullptr);
+    reportSearch(start_time, end_time);
+}

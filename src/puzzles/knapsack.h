@@ -1,3 +1,18 @@
+// Exact-fill knapsack: two backtracking searches over item volumes, each
+// printing every selection that fills the volume exactly, and menu item 13.
+// Both keep the current selection (volumes, last chosen on top) on `s` and
+// print a solution with s.print(); volumes must be distinct.
 #pragma once
 
+// Iterative search driven by `s`: items tried in increasing index order, every
+// item that still fits taken greedily. Resets `cnt` and clears `s` itself;
+// counts solutions in `cnt` and leaves `s` empty. Always false.
+bool Knapsack_Stack(int n, int* w, int T);
+// Recursive search over the items 0 to n - 1, tried in decreasing index order,
+// for the remaining volume T. Expects `cnt` reset and `s` empty; adds the
+// solutions to `cnt` and leaves `s` as it found it.
+bool Knapsack_BFS(int n, int* w, int T);
+
+// Menu item 13: explains the problem, waits for a key, runs both searches on
+// the volumes {1, 8, 4, 3, 5, 2} and the backpack volume 10.
 void Knapsack();

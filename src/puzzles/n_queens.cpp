@@ -1,4 +1,133 @@
 #include "puzzles/n_queens.h"
 
-// Not built yet: the menu loop only pauses after this choice.
-void nQueens() {}
+#include <ctime>
+
+#include "puzzles/queen_search.h"
+#include "shell/console.h"
+#include "shell/console_colors.h"
+#include "shell/globals.h"
+#include "shell/notice.h"
+
+using shell::endl;
+
+namespace {
+
+// Boards printed in full; the next solution prints a line of dots.
+constexpr long long kPrintedSolutions = 100;
+
+}  // namespace
+
+bool Queen_BFS(int N, int row) {
+    auto count = [N] {
+        ++cnt;
+        printQ(Q, N);
+    };
+    queenPlacements(N, row, count);
+    return true;
+}
+
+void printQ(int* Q, int n) {
+    shell::Output& out = shell::out();
+    if (cnt > kPrintedSolutions) {
+        if (cnt == kPrintedSolutions + 1) out << "\n\t........." << endl;
+        return;
+    }
+    initChessBoard(n);
+    out << endl << endl;
+    setGreenon5f();
+    out << "  Solution " << cnt << ": ";
+    for (int i = 0; i < n; ++i) {
+        out << Q[i] + 1 << " ";
+        ChessBoard[i][Q[i]] = 1;
+    }
+    setWhiteon5f();
+    out << endl << endl;
+    if (flag)
+        printChessBoardX(n, n);
+    else
+        printChessBoard(n, n);
+    flag = !flag;
+}
+
+void initChessBoard(int n) {
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) ChessBoard[i][j] = 0;
+}
+
+void printChessBoardX(int row, int col) {
+    shell::Output& out = shell::out();
+    for (int i = 0; i < row; ++i) {
+        out << "\t";
+        for (int j = 0; j < col; ++j) {
+            if (ChessBoard[i][j] != 0) {
+                setYellowon5f();
+                out << "Q ";
+                setWhiteon5f();
+            } else {
+                out << "X ";
+            }
+        }
+        out << endl;
+    }
+}
+
+void printChessBoard(int row, int col) {
+    shell::Output& out = shell::out();
+    out << endl;
+    for (int i = 0; i < row; ++i) {
+        out << "\t";
+        for (int j = 0; j < col; ++j) {
+            if (ChessBoard[i][j] != 0) {
+                setYellowon5f();
+                out.glyph(true);
+                setWhiteon5f();
+            } else {
+                out.glyph(false);
+            }
+        }
+        out << endl;
+    }
+    out << endl;
+}
+
+void nQueens() {
+    shell::Output& out = shell::out();
+    shell::Input& in = shell::in();
+    out << "\n\t=======================N Queens Problem=======================" << endl;
+    setCayonon5f();
+    out << "\nThe N-queen problem is the generalized problem of 8-queens or 4 queens' problem. "
+           "Here, the N-queens are placed on a N * N chess board, which means that the "
+           "chessboard has N rows and N columns and the N queens are placed on thus N * N "
+           "chessboard such that no two queens are placed in the same row or in the same column "
+           "or in same diagonal. So that, no two queens attack each other."
+        << endl;
+    setWhiteon5f();
+    out << "\n\tPlease input N: ";
+    cnt = 0;
+    in.discard();
+    int N = 0;
+    while (!in.readInt(N) || N < 0 || N > kMaxQueens) showNotice();
+
+    std::time_t start_time = std::time(nullptr);
+    Queen_BFS(N, 0);
+    std::time_t end_time = std::time(nullptr);
+    setCayonon5f();
+    out << "\n\tBacktracking Alogithm:" << endl;
+    setWhiteon5f();
+    out << "\n\tThere are " << cnt << " solutions." << endl;
+    setGreenon5f();
+    out << "\n\tTime used: " << static_cast<long long>(end_time - start_time) << endl;
+
+    in.discard();
+    cnt = 0;
+    start_time = std::time(nullptr);
+    Queen_Stack(N, 0);
+    end_time = std::time(nullptr);
+    setCayonon5f();
+    out << "\n\n\tStack Backtracking Alogithm:" << endl;
+    setWhiteon5f();
+    out << "\n\tThere are " << cnt << " solutions." << endl;
+    setGreenon5f();
+    out << "\n\tTime used: " << static_cast<long long>(end_time - start_time) << endl;
+    setWhiteon5f();
+}

@@ -1,0 +1,24 @@
+// The maze search on the grid that the global `maze` addresses (12 rows of 14
+// cells: 0 open, 1 wall, 2 visited, 3 and more a numbered road) with the
+// global cell stack `S`.
+#pragma once
+
+#include "shell/globals.h"
+
+constexpr int kMazeRows = 12;
+constexpr int kMazeCols = 14;
+
+// One step of the search from `p`: puts `p` back on `S`, moves it one cell in
+// the direction `sign` (1 right, 2 down, 3 left, 4 up), pushes the new cell
+// and marks it visited (2).
+void visit(mark p, int sign);
+
+// Depth-first search from (1, 1) to (10, 12) inside rows 1-10 and columns 1-12,
+// trying right, down, left, up; only cells holding 0 are entered (the start is
+// entered whatever it holds). On success true, with `S` holding the road from
+// the start to the cell before the goal; otherwise false with `S` empty.
+bool findRoad();
+
+// Numbers the road found by findRoad: the start cell gets 3, each next cell one
+// more, the goal the last number. Empties `S`.
+void numberRoad();

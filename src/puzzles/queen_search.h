@@ -1,0 +1,47 @@
+// The two N-queens searches' core: the safety tests, the recursive placement
+// generator and the stack search on the global column array `Q`.
+#pragma once
+
+#include "shell/globals.h"
+
+// The largest board the column array `Q` can hold.
+constexpr int kMaxQueens = 20;
+
+// True when a queen at (row, col) is attacked by none of the queens in rows
+// 0 to row - 1, whose columns are Q[0..row-1].
+inline bool check(int* Q, int row, int col) {
+    for (int i = 0; i < row; ++i) {
+        int d = Q[i] - col;
+        if (d == 0 || d == row - i || d == i - row) return false;
+    }
+    return true;
+}
+
+// Fills Q[row..N-1] in every safe way, trying columns in increasing order, and
+// calls onSolution() with each full placement standing in Q[0..N-1]: the
+// placements come in lexicographic order of their column lists. Nothing is
+// done for N above kMaxQueens.
+template <typename OnSolution>
+void queenPlacements(int N, int row, OnSolution& onSolution) {
+    if (N > kMaxQueens) return;
+    if (row == N) {
+        onSolution();
+        return;
+    }
+    for (int j = 0; j < N; ++j) {
+        if (check(Q, row, j)) {
+            Q[row] = j;
+            queenPlacements(N, row + 1, onSolution);
+        }
+    }
+}
+
+// `Q` as a stack of columns whose top index is `top` (-1 when empty).
+void Push(int col);
+void Pop();
+// True when the queen on top of the stack is attacked by none below it.
+bool Judgement();
+// Counts in `cnt` the placements of queens in rows row to N - 1 above those on
+// the stack; started as Queen_Stack(N, 0) with `top` at -1, which it is again
+// afterwards. Nothing is done for N above kMaxQueens.
+void Queen_Stack(int N, int row);
