@@ -3,7 +3,7 @@
 #pragma once
 
 #include <climits>
-#include <cstring>
+#include <cstdlib>
 #include <new>
 #include <type_traits>
 
@@ -15,11 +15,11 @@ public:
     // An empty stack with room for `m` elements.
     explicit SqStack(int m) : m_base(nullptr), m_top(0), m_size(0) {
         if (m > 0) {
-            m_base = new (std::nothrow) T[static_cast<unsigned>(m)];
+            m_base = allocate(m);
             if (m_base != nullptr) m_size = m;
         }
     }
-    ~SqStack() { delete[] m_base; }
+    ~SqStack() { release(m_base); }
     SqStack(const SqStack&) = delete;
     SqStack& operator=(const SqStack&) = delete;
 
@@ -66,18 +66,39 @@ public:
     }
 
 private:
+    // Plain element types live in malloc'd storage, so that growing can use
+    // realloc: for a large array the C library extends it in place or remaps
+    // its pages instead of copying every element on each 10-slot step. Other
+    // types are copied one by one into a new array.
+    static constexpr bool kPlain = std::is_trivial_v<T>;
+
+    static T* allocate(int n) {
+        if constexpr (kPlain)
+            return static_cast<T*>(std::malloc(sizeof(T) * static_cast<unsigned>(n)));
+        else
+            return new (std::nothrow) T[static_cast<unsigned>(n)];
+    }
+
+    static void release(T* p) {
+        if constexpr (kPlain)
+            std::free(p);
+        else
+            delete[] p;
+    }
+
     bool grow() {
         if (m_size > INT_MAX - 10) return false;
-        T* newbase = new (std::nothrow) T[static_cast<unsigned>(m_size) + 10u];
-        if (newbase == nullptr) return false;
-        if constexpr (std::is_trivially_copyable_v<T>) {
-            if (m_top > 0)
-                std::memcpy(static_cast<void*>(newbase), m_base,
-                            sizeof(T) * static_cast<unsigned>(m_top));
+        const unsigned newSize = static_cast<unsigned>(m_size) + 10u;
+        T* newbase = nullptr;
+        if constexpr (kPlain) {
+            newbase = static_cast<T*>(std::realloc(m_base, sizeof(T) * newSize));
+            if (newbase == nullptr) return false;
         } else {
+            newbase = new (std::nothrow) T[newSize];
+            if (newbase == nullptr) return false;
             for (int j = 0; j < m_top; ++j) newbase[j] = m_base[j];
+            delete[] m_base;
         }
-        delete[] m_base;
         m_base = newbase;
         m_size += 10;
         return true;
