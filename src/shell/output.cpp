@@ -124,9 +124,19 @@ Output& Output::operator<<(char c) {
 }
 
 Output& Output::integer(long long v) {
+    // Written backwards into a small buffer; the magnitude is taken as
+    // unsigned so that the smallest value needs no special case.
     char digits[24];
-    int n = std::snprintf(digits, sizeof digits, "%lld", v);
-    write(digits, static_cast<std::size_t>(n));
+    char* end = digits + sizeof digits;
+    char* p = end;
+    unsigned long long magnitude =
+        v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    do {
+        *--p = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (v < 0) *--p = '-';
+    write(p, static_cast<std::size_t>(end - p));
     return *this;
 }
 
