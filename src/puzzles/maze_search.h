@@ -8,6 +8,9 @@
 constexpr int kMazeRows = 12;
 constexpr int kMazeCols = 14;
 
+// The built-in maze (0 open, 1 wall).
+extern const int kDefaultMaze[kMazeRows][kMazeCols];
+
 // One step of the search from `p`: puts `p` back on `S`, moves it one cell in
 // the direction `sign` (1 right, 2 down, 3 left, 4 up), pushes the new cell
 // and marks it visited (2).
