@@ -65,7 +65,6 @@ private:
     OutputOptions options_;
     std::vector<char> buffer_;
     std::size_t used_ = 0;
-    bool pendingLine_ = false;  // a line end was written since the last flush
 };
 
 // The attribute as an ANSI sequence "ESC[<fg>;<bg>m", using only the low 8 bits.
