@@ -1,0 +1,125 @@
+// The searches of the puzzles: both N-queens searches, both knapsack
+// searches and the maze search, with their printing sent to an empty sink.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <ostream>
+#include <sstream>
+#include <streambuf>
+
+#include "puzzles/knapsack.h"
+#include "puzzles/maze_search.h"
+#include "puzzles/n_queens.h"
+#include "puzzles/queen_search.h"
+#include "shell/console.h"
+#include "shell/globals.h"
+
+namespace {
+
+// Swallows everything written to it.
+class NullBuffer : public std::streambuf {
+protected:
+    std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+    int overflow(int c) override { return c; }
+};
+
+struct QuietConsole {
+    NullBuffer buffer;
+    std::ostream sink{&buffer};
+    std::istringstream source;
+    shell::ConsoleSession session{source, sink};
+};
+
+void BM_QueenBFS(benchmark::State& state) {
+    QuietConsole console;
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        cnt = 0;
+        Queen_BFS(n, 0);
+        benchmark::DoNotOptimize(cnt);
+    }
+    state.counters["solutions"] = static_cast<double>(cnt);
+}
+BENCHMARK(BM_QueenBFS)->DenseRange(10, 13)->Unit(benchmark::kMillisecond);
+
+void BM_QueenStack(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        cnt = 0;
+        Queen_Stack(n, 0);
+        benchmark::DoNotOptimize(cnt);
+    }
+    state.counters["solutions"] = static_cast<double>(cnt);
+}
+BENCHMARK(BM_QueenStack)->DenseRange(10, 13)->Unit(benchmark::kMillisecond);
+
+void BM_KnapsackStack(benchmark::State& state) {
+    QuietConsole console;
+    int w[6] = {1, 8, 4, 3, 5, 2};
+    for (auto _ : state) {
+        Knapsack_Stack(6, w, 10);
+        benchmark::DoNotOptimize(cnt);
+    }
+}
+BENCHMARK(BM_KnapsackStack);
+
+void BM_KnapsackBFS(benchmark::State& state) {
+    QuietConsole console;
+    int w[6] = {1, 8, 4, 3, 5, 2};
+    for (auto _ : state) {
+        cnt = 0;
+        s.clear();
+        Knapsack_BFS(6, w, 10);
+        benchmark::DoNotOptimize(cnt);
+    }
+}
+BENCHMARK(BM_KnapsackBFS);
+
+void BM_MazeSearch(benchmark::State& state) {
+    int grid[kMazeRows][kMazeCols];
+    int* rows[kMazeRows];
+    for (int i = 0; i < kMazeRows; ++i) rows[i] = grid[i];
+    maze = rows;
+    for (auto _ : state) {
+        std::memcpy(grid, kDefaultMaze, sizeof grid);
+        S.clear();
+        bool found = findRoad();
+        if (found) numberRoad();
+        benchmark::DoNotOptimize(found);
+    }
+    maze = nullptr;
+}
+BENCHMARK(BM_MazeSearch);
+
+// Reference: a plain C counting search over an int array, the same
+// algorithm as Queen_BFS without its printing hook.
+int plainColumns[32];
+bool plainSafe(int row, int col) {
+    for (int i = 0; i < row; ++i) {
+        int d = plainColumns[i] - col;
+        if (d == 0 || d == row - i || d == i - row) return false;
+    }
+    return true;
+}
+long long plainCount(int n, int row) {
+    if (row == n) return 1;
+    long long total = 0;
+    for (int j = 0; j < n; ++j)
+        if (plainSafe(row, j)) {
+            plainColumns[row] = j;
+            total += plainCount(n, row + 1);
+        }
+    return total;
+}
+void BM_PlainCQueens(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    long long total = 0;
+    for (auto _ : state) {
+        total = plainCount(n, 0);
+        benchmark::DoNotOptimize(total);
+    }
+    state.counters["solutions"] = static_cast<double>(total);
+}
+BENCHMARK(BM_PlainCQueens)->DenseRange(10, 13)->Unit(benchmark::kMillisecond);
+
+}  // namespace
