@@ -77,8 +77,14 @@ Limbs parse(const std::string& numStr, int srcBase) {
 
 }  // namespace
 
+ExactNumber::ExactNumber(const std::string& numStr, int srcBase) : limbs_(parse(numStr, srcBase)) {}
+
 std::string convertExact(const std::string& numStr, int srcBase, int objBase) {
-    Limbs limbs = parse(numStr, srcBase);
+    return ExactNumber(numStr, srcBase).digits(objBase);
+}
+
+std::string ExactNumber::digits(int objBase) const {
+    Limbs limbs = limbs_;
     const Chunk chunk = chunkOf(objBase);
     // Digits come out least significant first; each division yields a full
     // group, the zeros of the last one are trimmed at the end.

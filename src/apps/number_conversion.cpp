@@ -48,8 +48,9 @@ bool termsFit32(const std::string& numStr, int srcBase) {
 Conversion convertNumber(const std::string& numStr, int srcBase, int objBase) {
     Conversion result;
     if (!termsFit32(numStr, srcBase)) {
-        result.digits = convertExact(numStr, srcBase, objBase);
-        result.decimal = convertExact(numStr, srcBase, 10);
+        const ExactNumber number(numStr, srcBase);
+        result.digits = number.digits(objBase);
+        result.decimal = number.digits(10);
         if (result.decimal.empty()) result.decimal = "0";
         return result;
     }
