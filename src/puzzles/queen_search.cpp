@@ -16,16 +16,26 @@ bool Judgement() {
     return true;
 }
 
-void Queen_Stack(int N, int row) {
-    if (N > kMaxQueens) return;
+namespace {
+
+// Each level pushes one entry, so the stack never holds more than N - row
+// entries above where it started.
+void stackSearch(int N, int row) {
     for (int col = 0; col < N; ++col) {
         Push(col);
         if (Judgement()) {
             if (row < N - 1)
-                Queen_Stack(N, row + 1);
+                stackSearch(N, row + 1);
             else
                 ++cnt;
         }
         Pop();
     }
+}
+
+}  // namespace
+
+void Queen_Stack(int N, int row) {
+    if (N > kMaxQueens || row < 0) return;
+    stackSearch(N, row);
 }

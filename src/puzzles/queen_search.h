@@ -17,13 +17,10 @@ inline bool check(int* Q, int row, int col) {
     return true;
 }
 
-// Fills Q[row..N-1] in every safe way, trying columns in increasing order, and
-// calls onSolution() with each full placement standing in Q[0..N-1]: the
-// placements come in lexicographic order of their column lists. Nothing is
-// done for N above kMaxQueens.
+namespace detail {
+
 template <typename OnSolution>
-void queenPlacements(int N, int row, OnSolution& onSolution) {
-    if (N > kMaxQueens) return;
+void placeQueens(int N, int row, OnSolution& onSolution) {
     if (row == N) {
         onSolution();
         return;
@@ -31,9 +28,21 @@ void queenPlacements(int N, int row, OnSolution& onSolution) {
     for (int j = 0; j < N; ++j) {
         if (check(Q, row, j)) {
             Q[row] = j;
-            queenPlacements(N, row + 1, onSolution);
+            placeQueens(N, row + 1, onSolution);
         }
     }
+}
+
+}  // namespace detail
+
+// Fills Q[row..N-1] in every safe way, trying columns in increasing order, and
+// calls onSolution() with each full placement standing in Q[0..N-1]: the
+// placements come in lexicographic order of their column lists. Nothing is
+// done for N above kMaxQueens or a row outside 0 to N.
+template <typename OnSolution>
+void queenPlacements(int N, int row, OnSolution& onSolution) {
+    if (N > kMaxQueens || row < 0 || row > N) return;
+    detail::placeQueens(N, row, onSolution);
 }
 
 // `Q` as a stack of columns whose top index is `top` (-1 when empty).
@@ -43,5 +52,5 @@ void Pop();
 bool Judgement();
 // Counts in `cnt` the placements of queens in rows row to N - 1 above those on
 // the stack; started as Queen_Stack(N, 0) with `top` at -1, which it is again
-// afterwards. Nothing is done for N above kMaxQueens.
+// afterwards. Nothing is done for N above kMaxQueens or a negative row.
 void Queen_Stack(int N, int row);
