@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer target with clang and runs it on the kept corpus.
+#   tools/run_fuzz.sh [seconds]     default 60
+# New inputs go to a scratch folder; crashes are written to build-fuzz/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+CXX=clang++ cmake -S . -B build-fuzz -DSQSTACK_FUZZ=ON -DSQSTACK_TESTS=OFF \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build-fuzz -j "$(nproc 2>/dev/null || echo 2)" --target sqstack_fuzz
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+./build-fuzz/tests/fuzz/sqstack_fuzz -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -artifact_prefix=build-fuzz/ -print_final_stats=1 "$scratch" tests/fuzz/corpus
