@@ -7,7 +7,9 @@ import unittest
 
 from transcript import EOF_END, NOTICE, START, TranscriptCase, after_demo, run
 
-MEGABYTE = 1 << 20
+# The sanitizers' allocator copies on every one of the stack's 10-slot
+# growths, so their build gets shorter long lines.
+MEGABYTE = (1 << 16) if os.environ.get("SQSTACK_SANITIZED") == "1" else (1 << 20)
 CONVERSION_HEAD = (
     "\n\t=====================Number System Conversion=====================\n"
     "\nTo convert a number from source base to objective base. Each base of a number is between"
