@@ -2,6 +2,7 @@
 // searches and the maze search, with their printing sent to an empty sink.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstring>
 #include <ostream>
 #include <sstream>
@@ -121,5 +122,72 @@ void BM_PlainCQueens(benchmark::State& state) {
     state.counters["solutions"] = static_cast<double>(total);
 }
 BENCHMARK(BM_PlainCQueens)->DenseRange(10, 13)->Unit(benchmark::kMillisecond);
+
+// Reference for Queen_Stack: the same push / judge / pop search on a plain
+// int array with a top index.
+int plainStack[32];
+int plainTop = -1;
+long long plainStackCount = 0;
+bool plainJudgement() {
+    for (int i = 0; i < plainTop; ++i) {
+        int d = plainStack[plainTop] - plainStack[i];
+        if (d == 0 || d == plainTop - i || d == i - plainTop) return false;
+    }
+    return true;
+}
+void plainQueenStack(int n, int row) {
+    for (int col = 0; col < n; ++col) {
+        plainStack[++plainTop] = col;
+        if (plainJudgement()) {
+            if (row < n - 1)
+                plainQueenStack(n, row + 1);
+            else
+                ++plainStackCount;
+        }
+        --plainTop;
+    }
+}
+void BM_PlainCQueenStack(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        plainStackCount = 0;
+        plainQueenStack(n, 0);
+        benchmark::DoNotOptimize(plainStackCount);
+    }
+    state.counters["solutions"] = static_cast<double>(plainStackCount);
+}
+BENCHMARK(BM_PlainCQueenStack)->DenseRange(10, 13)->Unit(benchmark::kMillisecond);
+
+// Reference for Knapsack_BFS: the same recursion on a plain array, printing
+// each solution's volumes into a character buffer.
+int plainSel[16];
+int plainSelTop = 0;
+char plainText[256];
+long long plainKnapsackCount = 0;
+void plainKnapsack(int n, const int* w, int T) {
+    for (int i = n - 1; i >= 0; --i) {
+        plainSel[plainSelTop++] = w[i];
+        if (T - w[i] > 0) {
+            plainKnapsack(i, w, T - w[i]);
+        } else if (w[i] == T) {
+            int len = 0;
+            for (int k = plainSelTop - 1; k >= 0; --k)
+                len += std::snprintf(plainText + len, sizeof plainText - static_cast<unsigned>(len),
+                                     "%d\t", plainSel[k]);
+            benchmark::DoNotOptimize(plainText);
+            ++plainKnapsackCount;
+        }
+        --plainSelTop;
+    }
+}
+void BM_PlainCKnapsack(benchmark::State& state) {
+    const int w[6] = {1, 8, 4, 3, 5, 2};
+    for (auto _ : state) {
+        plainKnapsackCount = 0;
+        plainKnapsack(6, w, 10);
+        benchmark::DoNotOptimize(plainKnapsackCount);
+    }
+}
+BENCHMARK(BM_PlainCKnapsack);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "apps/bracket_matching.h"
 
+#include "apps/line_dialogue.h"
 #include "shell/console.h"
 #include "shell/console_colors.h"
 #include "shell/globals.h"
@@ -42,17 +43,11 @@ void BracketMatching() {
            "include {,},[,],(,)."
         << endl;
     setWhiteon5f();
-    std::string str = "1";
-    while (str != "0") {
-        setGreenon5f();
-        out << "\n\tPress 0 to return to the menu. Please input a string:" << endl;
-        out << "\t";
-        setWhiteon5f();
-        shell::in().discard();
-        str = shell::in().readLine();
-        if (bracketsMatch(str, s))
-            out << "\n\tThe brackets can exactly match." << endl;
-        else
-            out << "\n\tThe brackets cannot match." << endl;
-    }
+    judgeLinesUntilZero("\n\tPress 0 to return to the menu. Please input a string:",
+                        [](const std::string& str) {
+                            if (bracketsMatch(str, s))
+                                shell::out() << "\n\tThe brackets can exactly match." << endl;
+                            else
+                                shell::out() << "\n\tThe brackets cannot match." << endl;
+                        });
 }

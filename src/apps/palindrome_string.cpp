@@ -1,5 +1,6 @@
 #include "apps/palindrome_string.h"
 
+#include "apps/line_dialogue.h"
 #include "shell/console.h"
 #include "shell/console_colors.h"
 #include "shell/globals.h"
@@ -25,20 +26,14 @@ void palindromeString() {
         << endl;
     out << "\n\tPlease check if a string is a Palindrome string." << endl;
     setWhiteon5f();
-    std::string str = "1";
-    while (str != "0") {
-        setGreenon5f();
-        out << "\n\tPress 0 to return to the menu. Please input a string: " << endl;
-        out << "\t";
-        setWhiteon5f();
-        shell::in().discard();
-        str = shell::in().readLine();
-        if (isPalindromeLine(str, s)) {
-            out << "\n\tYES. It is a palindrome string." << endl;
-        } else {
-            setYellowon5f();
-            out << "\n\tNO. It is not a palindrome string." << endl;
-            setWhiteon5f();
-        }
-    }
+    judgeLinesUntilZero("\n\tPress 0 to return to the menu. Please input a string: ",
+                        [](const std::string& str) {
+                            if (isPalindromeLine(str, s)) {
+                                shell::out() << "\n\tYES. It is a palindrome string." << endl;
+                            } else {
+                                setYellowon5f();
+                                shell::out() << "\n\tNO. It is not a palindrome string." << endl;
+                                setWhiteon5f();
+                            }
+                        });
 }
