@@ -51,6 +51,33 @@ class ColoursOnATerminal(unittest.TestCase):
             out.decode("utf-8"))
 
 
+# A session through every menu item.
+EVERY_ITEM = "".join([
+    "0\n0\n1\n\n2\n\n3\n-7\n\n4\n\n5\n\n6\n\n",
+    "7\nmadam\nab\n0\n\n8\n16\n2\n1G\nff\n\n9\n17\n79\n888\n\n",
+    "10\n{[()]}\n)(\n0\n\n11\n3\n8\n\n12\n2+3*4\n1 + 2\n+2\n0\n\n",
+    "13\n\n\n14\n5\n\n15\n\n\n16\n\n",
+])
+
+
+class SameTextOnATerminal(unittest.TestCase):
+    """On a terminal the text is exactly the piped text with colour changes
+    added, and every colour change is one of the program's four."""
+
+    def test_every_item(self):
+        import re
+        tty_out, rc = run_on_terminal(EVERY_ITEM)
+        self.assertEqual(0, rc)
+        pipe_out, _ = run(EVERY_ITEM)
+        text = tty_out.decode("utf-8")
+        self.assertTrue(text.startswith(RECOLOUR))
+        text = text[len(RECOLOUR):]
+        sequences = set(re.findall("\x1b\\[[0-9;]*[A-Za-z]", text))
+        self.assertEqual({NORMAL, GREEN, AQUA, YELLOW}, sequences)
+        self.assertEqual(pipe_out.decode("utf-8"), re.sub("\x1b\\[[0-9;]*m", "", text))
+        self.assertTrue(text.endswith(NORMAL + "\n\tThank you for using~byebye~\n\n"))
+
+
 class NoColourRules(unittest.TestCase):
     def test_no_color_and_dumb_terminals_get_no_escape(self):
         for extra in ({"NO_COLOR": "1"}, {"TERM": "dumb"}, {"TERM": None},
