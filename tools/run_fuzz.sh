@@ -9,7 +9,12 @@ CXX=clang++ cmake -S . -B build-fuzz -DSQSTACK_FUZZ=ON -DSQSTACK_TESTS=OFF \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz -j "$(nproc 2>/dev/null || echo 2)" --target sqstack_fuzz
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+work=$(mktemp -d)
+trap 'rm -rf "$scratch" "$work"' EXIT
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-./build-fuzz/tests/fuzz/sqstack_fuzz -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -artifact_prefix=build-fuzz/ -print_final_stats=1 "$scratch" tests/fuzz/corpus
+# The target writes maze.txt into its working directory: run it elsewhere.
+root=$(pwd)
+cd "$work"
+"$root/build-fuzz/tests/fuzz/sqstack_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -max_len=8192 -artifact_prefix="$root/build-fuzz/" -print_final_stats=1 \
+    "$scratch" "$root/tests/fuzz/corpus"

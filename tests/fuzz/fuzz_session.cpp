@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the whole program in-process. The input is a
 // script of lines for the menu loop, optionally followed by two NUL bytes and
-// the contents of a maze.txt placed in the working directory.
+// the contents of a maze.txt placed in the working directory. Run it from a
+// scratch directory of its own (tools/run_fuzz.sh does).
 //
 // Board sizes and disk counts that would only make a run slow are skipped by
 // this target, not by the program: while the Hanoi or N queens dialogue is
@@ -136,12 +137,6 @@ void resetGlobals() {
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    static char dir[] = "/tmp/sqstack_fuzz_XXXXXX";
-    if (mkdtemp(dir) == nullptr || chdir(dir) != 0) std::abort();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const char* bytes = reinterpret_cast<const char*>(data);
