@@ -1,13 +1,12 @@
 // The output layer writing Hanoi's move lines to a file, next to the same
 // bytes written with plain buffered stdio, and next to flushing every line.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <string>
-
-#include <unistd.h>
 
 #include "shell/output.h"
 

@@ -19,7 +19,7 @@ namespace {
 
 // Swallows everything written to it.
 class NullBuffer : public std::streambuf {
-protected:
+   protected:
     std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
     int overflow(int c) override { return c; }
 };

@@ -92,7 +92,8 @@ std::string ExactNumber::digits(int objBase) const {
     while (!limbs.empty()) {
         std::uint64_t rem = divide(limbs, chunk.power);
         for (int k = 0; k < chunk.digits; ++k) {
-            reversed.push_back(digitChar(static_cast<int>(rem % static_cast<std::uint64_t>(objBase))));
+            reversed.push_back(
+                digitChar(static_cast<int>(rem % static_cast<std::uint64_t>(objBase))));
             rem /= static_cast<std::uint64_t>(objBase);
         }
     }

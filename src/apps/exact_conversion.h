@@ -13,12 +13,12 @@ std::string convertExact(const std::string& numStr, int srcBase, int objBase);
 
 // A digit string taken once and written in any number of bases.
 class ExactNumber {
-public:
+   public:
     // `numStr` in base `srcBase` (2-62); characters that are no digit count as 0.
     ExactNumber(const std::string& numStr, int srcBase);
     // The digits in base `base` (2-62) without leading zeros; empty for zero.
     std::string digits(int base) const;
 
-private:
+   private:
     std::vector<std::uint32_t> limbs_;  // least significant first, no zero on top
 };

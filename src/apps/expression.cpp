@@ -13,9 +13,13 @@ namespace {
 const char compare[] = ">><<<>>>><<<>>>>>><>>>>>><>><<<<<=x>>>>x>><<<<<x=";
 static_assert(sizeof compare == 7 * 7 + 1, "a 7 by 7 table");
 
-char nextChar() { return static_cast<char>(shell::in().getChar()); }
+char nextChar() {
+    return static_cast<char>(shell::in().getChar());
+}
 
-bool isDecimalDigit(char ch) { return ch >= '0' && ch <= '9'; }
+bool isDecimalDigit(char ch) {
+    return ch >= '0' && ch <= '9';
+}
 
 // An operand off opval, or 0 when the stack has none left.
 double takeOperand() {
@@ -28,14 +32,22 @@ double takeOperand() {
 
 int Index(char ch) {
     switch (ch) {
-        case '+': return 1;
-        case '-': return 2;
-        case '*': return 3;
-        case '/': return 4;
-        case '(': return 5;
-        case ')': return 6;
-        case '#': return 7;
-        default: return 0;
+        case '+':
+            return 1;
+        case '-':
+            return 2;
+        case '*':
+            return 3;
+        case '/':
+            return 4;
+        case '(':
+            return 5;
+        case ')':
+            return 6;
+        case '#':
+            return 7;
+        default:
+            return 0;
     }
 }
 
@@ -48,11 +60,16 @@ char Compare(char ch1, char ch2) {
 
 double Calculate(char ch, double left, double right) {
     switch (ch) {
-        case '+': return left + right;
-        case '-': return left - right;
-        case '*': return left * right;
-        case '/': return left / right;
-        default: return 0;
+        case '+':
+            return left + right;
+        case '-':
+            return left - right;
+        case '*':
+            return left * right;
+        case '/':
+            return left / right;
+        default:
+            return 0;
     }
 }
 

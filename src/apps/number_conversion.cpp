@@ -22,7 +22,8 @@ const char* rejectionEnding(char ch, int srcBase) {
         if (c >= 58 && c <= 96) return kTwo;
         return kOne;
     }
-    if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= sBase)) return nullptr;
+    if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= sBase))
+        return nullptr;
     if ((c >= 58 && c <= 64) || (c >= 91 && c <= 96)) return kTwo;
     return kOne;
 }

@@ -56,8 +56,9 @@ namespace {
 
 void reportSearch(std::time_t start_time, std::time_t end_time) {
     setGreenon5f();
-    shell::out() << "\n\tThere are " << cnt << " solutions. Time used: "
-                 << static_cast<long long>(end_time - start_time) << endl;
+    shell::out() << "\n\tThere are " << cnt
+                 << " solutions. Time used: " << static_cast<long long>(end_time - start_time)
+                 << endl;
     setWhiteon5f();
 }
 

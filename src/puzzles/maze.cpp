@@ -13,7 +13,7 @@ namespace {
 // Points `maze` at the rows of one run's grid, and away again when the run
 // ends (however it ends).
 class MazeRows {
-public:
+   public:
     explicit MazeRows(int (&grid)[kMazeRows][kMazeCols]) {
         for (int i = 0; i < kMazeRows; ++i) rows_[i] = grid[i];
         maze = rows_;
@@ -22,7 +22,7 @@ public:
     MazeRows(const MazeRows&) = delete;
     MazeRows& operator=(const MazeRows&) = delete;
 
-private:
+   private:
     int* rows_[kMazeRows];
 };
 

@@ -16,12 +16,14 @@ bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // One token being read, character by character, so that no token has to be
 // kept whole however long it is.
 class IntToken {
-public:
+   public:
     bool started() const { return started_; }
 
     // False when `c` cannot continue a decimal int that fits.
@@ -48,7 +50,7 @@ public:
         return true;
     }
 
-private:
+   private:
     bool started_ = false;
     bool negative_ = false;
     bool digits_ = false;

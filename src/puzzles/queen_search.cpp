@@ -5,7 +5,9 @@ void Push(int col) {
     Q[top] = col;
 }
 
-void Pop() { --top; }
+void Pop() {
+    --top;
+}
 
 bool Judgement() {
     const int col = Q[top];

@@ -29,7 +29,9 @@ Output& fallbackOut() {
 
 }  // namespace
 
-Output& out() { return currentOut != nullptr ? *currentOut : fallbackOut(); }
+Output& out() {
+    return currentOut != nullptr ? *currentOut : fallbackOut();
+}
 
 Input& in() {
     if (currentIn != nullptr) return *currentIn;
@@ -55,7 +57,8 @@ ConsoleSession::~ConsoleSession() {
 bool coloursWanted(const char* noColor, const char* cliColorForce, const char* term,
                    bool isTerminal) {
     if (noColor != nullptr && noColor[0] != '\0') return false;
-    if (cliColorForce != nullptr && cliColorForce[0] != '\0' && std::strcmp(cliColorForce, "0") != 0)
+    if (cliColorForce != nullptr && cliColorForce[0] != '\0' &&
+        std::strcmp(cliColorForce, "0") != 0)
         return true;
     return isTerminal && term != nullptr && term[0] != '\0' && std::strcmp(term, "dumb") != 0;
 }

@@ -18,7 +18,7 @@ Input& in();
 // Installs a console on the given streams for its lifetime and restores the
 // previous one afterwards.
 class ConsoleSession {
-public:
+   public:
     ConsoleSession(std::istream& source, std::ostream& sink, OutputOptions options = {});
     ~ConsoleSession();
     ConsoleSession(const ConsoleSession&) = delete;
@@ -27,7 +27,7 @@ public:
     Output& output() { return output_; }
     Input& input() { return input_; }
 
-private:
+   private:
     Output output_;
     Input input_;
     Output* previousOut_;

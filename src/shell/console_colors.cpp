@@ -3,39 +3,101 @@
 #include "shell/console.h"
 
 namespace {
-void apply(unsigned attribute) { shell::out().setAttribute(attribute); }
+void apply(unsigned attribute) {
+    shell::out().setAttribute(attribute);
+}
 }  // namespace
 
-void setRedonBlack() { apply(0x0C); }
-void setGreenonBlack() { apply(0x0A); }
-void setYellowonBlack() { apply(0x0E); }
-void setMagentaonBlack() { apply(0x0D); }
-void setCyanonBlack() { apply(0x0B); }
-void setWhiteonBlack() { apply(0x0F); }
-void setRedonWhite() { apply(0xFC); }
-void setBlackonWhite() { apply(0xF0); }
-void setGreenonWhite() { apply(0xFA); }
-void setWhiteon3f() { apply(0x3F); }
-void setBlackon3f() { apply(0x30); }
-void setRedon3f() { apply(0x3C); }
-void setYellowon3f() { apply(0x3E); }
-void setGreenon3f() { apply(0x3A); }
-void setCayonon3f() { apply(0x3B); }
-void setMagentaon3f() { apply(0x3D); }
-void setWhiteon4f() { apply(0x4F); }
-void setBlackon4f() { apply(0x40); }
-void setRedon4f() { apply(0x4C); }
-void setYellowon4f() { apply(0x4E); }
-void setCayonon4f() { apply(0x4B); }
-void setGreenon4f() { apply(0x4A); }
-void setMagentaon4f() { apply(0x4D); }
-void setWhiteon5f() { apply(0x5F); }
-void setBlackon5f() { apply(0x50); }
-void setRedon5f() { apply(0x5C); }
-void setYellowon5f() { apply(0x5E); }
-void setCayonon5f() { apply(0x5B); }
-void setGreenon5f() { apply(0x5A); }
-void setMagentaon5f() { apply(0x5D); }
+void setRedonBlack() {
+    apply(0x0C);
+}
+void setGreenonBlack() {
+    apply(0x0A);
+}
+void setYellowonBlack() {
+    apply(0x0E);
+}
+void setMagentaonBlack() {
+    apply(0x0D);
+}
+void setCyanonBlack() {
+    apply(0x0B);
+}
+void setWhiteonBlack() {
+    apply(0x0F);
+}
+void setRedonWhite() {
+    apply(0xFC);
+}
+void setBlackonWhite() {
+    apply(0xF0);
+}
+void setGreenonWhite() {
+    apply(0xFA);
+}
+void setWhiteon3f() {
+    apply(0x3F);
+}
+void setBlackon3f() {
+    apply(0x30);
+}
+void setRedon3f() {
+    apply(0x3C);
+}
+void setYellowon3f() {
+    apply(0x3E);
+}
+void setGreenon3f() {
+    apply(0x3A);
+}
+void setCayonon3f() {
+    apply(0x3B);
+}
+void setMagentaon3f() {
+    apply(0x3D);
+}
+void setWhiteon4f() {
+    apply(0x4F);
+}
+void setBlackon4f() {
+    apply(0x40);
+}
+void setRedon4f() {
+    apply(0x4C);
+}
+void setYellowon4f() {
+    apply(0x4E);
+}
+void setCayonon4f() {
+    apply(0x4B);
+}
+void setGreenon4f() {
+    apply(0x4A);
+}
+void setMagentaon4f() {
+    apply(0x4D);
+}
+void setWhiteon5f() {
+    apply(0x5F);
+}
+void setBlackon5f() {
+    apply(0x50);
+}
+void setRedon5f() {
+    apply(0x5C);
+}
+void setYellowon5f() {
+    apply(0x5E);
+}
+void setCayonon5f() {
+    apply(0x5B);
+}
+void setGreenon5f() {
+    apply(0x5A);
+}
+void setMagentaon5f() {
+    apply(0x5D);
+}
 
 bool color(int _color) {
     return shell::out().setAttribute(static_cast<unsigned>(_color) & 0xFFFFu);

@@ -15,36 +15,36 @@ struct ColorSetter {
 };
 extern const ColorSetter kColorSetters[30];
 
-void setRedonBlack();  // 0x0C
-void setGreenonBlack();  // 0x0A
-void setYellowonBlack();  // 0x0E
+void setRedonBlack();      // 0x0C
+void setGreenonBlack();    // 0x0A
+void setYellowonBlack();   // 0x0E
 void setMagentaonBlack();  // 0x0D
-void setCyanonBlack();  // 0x0B
-void setWhiteonBlack();  // 0x0F
-void setRedonWhite();  // 0xFC
-void setBlackonWhite();  // 0xF0
-void setGreenonWhite();  // 0xFA
-void setWhiteon3f();  // 0x3F
-void setBlackon3f();  // 0x30
-void setRedon3f();  // 0x3C
-void setYellowon3f();  // 0x3E
-void setGreenon3f();  // 0x3A
-void setCayonon3f();  // 0x3B
-void setMagentaon3f();  // 0x3D
-void setWhiteon4f();  // 0x4F
-void setBlackon4f();  // 0x40
-void setRedon4f();  // 0x4C
-void setYellowon4f();  // 0x4E
-void setCayonon4f();  // 0x4B
-void setGreenon4f();  // 0x4A
-void setMagentaon4f();  // 0x4D
-void setWhiteon5f();  // 0x5F
-void setBlackon5f();  // 0x50
-void setRedon5f();  // 0x5C
-void setYellowon5f();  // 0x5E
-void setCayonon5f();  // 0x5B
-void setGreenon5f();  // 0x5A
-void setMagentaon5f();  // 0x5D
+void setCyanonBlack();     // 0x0B
+void setWhiteonBlack();    // 0x0F
+void setRedonWhite();      // 0xFC
+void setBlackonWhite();    // 0xF0
+void setGreenonWhite();    // 0xFA
+void setWhiteon3f();       // 0x3F
+void setBlackon3f();       // 0x30
+void setRedon3f();         // 0x3C
+void setYellowon3f();      // 0x3E
+void setGreenon3f();       // 0x3A
+void setCayonon3f();       // 0x3B
+void setMagentaon3f();     // 0x3D
+void setWhiteon4f();       // 0x4F
+void setBlackon4f();       // 0x40
+void setRedon4f();         // 0x4C
+void setYellowon4f();      // 0x4E
+void setCayonon4f();       // 0x4B
+void setGreenon4f();       // 0x4A
+void setMagentaon4f();     // 0x4D
+void setWhiteon5f();       // 0x5F
+void setBlackon5f();       // 0x50
+void setRedon5f();         // 0x5C
+void setYellowon5f();      // 0x5E
+void setCayonon5f();       // 0x5B
+void setGreenon5f();       // 0x5A
+void setMagentaon5f();     // 0x5D
 
 // Sets the attribute to the low 16 bits of `_color`; true when a colour
 // sequence was written (colours are on).

@@ -12,14 +12,14 @@ struct point {
 };
 typedef point mark;
 
-extern SqStack<mark> S;            // maze search stack
-extern int** maze;                 // row access to the running maze grid
-extern const int initNum;          // values createStack pushes: 60
-extern SqStack<int> s;             // demonstration stack, scratch for 7, 10, 13
-extern int ChessBoard[100][100];   // N queens: 1 where a queen stands
-extern long long cnt;              // step and solution counter (64-bit)
-extern bool flag;                  // drawing style of the next chessboard
-extern int Q[20];                  // N queens: queen column per row
-extern int top;                    // N queens: top index into Q
-extern SqStack<char> opter;        // expression operators
-extern SqStack<double> opval;      // expression operands
+extern SqStack<mark> S;           // maze search stack
+extern int** maze;                // row access to the running maze grid
+extern const int initNum;         // values createStack pushes: 60
+extern SqStack<int> s;            // demonstration stack, scratch for 7, 10, 13
+extern int ChessBoard[100][100];  // N queens: 1 where a queen stands
+extern long long cnt;             // step and solution counter (64-bit)
+extern bool flag;                 // drawing style of the next chessboard
+extern int Q[20];                 // N queens: queen column per row
+extern int top;                   // N queens: top index into Q
+extern SqStack<char> opter;       // expression operators
+extern SqStack<double> opval;     // expression operands

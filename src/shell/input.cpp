@@ -14,7 +14,9 @@ bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
@@ -108,8 +110,8 @@ bool Input::readInt(int& value) {
 }
 
 bool Input::readLongLong(long long& value) {
-    return readInteger(std::numeric_limits<long long>::min(),
-                       std::numeric_limits<long long>::max(), value);
+    return readInteger(std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max(),
+                       value);
 }
 
 }  // namespace shell

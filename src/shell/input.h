@@ -18,12 +18,12 @@ class Output;
 // Thrown by the input layer when the input has ended; only main and tests
 // catch it.
 class EndOfInput : public std::runtime_error {
-public:
+   public:
     EndOfInput() : std::runtime_error("end of input") {}
 };
 
 class Input {
-public:
+   public:
     // `tie` is flushed before the layer waits for a new line.
     Input(std::istream& source, Output* tie);
     Input(const Input&) = delete;
@@ -45,7 +45,7 @@ public:
     // What is left of the current line (for tests).
     std::string pending() const { return line_.substr(pos_); }
 
-private:
+   private:
     void fetchLine();
     // Skips white space, fetching lines as needed.
     void skipSpace();

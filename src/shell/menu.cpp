@@ -84,24 +84,59 @@ int runSqstack() {
         while (!in.readInt(choice) || choice < 0 || choice > 16) showNotice();
         in.discard();
         switch (choice) {
-            case 0: EnglishMenu = !EnglishMenu; break;
-            case 1: createStack(); break;
-            case 2: showStack(); break;
-            case 3: push(); break;
-            case 4: pop(); break;
-            case 5: getTop(); break;
-            case 6: clear(); break;
-            case 7: palindromeString(); break;
-            case 8: NumberConversion(); break;
-            case 9: palindromeNumber(); break;
-            case 10: BracketMatching(); break;
-            case 11: HanoiTower(); break;
-            case 12: Expression(); break;
-            case 13: Knapsack(); break;
-            case 14: nQueens(); break;
-            case 15: Maze(); break;
-            case 16: byebye(); break;
-            default: break;
+            case 0:
+                EnglishMenu = !EnglishMenu;
+                break;
+            case 1:
+                createStack();
+                break;
+            case 2:
+                showStack();
+                break;
+            case 3:
+                push();
+                break;
+            case 4:
+                pop();
+                break;
+            case 5:
+                getTop();
+                break;
+            case 6:
+                clear();
+                break;
+            case 7:
+                palindromeString();
+                break;
+            case 8:
+                NumberConversion();
+                break;
+            case 9:
+                palindromeNumber();
+                break;
+            case 10:
+                BracketMatching();
+                break;
+            case 11:
+                HanoiTower();
+                break;
+            case 12:
+                Expression();
+                break;
+            case 13:
+                Knapsack();
+                break;
+            case 14:
+                nQueens();
+                break;
+            case 15:
+                Maze();
+                break;
+            case 16:
+                byebye();
+                break;
+            default:
+                break;
         }
         if (choice != 0 && choice != 16) selection();
     } while (choice != 16);

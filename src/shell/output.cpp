@@ -20,7 +20,9 @@ constexpr std::size_t kBufferSize = 1 << 16;
 
 // The console's palette index has blue in bit 0 and red in bit 2; ANSI's has
 // red in bit 0 and blue in bit 2.
-unsigned swapRedBlue(unsigned c) { return (c & 2u) | ((c & 1u) << 2) | ((c & 4u) >> 2); }
+unsigned swapRedBlue(unsigned c) {
+    return (c & 2u) | ((c & 1u) << 2) | ((c & 4u) >> 2);
+}
 
 bool hasHighByte(const char* text, std::size_t n) {
     for (std::size_t i = 0; i < n; ++i)
@@ -40,7 +42,8 @@ std::string ansiSequence(unsigned attribute) {
 
 std::string utf8ToGbk(const std::string& utf8) {
 #ifdef _WIN32
-    int wide = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    int wide =
+        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
     std::wstring w(static_cast<std::size_t>(wide), L'\0');
     MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), w.data(), wide);
     int narrow = WideCharToMultiByte(936, 0, w.data(), wide, nullptr, 0, nullptr, nullptr);
@@ -75,7 +78,9 @@ std::string utf8ToGbk(const std::string& utf8) {
 Output::Output(std::ostream& sink, OutputOptions options)
     : sink_(sink), options_(options), buffer_(kBufferSize) {}
 
-Output::~Output() { flush(); }
+Output::~Output() {
+    flush();
+}
 
 void Output::write(const char* bytes, std::size_t n) {
     if (n > buffer_.size() - used_) {

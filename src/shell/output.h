@@ -23,7 +23,7 @@ struct OutputOptions {
 };
 
 class Output {
-public:
+   public:
     explicit Output(std::ostream& sink, OutputOptions options = {});
     ~Output();
     Output(const Output&) = delete;
@@ -57,7 +57,7 @@ public:
     bool colours() const { return options_.colours; }
     bool gbk() const { return options_.gbk; }
 
-private:
+   private:
     Output& integer(long long v);
     void writeText(const char* text, std::size_t n);
 

@@ -11,7 +11,7 @@
 
 template <typename T>
 class SqStack {
-public:
+   public:
     // An empty stack with room for `m` elements.
     explicit SqStack(int m) : m_base(nullptr), m_top(0), m_size(0) {
         if (m > 0) {
@@ -65,7 +65,7 @@ public:
         out << shell::endl;
     }
 
-private:
+   private:
     // Plain element types live in malloc'd storage, so that growing can use
     // realloc: for a large array the C library extends it in place or remaps
     // its pages instead of copying every element on each 10-slot step. Other

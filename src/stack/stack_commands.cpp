@@ -66,8 +66,8 @@ void pop() {
     }
     setGreenon5f();
     int value = s.pop();
-    shell::out() << "\n\tPop data " << value << " success. The current status of the stack is: "
-                 << endl;
+    shell::out() << "\n\tPop data " << value
+                 << " success. The current status of the stack is: " << endl;
     statusBlock();
 }
 

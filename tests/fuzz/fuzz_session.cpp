@@ -29,7 +29,7 @@ const char kMenuPrompt[] = "\n\tPlease choose:";
 
 // Collects the program's output and remembers which dialogue spoke last.
 class Sink : public std::streambuf {
-public:
+   public:
     enum class Dialogue { kOther, kHanoi, kQueens };
 
     // Looks only at the text written since the last call (with an overlap for
@@ -59,7 +59,7 @@ public:
         scanned_ = text_.size();
     }
 
-protected:
+   protected:
     std::streamsize xsputn(const char* s, std::streamsize n) override {
         text_.append(s, static_cast<std::size_t>(n));
         return n;
@@ -69,7 +69,7 @@ protected:
         return c;
     }
 
-private:
+   private:
     std::string text_;
     std::size_t scanned_ = 0;
     Dialogue state_ = Dialogue::kOther;
@@ -78,18 +78,18 @@ private:
 // Hands the script to the program one line at a time, and looks at each line
 // before the program gets it.
 class Source : public std::streambuf {
-public:
+   public:
     Source(const char* data, std::size_t size, Sink& sink)
         : data_(data), size_(size), sink_(sink) {}
 
-protected:
+   protected:
     int underflow() override {
         if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
         if (pos_ >= size_) return EOF;
         const char* start = data_ + pos_;
         const void* nl = std::memchr(start, '\n', size_ - pos_);
-        std::size_t len = nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - start) + 1
-                             : size_ - pos_;
+        std::size_t len =
+            nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - start) + 1 : size_ - pos_;
         sink_.trim();
         Sink::Dialogue d = sink_.dialogue();
         long long limit = d == Sink::Dialogue::kHanoi ? 12 : d == Sink::Dialogue::kQueens ? 10 : -1;
@@ -103,7 +103,7 @@ protected:
         return traits_type::to_int_type(*gptr());
     }
 
-private:
+   private:
     static bool holdsNumberAbove(const char* p, std::size_t n, long long limit) {
         for (std::size_t i = 0; i < n;) {
             if (p[i] >= '0' && p[i] <= '9') {

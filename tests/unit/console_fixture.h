@@ -7,7 +7,7 @@
 #include "shell/console.h"
 
 class ConsoleFixture {
-public:
+   public:
     explicit ConsoleFixture(const std::string& input = "", shell::OutputOptions options = {})
         : in_(input), session_(in_, out_, options) {}
 
@@ -17,7 +17,7 @@ public:
     }
     shell::Input& input() { return session_.input(); }
 
-private:
+   private:
     std::istringstream in_;
     std::ostringstream out_;
     shell::ConsoleSession session_;

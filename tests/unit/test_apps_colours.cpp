@@ -43,7 +43,8 @@ TEST(AppColours, PalindromeString) {
 }
 
 TEST(AppColours, BracketMatching) {
-    const std::string prompt = G + "\n\tPress 0 to return to the menu. Please input a string:\n\t" + W;
+    const std::string prompt =
+        G + "\n\tPress 0 to return to the menu. Please input a string:\n\t" + W;
     EXPECT_EQ("\n\t=======================Bracket Matching=======================\n" + C +
                   "\nCheck wheter the brackets in the input string are matched exactly. The "
                   "brackets include {,},[,],(,).\n" +

@@ -66,20 +66,20 @@ TEST(DigitCheck, RejectionEndingsAtTheGroupBorders) {
         char ch;
         const char* ending;  // nullptr: accepted
     } kCases[] = {
-        {8, '/', one},   {8, '0', nullptr},  {8, '7', nullptr}, {8, '8', one},  {8, '9', one},
-        {8, ':', one},   {8, 'a', one},      {8, '-', one},     {10, '9', nullptr},
-        {2, '1', nullptr}, {2, '2', one},
-        {16, '/', one},  {16, '0', nullptr}, {16, '9', nullptr}, {16, ':', two}, {16, '@', two},
-        {16, 'A', two},  {16, 'G', two},     {16, 'Z', two},    {16, '[', two}, {16, '`', two},
-        {16, 'a', nullptr}, {16, 'f', nullptr}, {16, 'g', one}, {16, 'z', one}, {16, '{', one},
-        {16, '\x80', one}, {16, '+', one},
-        {36, 'z', nullptr}, {36, '{', one}, {36, 'A', two}, {36, 'Z', two},
-        {11, 'a', nullptr}, {11, 'b', one},
-        {40, '/', one},  {40, '0', nullptr}, {40, '9', nullptr}, {40, ':', two}, {40, '@', two},
-        {40, 'A', nullptr}, {40, 'D', nullptr}, {40, 'E', one}, {40, 'Z', one}, {40, '[', two},
-        {40, '`', two},  {40, 'a', nullptr}, {40, 'z', nullptr}, {40, '{', one},
-        {40, '\xff', one}, {40, '-', one},
-        {62, 'Z', nullptr}, {62, '[', two}, {37, 'A', nullptr}, {37, 'B', one},
+        {8, '/', one},      {8, '0', nullptr},  {8, '7', nullptr},  {8, '8', one},
+        {8, '9', one},      {8, ':', one},      {8, 'a', one},      {8, '-', one},
+        {10, '9', nullptr}, {2, '1', nullptr},  {2, '2', one},      {16, '/', one},
+        {16, '0', nullptr}, {16, '9', nullptr}, {16, ':', two},     {16, '@', two},
+        {16, 'A', two},     {16, 'G', two},     {16, 'Z', two},     {16, '[', two},
+        {16, '`', two},     {16, 'a', nullptr}, {16, 'f', nullptr}, {16, 'g', one},
+        {16, 'z', one},     {16, '{', one},     {16, '\x80', one},  {16, '+', one},
+        {36, 'z', nullptr}, {36, '{', one},     {36, 'A', two},     {36, 'Z', two},
+        {11, 'a', nullptr}, {11, 'b', one},     {40, '/', one},     {40, '0', nullptr},
+        {40, '9', nullptr}, {40, ':', two},     {40, '@', two},     {40, 'A', nullptr},
+        {40, 'D', nullptr}, {40, 'E', one},     {40, 'Z', one},     {40, '[', two},
+        {40, '`', two},     {40, 'a', nullptr}, {40, 'z', nullptr}, {40, '{', one},
+        {40, '\xff', one},  {40, '-', one},     {62, 'Z', nullptr}, {62, '[', two},
+        {37, 'A', nullptr}, {37, 'B', one},
     };
     for (const auto& c : kCases) {
         const char* ending = rejectionEnding(c.ch, c.base);

@@ -28,7 +28,7 @@ Listing fromBase(int from, const std::string& digits) {
 
 TEST(IsPalindrom, Table) {
     const std::pair<const char*, bool> kCases[] = {
-        {"", true},     {"a", true},     {"aa", true},   {"ab", false}, {"aba", true},
+        {"", true},      {"a", true},    {"aa", true},    {"ab", false}, {"aba", true},
         {"abca", false}, {"abba", true}, {"10001", true}, {"BbB", true}, {"Bbb", false},
     };
     for (const auto& c : kCases) EXPECT_EQ(c.second, isPalindrom(c.first)) << c.first;

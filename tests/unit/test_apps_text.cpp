@@ -14,9 +14,18 @@ TEST(PalindromeLine, JudgesByteByByte) {
         const char* line;
         bool palindrome;
     } kCases[] = {
-        {"", true},      {"0", true},      {"madam", true},  {"abba", true},
-        {"a b a", true}, {"racecar", true}, {"Abba", false}, {"ab a", false},
-        {"00", true},    {" 0", false},    {"ab", false},    {"\xC4\xE3\xC4\xE3", false},
+        {"", true},
+        {"0", true},
+        {"madam", true},
+        {"abba", true},
+        {"a b a", true},
+        {"racecar", true},
+        {"Abba", false},
+        {"ab a", false},
+        {"00", true},
+        {" 0", false},
+        {"ab", false},
+        {"\xC4\xE3\xC4\xE3", false},
         {"\xC4\xE3\xE3\xC4", true},
     };
     for (const auto& c : kCases) {
@@ -52,10 +61,9 @@ TEST(BracketsMatch, Table) {
         bool match;
         int left;  // what the scan leaves on the stack
     } kCases[] = {
-        {"", true, 0},          {"0", true, 0},        {"{[()]}", true, 0},
-        {"a(b[c]d)e", true, 0}, {"<>abc", true, 0},    {"([)]", false, 3},
-        {"((", false, 2},       {"(]", false, 2},      {")(", false, 1},
-        {"())((((", false, 1},  {"}", false, 1},       {"{(x)[y]}z", true, 0},
+        {"", true, 0},      {"0", true, 0},        {"{[()]}", true, 0}, {"a(b[c]d)e", true, 0},
+        {"<>abc", true, 0}, {"([)]", false, 3},    {"((", false, 2},    {"(]", false, 2},
+        {")(", false, 1},   {"())((((", false, 1}, {"}", false, 1},     {"{(x)[y]}z", true, 0},
     };
     for (const auto& c : kCases) {
         SqStack<int> stack(10);

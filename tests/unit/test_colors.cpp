@@ -1,5 +1,3 @@
-#include "shell/console_colors.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
@@ -7,6 +5,7 @@
 
 #include "console_fixture.h"
 #include "shell/console.h"
+#include "shell/console_colors.h"
 
 namespace {
 
@@ -20,21 +19,21 @@ shell::OutputOptions coloured() {
 // console's blue bit becomes ANSI's bit 2, the intensity bit the bright range.
 TEST(ConsoleColors, EverySetterWritesItsSequence) {
     const std::pair<const char*, const char*> kExpected[30] = {
-        {"setRedonBlack", "\x1b[91;40m"},     {"setGreenonBlack", "\x1b[92;40m"},
-        {"setYellowonBlack", "\x1b[93;40m"},  {"setMagentaonBlack", "\x1b[95;40m"},
-        {"setCyanonBlack", "\x1b[96;40m"},    {"setWhiteonBlack", "\x1b[97;40m"},
-        {"setRedonWhite", "\x1b[91;107m"},    {"setBlackonWhite", "\x1b[30;107m"},
-        {"setGreenonWhite", "\x1b[92;107m"},  {"setWhiteon3f", "\x1b[97;46m"},
-        {"setBlackon3f", "\x1b[30;46m"},      {"setRedon3f", "\x1b[91;46m"},
-        {"setYellowon3f", "\x1b[93;46m"},     {"setGreenon3f", "\x1b[92;46m"},
-        {"setCayonon3f", "\x1b[96;46m"},      {"setMagentaon3f", "\x1b[95;46m"},
-        {"setWhiteon4f", "\x1b[97;41m"},      {"setBlackon4f", "\x1b[30;41m"},
-        {"setRedon4f", "\x1b[91;41m"},        {"setYellowon4f", "\x1b[93;41m"},
-        {"setCayonon4f", "\x1b[96;41m"},      {"setGreenon4f", "\x1b[92;41m"},
-        {"setMagentaon4f", "\x1b[95;41m"},    {"setWhiteon5f", "\x1b[97;45m"},
-        {"setBlackon5f", "\x1b[30;45m"},      {"setRedon5f", "\x1b[91;45m"},
-        {"setYellowon5f", "\x1b[93;45m"},     {"setCayonon5f", "\x1b[96;45m"},
-        {"setGreenon5f", "\x1b[92;45m"},      {"setMagentaon5f", "\x1b[95;45m"},
+        {"setRedonBlack", "\x1b[91;40m"},    {"setGreenonBlack", "\x1b[92;40m"},
+        {"setYellowonBlack", "\x1b[93;40m"}, {"setMagentaonBlack", "\x1b[95;40m"},
+        {"setCyanonBlack", "\x1b[96;40m"},   {"setWhiteonBlack", "\x1b[97;40m"},
+        {"setRedonWhite", "\x1b[91;107m"},   {"setBlackonWhite", "\x1b[30;107m"},
+        {"setGreenonWhite", "\x1b[92;107m"}, {"setWhiteon3f", "\x1b[97;46m"},
+        {"setBlackon3f", "\x1b[30;46m"},     {"setRedon3f", "\x1b[91;46m"},
+        {"setYellowon3f", "\x1b[93;46m"},    {"setGreenon3f", "\x1b[92;46m"},
+        {"setCayonon3f", "\x1b[96;46m"},     {"setMagentaon3f", "\x1b[95;46m"},
+        {"setWhiteon4f", "\x1b[97;41m"},     {"setBlackon4f", "\x1b[30;41m"},
+        {"setRedon4f", "\x1b[91;41m"},       {"setYellowon4f", "\x1b[93;41m"},
+        {"setCayonon4f", "\x1b[96;41m"},     {"setGreenon4f", "\x1b[92;41m"},
+        {"setMagentaon4f", "\x1b[95;41m"},   {"setWhiteon5f", "\x1b[97;45m"},
+        {"setBlackon5f", "\x1b[30;45m"},     {"setRedon5f", "\x1b[91;45m"},
+        {"setYellowon5f", "\x1b[93;45m"},    {"setCayonon5f", "\x1b[96;45m"},
+        {"setGreenon5f", "\x1b[92;45m"},     {"setMagentaon5f", "\x1b[95;45m"},
     };
     for (int i = 0; i < 30; ++i) {
         ConsoleFixture console("", coloured());
@@ -53,14 +52,12 @@ TEST(ConsoleColors, AttributesAreTheConsoleValues) {
 
 TEST(ConsoleColors, ColorUsesTheLowBitsOnly) {
     const std::pair<int, const char*> kCases[] = {
-        {0x5F, "\x1b[97;45m"},     // the normal colour, like setWhiteon5f
-        {0x105F, "\x1b[97;45m"},   // bits 8-15 add nothing to the sequence
-        {0x7005F, "\x1b[97;45m"},  // bits above 15 are dropped
-        {0x00, "\x1b[30;40m"},
-        {0x17, "\x1b[37;44m"},     // white on blue: blue is ANSI 4
-        {0x41, "\x1b[34;41m"},     // blue on red
-        {0xFF, "\x1b[97;107m"},
-        {-1, "\x1b[97;107m"},
+        {0x5F, "\x1b[97;45m"},                            // the normal colour, like setWhiteon5f
+        {0x105F, "\x1b[97;45m"},                          // bits 8-15 add nothing to the sequence
+        {0x7005F, "\x1b[97;45m"},                         // bits above 15 are dropped
+        {0x00, "\x1b[30;40m"},    {0x17, "\x1b[37;44m"},  // white on blue: blue is ANSI 4
+        {0x41, "\x1b[34;41m"},                            // blue on red
+        {0xFF, "\x1b[97;107m"},   {-1, "\x1b[97;107m"},
     };
     for (const auto& [attribute, sequence] : kCases) {
         ConsoleFixture console("", coloured());
@@ -102,13 +99,13 @@ TEST(ConsoleColors, EnvironmentRules) {
     };
     const Case kCases[] = {
         {nullptr, nullptr, "xterm", true, true},
-        {nullptr, nullptr, "xterm", false, false},   // a pipe
+        {nullptr, nullptr, "xterm", false, false},  // a pipe
         {nullptr, nullptr, "dumb", true, false},
-        {nullptr, nullptr, nullptr, true, false},    // no TERM
+        {nullptr, nullptr, nullptr, true, false},  // no TERM
         {nullptr, nullptr, "", true, false},
-        {"1", nullptr, "xterm", true, false},        // NO_COLOR wins
-        {"", nullptr, "xterm", true, true},          // empty NO_COLOR is unset
-        {nullptr, "1", nullptr, false, true},        // forced onto a pipe
+        {"1", nullptr, "xterm", true, false},  // NO_COLOR wins
+        {"", nullptr, "xterm", true, true},    // empty NO_COLOR is unset
+        {nullptr, "1", nullptr, false, true},  // forced onto a pipe
         {nullptr, "0", "xterm", false, false},
         {nullptr, "", "xterm", false, false},
         {"1", "1", "xterm", true, false},

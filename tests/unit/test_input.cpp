@@ -1,11 +1,10 @@
-#include "shell/input.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <string>
 
 #include "console_fixture.h"
+#include "shell/input.h"
 
 namespace {
 
@@ -58,11 +57,11 @@ TEST(Input, IntegerExtractionFollowsTheStream) {
         {"0888\n", true, 888, "\n"},
         {"2147483647\n", true, INT_MAX, "\n"},
         {"-2147483648\n", true, INT_MIN, "\n"},
-        {"2147483648\n", false, 0, "\n"},     // too large: all digits consumed
+        {"2147483648\n", false, 0, "\n"},  // too large: all digits consumed
         {"99999999999999999999999\n", false, 0, "\n"},
         {"-2147483649\n", false, 0, "\n"},
         {"abc\n", false, 0, "abc\n"},
-        {"-abc\n", false, 0, "abc\n"},         // the sign is consumed
+        {"-abc\n", false, 0, "abc\n"},  // the sign is consumed
         {"- 5\n", false, 0, " 5\n"},
         {".5\n", false, 0, ".5\n"},
     };

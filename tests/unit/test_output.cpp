@@ -1,15 +1,15 @@
-#include "shell/output.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
+#include "shell/output.h"
+
 namespace {
 
 TEST(Output, Utf8ToGbk) {
     EXPECT_EQ("\xCA\xE8\xD3\xB0", shell::utf8ToGbk("疏影"));
-    EXPECT_EQ("\xA3\xBA", shell::utf8ToGbk("："));       // full-width colon
+    EXPECT_EQ("\xA3\xBA", shell::utf8ToGbk("："));  // full-width colon
     EXPECT_EQ("abc\t$", shell::utf8ToGbk("abc\t$"));
     const std::string row = "\t$       1. 创建顺序栈              2. 显示顺序栈             $";
     EXPECT_EQ(63u, shell::utf8ToGbk(row).size());
@@ -25,7 +25,10 @@ TEST(Output, ProgramTextsAreTranscodedUserBytesAreNot) {
         shell::Output out(sink, options);
         out << "影" << std::string("影");
     }
-    EXPECT_EQ("\xD3\xB0" "影", sink.str());
+    EXPECT_EQ(
+        "\xD3\xB0"
+        "影",
+        sink.str());
 }
 
 TEST(Output, Glyphs) {
@@ -55,7 +58,8 @@ TEST(Output, NumbersInTheStreamsDefaultFormat) {
     }
     std::ostringstream expected;
     expected << 3.5 << ' ' << 1.0 / 3 << ' ' << 14.0 << ' ' << 1e20 << ' ' << -7 << ' '
-             << 9223372036854775807LL << ' ' << " 7" << "123";
+             << 9223372036854775807LL << ' ' << " 7"
+             << "123";
     EXPECT_EQ(expected.str(), sink.str());
 }
 

@@ -1,5 +1,3 @@
-#include "puzzles/hanoi.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "console_fixture.h"
+#include "puzzles/hanoi.h"
 #include "shell/globals.h"
 
 namespace {
@@ -29,8 +28,7 @@ TEST(Hanoi, MovesForSmallTowers) {
         {0, {}},
         {1, {{'A', 'C'}}},
         {2, {{'A', 'B'}, {'A', 'C'}, {'B', 'C'}}},
-        {3,
-         {{'A', 'C'}, {'A', 'B'}, {'C', 'B'}, {'A', 'C'}, {'B', 'A'}, {'B', 'C'}, {'A', 'C'}}},
+        {3, {{'A', 'C'}, {'A', 'B'}, {'C', 'B'}, {'A', 'C'}, {'B', 'A'}, {'B', 'C'}, {'A', 'C'}}},
     };
     for (const auto& c : cases) EXPECT_EQ(c.moves, movesFor(c.n)) << "n = " << c.n;
 }

@@ -1,5 +1,3 @@
-#include "puzzles/knapsack.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "console_fixture.h"
+#include "puzzles/knapsack.h"
 #include "shell/globals.h"
 
 namespace {
@@ -96,8 +95,14 @@ TEST(Knapsack, BothSearchesFindEverySubset) {
         std::vector<int> w;
         int T;
     } cases[] = {
-        {kVolumes, 10}, {kVolumes, 23}, {kVolumes, 24}, {kVolumes, 1},
-        {{7, 3, 9, 1, 12, 5, 6, 2}, 15}, {{5, 7}, 3}, {{}, 4}, {{4}, 4},
+        {kVolumes, 10},
+        {kVolumes, 23},
+        {kVolumes, 24},
+        {kVolumes, 1},
+        {{7, 3, 9, 1, 12, 5, 6, 2}, 15},
+        {{5, 7}, 3},
+        {{}, 4},
+        {{4}, 4},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(bruteForce(c.w, c.T), sortedEach(stackSearch(c.w, c.T))) << "T = " << c.T;

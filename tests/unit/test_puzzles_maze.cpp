@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 // A grid that `maze` addresses while the object lives.
 class Grid {
-public:
+   public:
     Grid() {
         for (int i = 0; i < kMazeRows; ++i) {
             for (int j = 0; j < kMazeCols; ++j) cells[i][j] = kDefaultMaze[i][j];
@@ -36,15 +36,14 @@ public:
 
     int cells[kMazeRows][kMazeCols];
 
-private:
+   private:
     int* rows_[kMazeRows];
 };
 
 const std::vector<std::pair<int, int>> kDefaultRoad = {
-    {1, 1},  {2, 1},  {3, 1},   {4, 1},   {5, 1},  {5, 2},  {5, 3},  {6, 3},
-    {6, 2},  {7, 2},  {8, 2},   {8, 3},   {9, 3},  {10, 3}, {10, 4}, {10, 5},
-    {10, 6}, {9, 6},  {8, 6},   {8, 7},   {8, 8},  {8, 9},  {7, 9},  {7, 10},
-    {7, 11}, {8, 11}, {9, 11},  {9, 12},  {10, 12}};
+    {1, 1}, {2, 1}, {3, 1}, {4, 1},  {5, 1},  {5, 2},  {5, 3},  {6, 3},  {6, 2},  {7, 2},
+    {8, 2}, {8, 3}, {9, 3}, {10, 3}, {10, 4}, {10, 5}, {10, 6}, {9, 6},  {8, 6},  {8, 7},
+    {8, 8}, {8, 9}, {7, 9}, {7, 10}, {7, 11}, {8, 11}, {9, 11}, {9, 12}, {10, 12}};
 
 TEST(MazeSearch, DefaultMazeRoadIsNumberedFromStartToGoal) {
     Grid grid;
@@ -175,7 +174,7 @@ TEST(MazeFile, RejectsWhatIsNotOneHundredSixtyEightInts) {
 
 // Runs a test in a fresh temporary directory as the working directory.
 class InTemporaryDirectory {
-public:
+   public:
     InTemporaryDirectory() : previous_(fs::current_path()) {
         char pattern[] = "/tmp/sqstack-maze-XXXXXX";
         dir_ = mkdtemp(pattern);
@@ -188,7 +187,7 @@ public:
     InTemporaryDirectory(const InTemporaryDirectory&) = delete;
     InTemporaryDirectory& operator=(const InTemporaryDirectory&) = delete;
 
-private:
+   private:
     fs::path previous_;
     fs::path dir_;
 };

@@ -35,8 +35,7 @@ TEST(NQueens, RecursiveSearchCountsAndPrints) {
         EXPECT_EQ(cnt > 100, text.find("  Solution 101: ") == std::string::npos &&
                                  text.find("\n\t.........\n") != std::string::npos)
             << "n = " << n;
-        EXPECT_EQ(std::min<long long>(cnt, 100),
-                  std::count(text.begin(), text.end(), ':'))
+        EXPECT_EQ(std::min<long long>(cnt, 100), std::count(text.begin(), text.end(), ':'))
             << "n = " << n;
     }
 }

@@ -1,10 +1,9 @@
-#include "stack/sqstack.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "console_fixture.h"
+#include "stack/sqstack.h"
 
 namespace {
 
@@ -114,7 +113,8 @@ TEST(SqStack, NonTrivialElementsAreCopiedOneByOne) {
     SqStack<std::string> stack(10);
     for (int i = 0; i < 21; ++i) stack.push(std::string(30, static_cast<char>('a' + i)));
     EXPECT_EQ(30, stack.capacity());
-    for (int i = 20; i >= 0; --i) EXPECT_EQ(std::string(30, static_cast<char>('a' + i)), stack.pop());
+    for (int i = 20; i >= 0; --i)
+        EXPECT_EQ(std::string(30, static_cast<char>('a' + i)), stack.pop());
 }
 
 }  // namespace
