@@ -5,19 +5,14 @@ import os
 import tempfile
 import unittest
 
+from test_apps_number_conversion import dialogue, results
+from test_puzzles_maze import FAILED as LOAD_FAILED
 from transcript import EOF_END, NOTICE, START, TranscriptCase, after_demo, run
 
 # The sanitizers' allocator copies on every one of the stack's 10-slot
 # growths, so their build gets shorter long lines.
 MEGABYTE = (1 << 16) if os.environ.get("SQSTACK_SANITIZED") == "1" else (1 << 20)
-CONVERSION_HEAD = (
-    "\n\t=====================Number System Conversion=====================\n"
-    "\nTo convert a number from source base to objective base. Each base of a number is between"
-    " 2 and 62. Characters a-z stand for 10-35 and A-Z stand for 36-61.\n"
-    "\n\tPlease input the source base(2-62):"
-    "\n\tPlease input the objective base(2-62):")
 ALPHABET = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
-LOAD_FAILED = "\n\tFile maze.txt loaded failed.\n"
 ROAD_FOUND = "\n\tRoad was found. Maze and Road are: \n"
 
 
@@ -60,9 +55,7 @@ class HostileInput(TranscriptCase):
         value = int(number)
         out = self.output("8\n10\n16\n" + number + "\n\n")
         self.assertEqual(
-            START + CONVERSION_HEAD + "\n\tPlease input a number of Base 10: "
-            + "\n\tThe decimal number of %s(10) is %d(10).\n" % (number, value)
-            + "\n\tThe number %s(10) in base 16 is: %s(16)\n" % (number, digits(value, 16))
+            START + dialogue(10, 16, results(number, 10, 16, str(value), digits(value, 16)))
             + after_demo() + EOF_END, out)
 
     def test_thousands_of_digits_as_counts(self):
