@@ -53,6 +53,10 @@ class Output {
 
     void write(const char* bytes, std::size_t n);
     void flush();
+    // Called on a pulse while a demonstration runs: writes out what waits.
+    void pulse() {
+        if (used_ > 0) flush();
+    }
 
     bool colours() const { return options_.colours; }
     bool gbk() const { return options_.gbk; }

@@ -1,0 +1,45 @@
+// Ctrl-C and the pulse of a running demonstration. Signal handlers (or their
+// platform's equivalent) only raise flags; the program looks at them where it
+// is safe to act: the long loops of the demonstrations call checkpoint(),
+// which costs one load of a flag while nothing is waiting, and the input layer
+// looks before and while it waits for a line.
+#pragma once
+
+#include <csignal>
+#include <exception>
+
+namespace shell {
+
+// Thrown at a checkpoint or a read after Ctrl-C. The menu loop catches it,
+// says "Interrupted." and shows the pause; at the menu itself it ends the
+// program.
+class Interrupted : public std::exception {
+   public:
+    const char* what() const noexcept override { return "interrupted"; }
+};
+
+// Nonzero when something waits to be handled: Ctrl-C or a pulse.
+extern volatile std::sig_atomic_t attentionFlag;
+
+// Handles what is waiting: a pulse flushes output that has waited long enough
+// and updates the progress line; Ctrl-C throws Interrupted.
+void attend();
+
+inline void checkpoint() {
+    if (attentionFlag != 0) attend();
+}
+
+// Async-signal-safe: records a Ctrl-C (what the SIGINT handler does).
+void requestInterrupt() noexcept;
+// Async-signal-safe: records a pulse (what the timer does).
+void requestPulse() noexcept;
+// Whether a Ctrl-C is waiting; takeInterrupt() also clears it.
+bool interruptPending() noexcept;
+bool takeInterrupt() noexcept;
+
+// What a pulse does besides flushing; installed by whoever shows progress.
+// Null when nothing is shown.
+using PulseHook = void (*)();
+void setPulseHook(PulseHook hook);
+
+}  // namespace shell
