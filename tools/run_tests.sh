@@ -27,12 +27,12 @@ fi
 jobs=$(nproc 2>/dev/null || echo 2)
 if [[ "${1:-}" == "--sanitize" ]]; then
     dir=build-asan
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Debug -DSQSTACK_SANITIZE=ON -DSQSTACK_WERROR=ON >/dev/null
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Debug -DSQSTACK_SANITIZE=ON -DSQSTACK_WERROR=ON -DSQSTACK_TESTS=ON >/dev/null
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 else
     dir=build
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DSQSTACK_WERROR=ON >/dev/null
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DSQSTACK_WERROR=ON -DSQSTACK_TESTS=ON >/dev/null
 fi
 cmake --build "$dir" -j "$jobs"
 cd "$dir"
