@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "apps/digit_alphabet.h"
+#include "shell/interrupt.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ Limbs parse(const std::string& numStr, int srcBase) {
     std::size_t group = numStr.size() % static_cast<std::size_t>(chunk.digits);
     if (group == 0) group = static_cast<std::size_t>(chunk.digits);
     while (pos < numStr.size()) {
+        shell::checkpoint();
         std::uint64_t value = 0;
         std::uint64_t factor = 1;
         for (std::size_t k = 0; k < group; ++k) {
@@ -90,6 +92,7 @@ std::string ExactNumber::digits(int objBase) const {
     // group, the zeros of the last one are trimmed at the end.
     std::string reversed;
     while (!limbs.empty()) {
+        shell::checkpoint();
         std::uint64_t rem = divide(limbs, chunk.power);
         for (int k = 0; k < chunk.digits; ++k) {
             reversed.push_back(

@@ -75,17 +75,18 @@ double Calculate(char ch, double left, double right) {
 
 double GetValue() {
     int count = 0;
-    // Whether this line put a value on opval: a line without one gives 0.
-    bool produced = false;
     opter.clear();
     opter.push('#');
     shell::in().discard();
     char ch = nextChar();
     for (;;) {
         if (opter.empty()) {
-            if (!produced) opval.push(0.0);
+            // The result is the top of opval: this line's value, or, for a line
+            // without one, what an earlier line left there. Only when opval is
+            // empty does the line give 0, which is pushed so that it can be
+            // taken off like any result.
             double value = 0;
-            opval.getTop(value);
+            if (!opval.getTop(value)) opval.push(value);
             return value;
         }
         if (isDecimalDigit(ch)) {
@@ -97,7 +98,6 @@ double GetValue() {
                 opval.push(digit);
                 count = 1;
             }
-            produced = true;
             ch = nextChar();
             continue;
         }
@@ -124,7 +124,6 @@ double GetValue() {
                 const double right = takeOperand();
                 const double left = takeOperand();
                 opval.push(Calculate(op, left, right));
-                produced = true;
                 break;
             }
             default:

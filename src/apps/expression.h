@@ -14,7 +14,8 @@ double Calculate(char ch, double left, double right);
 // Reads one expression through the input layer, character by character, and
 // returns its value, which it leaves on top of `opval`. Invalid characters
 // get a notice and are skipped. A missing operand counts as 0; a line that
-// yields no value gives 0.
+// yields no value of its own gives the value an earlier line left on top of
+// `opval`, or 0 (pushed) when `opval` is empty.
 double GetValue();
 
 // The dialogue: evaluates expressions until one has the value 0.

@@ -3,6 +3,7 @@
 #include "shell/console.h"
 #include "shell/console_colors.h"
 #include "shell/globals.h"
+#include "shell/interrupt.h"
 #include "shell/notice.h"
 
 using shell::endl;
@@ -17,6 +18,7 @@ constexpr int kMaxDisks = 31;
 void hanoi(int n, char A, char B, char C) {
     shell::Output& out = shell::out();
     auto print = [&out](char from, char to) {
+        shell::checkpoint();
         ++cnt;
         out << "\tStep " << cnt << ": Move from " << from << " to " << to << endl;
     };

@@ -23,6 +23,7 @@ namespace {
 // Each level pushes one entry, so the stack never holds more than N - row
 // entries above where it started.
 void stackSearch(int N, int row) {
+    shell::checkpoint();
     for (int col = 0; col < N; ++col) {
         Push(col);
         if (Judgement()) {
@@ -39,5 +40,12 @@ void stackSearch(int N, int row) {
 
 void Queen_Stack(int N, int row) {
     if (N > kMaxQueens || row < 0) return;
-    stackSearch(N, row);
+    // A search stopped by Ctrl-C leaves the stack where it found it.
+    const int base = top;
+    try {
+        stackSearch(N, row);
+    } catch (...) {
+        top = base;
+        throw;
+    }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "shell/globals.h"
+#include "shell/interrupt.h"
 
 // The largest board the column array `Q` can hold.
 constexpr int kMaxQueens = 20;
@@ -21,6 +22,7 @@ namespace detail {
 
 template <typename OnSolution>
 void placeQueens(int N, int row, OnSolution& onSolution) {
+    shell::checkpoint();
     if (row == N) {
         onSolution();
         return;

@@ -49,6 +49,12 @@ class Expression(TranscriptCase):
     def test_left_over_operand_serves_the_next_line(self):
         self.run_lines(["2(3)", "+1", "0"], "3", "3", "0")
 
+    def test_value_less_line_gives_the_left_over_operand(self):
+        # The empty line and "()" give the 2 that "2(3)" left, and the loop
+        # goes on; a value-less line gives 0 only on an empty operand stack.
+        self.run_lines(["2(3)", "", "0"], "3", "2", "0")
+        self.run_lines(["2(3)", "()", "()"], "3", "2", "0")
+
     def test_missing_operands_and_empty_lines(self):
         self.run_lines(["-5", "1+", "()"], "-5", "1", "0")
         self.run_lines([""], "0")

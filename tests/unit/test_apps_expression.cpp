@@ -119,7 +119,7 @@ TEST(GetValue, HugeNumbersBecomeInfinite) {
 TEST(GetValue, LeftOverValuesServeLaterLines) {
     opval.clear();
     opter.clear();
-    ConsoleFixture console("2(3)\n+1\n\n");
+    ConsoleFixture console("2(3)\n+1\n\n2(3)\n\n()\n");
     EXPECT_EQ(3.0, GetValue());
     opval.pop();
     EXPECT_EQ(3.0, GetValue());
@@ -127,6 +127,15 @@ TEST(GetValue, LeftOverValuesServeLaterLines) {
     EXPECT_TRUE(opval.empty());
     // A line without any value gives 0 and leaves nothing behind once popped.
     EXPECT_EQ(0.0, GetValue());
+    opval.pop();
+    EXPECT_TRUE(opval.empty());
+    // ... unless an earlier line left a value: then that value is the result.
+    EXPECT_EQ(3.0, GetValue());
+    opval.pop();
+    EXPECT_EQ(2.0, GetValue());
+    EXPECT_EQ(1, opval.size());
+    opval.pop();
+    EXPECT_EQ(0.0, GetValue());  // "()" on an empty opval
     opval.pop();
     EXPECT_TRUE(opval.empty());
 }
