@@ -45,7 +45,7 @@ const char kHelp[] =
     "            168 whole numbers (12 rows of 14; 0 open, 1 wall), read only\n"
     "\n"
     "The menus need a window at least 72 columns wide. An input line longer than\n"
-    "1 MiB is cut to its first 1 MiB.\n";
+    "2 MiB is cut to its first 2 MiB.\n";
 
 }  // namespace
 

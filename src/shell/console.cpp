@@ -1,19 +1,7 @@
 #include "shell/console.h"
 
-#include <clocale>
-#include <cstdlib>
 #include <cstring>
 #include <iostream>
-
-#ifdef _WIN32
-#include <io.h>
-#include <windows.h>
-#else
-#include <langinfo.h>
-#include <unistd.h>
-#endif
-
-#include "shell/console_colors.h"
 
 namespace shell {
 
@@ -35,13 +23,21 @@ Output& out() {
 
 Input& in() {
     if (currentIn != nullptr) return *currentIn;
-    static Input plain(std::cin, &fallbackOut());
+    static StreamLineSource standardInput(std::cin);
+    static Input plain(standardInput, &fallbackOut());
     return plain;
 }
 
 ConsoleSession::ConsoleSession(std::istream& source, std::ostream& sink, OutputOptions options)
-    : output_(sink, options),
-      input_(source, &output_),
+    : ConsoleSession(std::make_unique<StreamLineSource>(source), std::make_unique<StreamSink>(sink),
+                     options) {}
+
+ConsoleSession::ConsoleSession(std::unique_ptr<LineSource> source, std::unique_ptr<Sink> sink,
+                               OutputOptions options)
+    : source_(std::move(source)),
+      sink_(std::move(sink)),
+      output_(*sink_, options),
+      input_(*source_, &output_),
       previousOut_(currentOut),
       previousIn_(currentIn) {
     currentOut = &output_;
@@ -49,7 +45,10 @@ ConsoleSession::ConsoleSession(std::istream& source, std::ostream& sink, OutputO
 }
 
 ConsoleSession::~ConsoleSession() {
-    output_.flush();
+    try {
+        output_.flush();
+    } catch (const OutputError&) {
+    }
     currentOut = previousOut_;
     currentIn = previousIn_;
 }
@@ -71,27 +70,8 @@ bool isGbkCodeset(const char* codeset) {
     return false;
 }
 
-OutputOptions optionsFromEnvironment() {
-    OutputOptions options;
-    std::setlocale(LC_CTYPE, "");
-#ifdef _WIN32
-    bool terminal = _isatty(1) != 0;
-    options.gbk = GetConsoleOutputCP() == 936;
-    options.colours = terminal;
-#else
-    bool terminal = isatty(STDOUT_FILENO) != 0;
-    options.gbk = isGbkCodeset(nl_langinfo(CODESET));
-    options.colours = coloursWanted(std::getenv("NO_COLOR"), std::getenv("CLICOLOR_FORCE"),
-                                    std::getenv("TERM"), terminal);
-#endif
-    options.lineFlush = terminal;
-    return options;
-}
-
 void finishAtEndOfInput() {
-    out() << endl;
-    setWhiteon5f();
-    out().flush();
+    out().handBack(true);
 }
 
 }  // namespace shell

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <iosfwd>
+#include <memory>
 
 #include "shell/input.h"
 #include "shell/output.h"
+#include "shell/sink.h"
 
 namespace shell {
 
@@ -15,11 +17,14 @@ namespace shell {
 Output& out();
 Input& in();
 
-// Installs a console on the given streams for its lifetime and restores the
-// previous one afterwards.
+// Installs a console for its lifetime and restores the previous one
+// afterwards: on given streams (tests, in-process runs), or on a source and a
+// sink that the platform made for the process's standard input and output.
 class ConsoleSession {
    public:
     ConsoleSession(std::istream& source, std::ostream& sink, OutputOptions options = {});
+    ConsoleSession(std::unique_ptr<LineSource> source, std::unique_ptr<Sink> sink,
+                   OutputOptions options);
     ~ConsoleSession();
     ConsoleSession(const ConsoleSession&) = delete;
     ConsoleSession& operator=(const ConsoleSession&) = delete;
@@ -28,25 +33,22 @@ class ConsoleSession {
     Input& input() { return input_; }
 
    private:
+    std::unique_ptr<LineSource> source_;
+    std::unique_ptr<Sink> sink_;
     Output output_;
     Input input_;
     Output* previousOut_;
     Input* previousIn_;
 };
 
-// Decides colours, encoding and flushing for the process's standard output,
-// from the environment (NO_COLOR, CLICOLOR_FORCE, TERM), whether it is a
-// terminal and the locale's codeset. Sets LC_CTYPE from the environment.
-OutputOptions optionsFromEnvironment();
-
-// The pure rules behind optionsFromEnvironment, for tests. A null pointer is
-// an unset variable.
+// The pure rules behind the platform's start-up decisions, for tests. A null
+// pointer is an unset variable.
 bool coloursWanted(const char* noColor, const char* cliColorForce, const char* term,
                    bool isTerminal);
 bool isGbkCodeset(const char* codeset);
 
-// The orderly end when the input has ended: a line end, the normal colour,
-// everything flushed.
+// The orderly end when the input has ended: a line end and the terminal's
+// default colours, everything flushed.
 void finishAtEndOfInput();
 
 }  // namespace shell

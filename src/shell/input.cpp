@@ -1,8 +1,8 @@
 #include "shell/input.h"
 
-#include <istream>
 #include <limits>
 
+#include "shell/interrupt.h"
 #include "shell/output.h"
 
 namespace shell {
@@ -20,19 +20,19 @@ bool isDigit(char c) {
 
 }  // namespace
 
-Input::Input(std::istream& source, Output* tie) : source_(source), tie_(tie) {}
+Input::Input(LineSource& source, Output* tie) : source_(source), tie_(tie) {}
 
 void Input::fetchLine() {
-    if (tie_ != nullptr) tie_->flush();
     line_.clear();
     pos_ = 0;
-    if (!std::getline(source_, line_)) {
-        // Nothing at all could be read: the input has ended.
+    // A Ctrl-C that came while the program was busy is answered before it waits.
+    if (takeInterrupt()) throw Interrupted();
+    if (tie_ != nullptr) tie_->flush();
+    // A last line without a line end is kept as it is; the next fetch ends.
+    if (!source_.readLine(line_)) {
         line_.clear();
         throw EndOfInput();
     }
-    // A last line without a line end is kept as it is; the next fetch ends.
-    if (!source_.eof()) line_.push_back('\n');
 }
 
 int Input::getChar() {

@@ -3,13 +3,15 @@
 // last. Formatted reads follow the standard stream's rules (leading white
 // space and empty lines skipped, "12abc" yields 12 and leaves "abc", a value
 // too large for the type fails). When no more input can come, every read
-// throws EndOfInput.
+// throws EndOfInput; after Ctrl-C, a read that would wait throws Interrupted.
 #pragma once
 
 #include <cstddef>
 #include <iosfwd>
 #include <stdexcept>
 #include <string>
+
+#include "shell/sink.h"
 
 namespace shell {
 
@@ -25,7 +27,7 @@ class EndOfInput : public std::runtime_error {
 class Input {
    public:
     // `tie` is flushed before the layer waits for a new line.
-    Input(std::istream& source, Output* tie);
+    Input(LineSource& source, Output* tie);
     Input(const Input&) = delete;
     Input& operator=(const Input&) = delete;
 
@@ -42,6 +44,9 @@ class Input {
     bool readInt(int& value);
     bool readLongLong(long long& value);
 
+    // Drops the lines a user typed ahead on a terminal (never piped input).
+    void dropTypeAhead() { source_.dropTypeAhead(); }
+
     // What is left of the current line (for tests).
     std::string pending() const { return line_.substr(pos_); }
 
@@ -51,7 +56,7 @@ class Input {
     void skipSpace();
     bool readInteger(long long min, long long max, long long& value);
 
-    std::istream& source_;
+    LineSource& source_;
     Output* tie_;
     std::string line_;
     std::size_t pos_ = 0;

@@ -1,9 +1,13 @@
 // sqstack: reads the command line, then runs the program on the process's
 // standard streams, with colours, encoding and flushing chosen for them.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <exception>
 #include <iostream>
 
 #include "shell/command_line.h"
-#include "shell/console.h"
+#include "shell/platform.h"
 #include "shell/session.h"
 
 int main(int argc, char** argv) {
@@ -21,6 +25,21 @@ int main(int argc, char** argv) {
         case shell::CommandLine::Action::kRun:
             break;
     }
-    std::ios::sync_with_stdio(false);
-    return shell::runSession(std::cin, std::cout, shell::optionsFromEnvironment());
+    shell::platform::StandardStreams streams = shell::platform::openStandardStreams();
+    try {
+        shell::ConsoleSession console(std::move(streams.input), std::move(streams.output),
+                                      streams.options);
+        return shell::runSession(console);
+    } catch (const shell::OutputError& error) {
+        // Nobody reads a closed pipe or a vanished terminal; a full disk is
+        // worth a word.
+        if (error.error() != EPIPE && error.error() != EIO)
+            std::fprintf(stderr, "sqstack: cannot write the output: %s\n",
+                         error.error() != 0 ? std::strerror(error.error()) : "write error");
+        return 1;
+    } catch (const std::exception& error) {
+        shell::platform::emergencyHandBack();
+        std::fprintf(stderr, "sqstack: fatal error: %s\n", error.what());
+        return 1;
+    }
 }

@@ -10,13 +10,19 @@
 #include "puzzles/maze.h"
 #include "puzzles/n_queens.h"
 #include "shell/console.h"
+#include "shell/console_colors.h"
 #include "shell/farewell.h"
+#include "shell/globals.h"
+#include "shell/interrupt.h"
 #include "shell/notice.h"
 #include "stack/stack_commands.h"
 
 using shell::endl;
 
 namespace {
+
+// The exit status of a run that Ctrl-C ended at the menu.
+constexpr int kInterruptedStatus = 130;
 
 const char kBanner[] = "\t========================疏影横斜水清浅========================";
 const char kBorder[] = "\t$                                                            $";
@@ -69,6 +75,85 @@ void showEnglishMenu() {
               "\t***************** Data Structure Course Demo *****************");
 }
 
+namespace {
+
+void runChoice(int choice) {
+    switch (choice) {
+        case 1:
+            createStack();
+            break;
+        case 2:
+            showStack();
+            break;
+        case 3:
+            push();
+            break;
+        case 4:
+            pop();
+            break;
+        case 5:
+            getTop();
+            break;
+        case 6:
+            clear();
+            break;
+        case 7:
+            palindromeString();
+            break;
+        case 8:
+            NumberConversion();
+            break;
+        case 9:
+            palindromeNumber();
+            break;
+        case 10:
+            BracketMatching();
+            break;
+        case 11:
+            HanoiTower();
+            break;
+        case 12:
+            Expression();
+            break;
+        case 13:
+            Knapsack();
+            break;
+        case 14:
+            nQueens();
+            break;
+        case 15:
+            Maze();
+            break;
+        case 16:
+            byebye();
+            break;
+        default:
+            break;
+    }
+}
+
+// A demonstration stopped by Ctrl-C: its shared state as its normal end would
+// leave it, and a word to the user before the usual pause.
+void reportInterrupted(int choice) {
+    switch (choice) {
+        case 7:  // palindromes, brackets and the knapsack use s as scratch
+        case 10:
+        case 13:
+            s.clear();
+            break;
+        case 15:
+            S.clear();
+            break;
+        default:
+            break;
+    }
+    setCayonon5f();
+    shell::out() << "\n\tInterrupted.";
+    setWhiteon5f();
+}
+
+}  // namespace
+
 int runSqstack() {
     shell::Input& in = shell::in();
     shell::out().recolourWindow();
@@ -81,66 +166,33 @@ int runSqstack() {
             showMenu();
         shell::out() << "\n\tPlease choose:";
         in.discard();
-        while (!in.readInt(choice) || choice < 0 || choice > 16) showNotice();
-        in.discard();
-        switch (choice) {
-            case 0:
-                EnglishMenu = !EnglishMenu;
-                break;
-            case 1:
-                createStack();
-                break;
-            case 2:
-                showStack();
-                break;
-            case 3:
-                push();
-                break;
-            case 4:
-                pop();
-                break;
-            case 5:
-                getTop();
-                break;
-            case 6:
-                clear();
-                break;
-            case 7:
-                palindromeString();
-                break;
-            case 8:
-                NumberConversion();
-                break;
-            case 9:
-                palindromeNumber();
-                break;
-            case 10:
-                BracketMatching();
-                break;
-            case 11:
-                HanoiTower();
-                break;
-            case 12:
-                Expression();
-                break;
-            case 13:
-                Knapsack();
-                break;
-            case 14:
-                nQueens();
-                break;
-            case 15:
-                Maze();
-                break;
-            case 16:
-                byebye();
-                break;
-            default:
-                break;
+        try {
+            while (!in.readInt(choice) || choice < 0 || choice > 16) showNotice();
+        } catch (const shell::Interrupted&) {
+            // Ctrl-C at the menu ends the program, as the end of input does.
+            shell::out().handBack(true);
+            return kInterruptedStatus;
         }
-        if (choice != 0 && choice != 16) selection();
+        in.discard();
+        if (choice == 0) {
+            EnglishMenu = !EnglishMenu;
+            continue;
+        }
+        try {
+            runChoice(choice);
+            // A Ctrl-C that came as the demonstration finished has nothing left to stop.
+            shell::takeInterrupt();
+        } catch (const shell::Interrupted&) {
+            reportInterrupted(choice);
+        }
+        if (choice != 16) selection();
     } while (choice != 16);
-    in.getChar();
-    shell::out().flush();
+    try {
+        in.getChar();
+    } catch (const shell::Interrupted&) {
+        shell::out().handBack(true);
+        return kInterruptedStatus;
+    }
+    shell::out().handBack();
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "shell/console.h"
 #include "shell/console_colors.h"
+#include "shell/interrupt.h"
 
 void showNotice() {
     shell::in().discard();
@@ -12,9 +13,15 @@ void showNotice() {
 
 void selection() {
     shell::in().discard();
+    // Lines typed while the demonstration was busy would pass the pause unseen.
+    shell::in().dropTypeAhead();
     setYellowon5f();
     shell::out() << "\n\tPress ANY key to return to the menu.";
-    shell::in().getChar();
+    try {
+        shell::in().getChar();
+    } catch (const shell::Interrupted&) {
+        // Ctrl-C here is a key like any other: back to the menu.
+    }
     setWhiteon5f();
     shell::out() << "\n\n";
 }

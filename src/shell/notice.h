@@ -4,5 +4,6 @@
 // Discards the rest of the line and writes the light aqua notice
 // "\n\tInvalid. Please input again：", then restores the normal colour.
 void showNotice();
-// The yellow "Press ANY key" pause; waits for one character.
+// The yellow "Press ANY key" pause: drops lines typed ahead on a terminal,
+// then waits for one character (or Ctrl-C).
 void selection();

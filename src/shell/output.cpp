@@ -75,33 +75,53 @@ std::string utf8ToGbk(const std::string& utf8) {
 #endif
 }
 
-Output::Output(std::ostream& sink, OutputOptions options)
+Output::Output(std::ostream& stream, OutputOptions options)
+    : ownSink_(std::make_unique<StreamSink>(stream)),
+      sink_(*ownSink_),
+      options_(options),
+      buffer_(kBufferSize) {}
+
+Output::Output(Sink& sink, OutputOptions options)
     : sink_(sink), options_(options), buffer_(kBufferSize) {}
 
 Output::~Output() {
-    flush();
+    // An output that cannot be written any more has nowhere to say so.
+    try {
+        flush();
+    } catch (const OutputError&) {
+    }
 }
 
 void Output::write(const char* bytes, std::size_t n) {
+    if (n == 0) return;
+    total_ += n;
+    atLineStart_ = bytes[n - 1] == '\n';
     if (n > buffer_.size() - used_) {
         flush();
         if (n >= buffer_.size()) {
-            sink_.write(bytes, static_cast<std::streamsize>(n));
-            if (options_.lineFlush) sink_.flush();
+            sink_.write(bytes, n);
             return;
         }
     }
     std::memcpy(buffer_.data() + used_, bytes, n);
     used_ += n;
-    if (options_.lineFlush && std::memchr(bytes, '\n', n) != nullptr) flush();
 }
 
 void Output::flush() {
-    if (used_ > 0) {
-        sink_.write(buffer_.data(), static_cast<std::streamsize>(used_));
+    if (used_ == 0) return;
+    if (failed_) {
+        // Whatever is written after a failure is dropped.
         used_ = 0;
+        return;
     }
-    sink_.flush();
+    const std::size_t n = used_;
+    used_ = 0;
+    try {
+        sink_.write(buffer_.data(), n);
+    } catch (const OutputError&) {
+        failed_ = true;
+        throw;
+    }
 }
 
 void Output::writeText(const char* text, std::size_t n) {
@@ -171,26 +191,47 @@ void Output::glyph(bool filled) {
 }
 
 bool Output::setAttribute(unsigned attribute) {
-#ifdef _WIN32
-    flush();
-    return SetConsoleTextAttribute(GetStdHandle(STD_OUTPUT_HANDLE),
-                                   static_cast<WORD>(attribute & 0xFFFFu)) != 0;
-#else
     if (!options_.colours) return false;
+    sink_.noteAttribute(attribute);
+    if (sink_.nativeColours()) {
+        flush();
+        sink_.setNativeAttribute(attribute);
+        return true;
+    }
     std::string seq = ansiSequence(attribute);
+    // Colour sequences are no text: they leave the line position alone.
+    const bool atLineStart = atLineStart_;
     write(seq.data(), seq.size());
+    atLineStart_ = atLineStart;
     return true;
-#endif
 }
 
 void Output::recolourWindow() {
-#ifdef _WIN32
-    std::system("color 5f");
-#else
     if (!options_.colours) return;
+    sink_.noteAttribute(0x5F);
+    if (sink_.nativeColours()) {
+        flush();
+        sink_.recolourNative();
+        return;
+    }
     static const char kSeq[] = "\x1b[97;45m\x1b[2J\x1b[H";
     write(kSeq, sizeof kSeq - 1);
-#endif
+    atLineStart_ = true;
+}
+
+void Output::handBack(bool endLine) {
+    const bool atLineStart = atLineStart_;
+    if (options_.colours) {
+        if (sink_.nativeColours()) {
+            flush();
+            sink_.restoreNative();
+        } else {
+            static const char kReset[] = "\x1b[0m";
+            write(kReset, sizeof kReset - 1);
+        }
+    }
+    if (endLine || (options_.colours && !atLineStart)) write("\n", 1);
+    flush();
 }
 
 }  // namespace shell

@@ -1,14 +1,21 @@
 // The output layer: every byte the program shows goes through one Output.
-// It applies colour (as ANSI sequences, only when the console decided colours
-// are on) and encoding (program texts are UTF-8 in the sources and are written
-// as GBK under a GBK locale), and buffers: on a terminal each line is flushed
-// as it is written, to files and pipes the text is flushed in large blocks.
+// It applies colour (as ANSI sequences, or through the console where colours
+// are not text, only when the console decided colours are on) and encoding
+// (program texts are UTF-8 in the sources and are written as GBK under a GBK
+// locale), and buffers: the text goes out when the buffer fills, before every
+// read and at the end, and on a terminal also on every pulse (about 30 times a
+// second while a demonstration runs), so text appears as it is made without a
+// system call per line.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "shell/sink.h"
 
 namespace shell {
 
@@ -17,14 +24,15 @@ struct EndLine {};
 inline constexpr EndLine endl{};
 
 struct OutputOptions {
-    bool colours = false;    // write colour sequences
-    bool gbk = false;        // transcode program texts to GBK
-    bool lineFlush = false;  // flush at every line end (a terminal)
+    bool colours = false;   // write colour sequences
+    bool gbk = false;       // transcode program texts to GBK
+    bool terminal = false;  // standard output is a terminal: flush on pulses
 };
 
 class Output {
    public:
-    explicit Output(std::ostream& sink, OutputOptions options = {});
+    explicit Output(std::ostream& stream, OutputOptions options = {});
+    explicit Output(Sink& sink, OutputOptions options = {});
     ~Output();
     Output(const Output&) = delete;
     Output& operator=(const Output&) = delete;
@@ -50,25 +58,39 @@ class Output {
     bool setAttribute(unsigned attribute);
     // Colours the whole window in the normal colour and homes the cursor.
     void recolourWindow();
+    // The end of the program's text: hands the terminal back its default
+    // colours when colours are on (the reset, then a line end when the text did
+    // not end a line), writes a line end anyway when `endLine`, and flushes.
+    void handBack(bool endLine = false);
 
     void write(const char* bytes, std::size_t n);
+    // Writes out everything buffered; throws OutputError when that fails.
     void flush();
-    // Called on a pulse while a demonstration runs: writes out what waits.
+    // A pulse while a demonstration runs: on a terminal, writes out what waits.
     void pulse() {
-        if (used_ > 0) flush();
+        if (options_.terminal && used_ > 0) flush();
     }
 
     bool colours() const { return options_.colours; }
     bool gbk() const { return options_.gbk; }
+    bool terminal() const { return options_.terminal; }
+    // Bytes taken so far; tells a watcher whether anything was written lately.
+    std::uint64_t bytesWritten() const { return total_; }
+    // Whether the last byte taken was a line end (true before any).
+    bool atLineStart() const { return atLineStart_; }
 
    private:
     Output& integer(long long v);
     void writeText(const char* text, std::size_t n);
 
-    std::ostream& sink_;
+    std::unique_ptr<Sink> ownSink_;
+    Sink& sink_;
     OutputOptions options_;
     std::vector<char> buffer_;
     std::size_t used_ = 0;
+    std::uint64_t total_ = 0;
+    bool atLineStart_ = true;
+    bool failed_ = false;
 };
 
 // The attribute as an ANSI sequence "ESC[<fg>;<bg>m", using only the low 8 bits.

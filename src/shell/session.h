@@ -1,15 +1,18 @@
-// A whole run of the program on given streams: the menu loop until the user
-// exits or the input ends. main runs it on the standard streams; tests and
-// the fuzzer run it in-process on strings.
+// A whole run of the program: the menu loop until the user exits, the input
+// ends or Ctrl-C ends it at the menu. main runs it on the standard streams;
+// tests and the fuzzer run it in-process on strings.
 #pragma once
 
 #include <iosfwd>
 
+#include "shell/console.h"
 #include "shell/output.h"
 
 namespace shell {
 
-// Returns the exit status (0). The end of the input ends the run in order.
+// Returns the exit status: 0, or 130 after Ctrl-C at the menu. The end of the
+// input ends the run in order. A failed write throws OutputError.
+int runSession(ConsoleSession& console);
 int runSession(std::istream& source, std::ostream& sink, OutputOptions options = {});
 
 }  // namespace shell

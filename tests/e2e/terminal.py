@@ -14,6 +14,8 @@ GREEN = "\x1b[92;45m"
 AQUA = "\x1b[96;45m"
 YELLOW = "\x1b[93;45m"
 RECOLOUR = "\x1b[97;45m\x1b[2J\x1b[H"
+# The terminal's default colours, handed back at every way out.
+RESET = "\x1b[0m"
 
 
 def _drain(master, proc, timeout):

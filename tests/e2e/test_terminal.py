@@ -2,7 +2,8 @@
 
 import unittest
 
-from terminal import (AQUA, ESC, GREEN, NORMAL, RECOLOUR, YELLOW, Interactive, run_on_terminal)
+from terminal import (AQUA, ESC, GREEN, NORMAL, RECOLOUR, RESET, YELLOW, Interactive,
+                      run_on_terminal)
 from transcript import (FAREWELL_TAIL, MENU_CN, NOTICE, PAUSE, PROMPT, STACK_EMPTY, VERSE,
                         PLAIN_ENV, farewell_lines, run)
 
@@ -24,7 +25,7 @@ class ColoursOnATerminal(unittest.TestCase):
             + AQUA + NOTICE + NORMAL                   # reset follows the notice at once
             + GREEN + STACK_EMPTY + NORMAL             # green heading, then the reset
             + coloured_pause()
-            + "\n" + NORMAL,                           # end of input: line end, normal colour
+            + RESET + "\n",                            # end of input: default colours, line end
             out.decode("utf-8"))
 
     def test_farewell_colours(self):
@@ -38,8 +39,9 @@ class ColoursOnATerminal(unittest.TestCase):
         # beside line 2, then aqua again for the rest of the bird.
         self.assertTrue(lines[1].endswith(YELLOW + VERSE), lines[1])
         self.assertTrue(lines[2].startswith(AQUA + "\t"), lines[2])
-        self.assertEqual(NORMAL + FAREWELL_TAIL, rest)
-        self.assertTrue(text.endswith(FAREWELL_TAIL))
+        # The last colour bytes hand the terminal back its default colours; the
+        # cursor is at the start of a line, so no line end follows.
+        self.assertEqual(NORMAL + FAREWELL_TAIL + RESET, rest)
 
     def test_push_dialogue(self):
         out, _ = run_on_terminal("3\n-7\n\n")
@@ -47,7 +49,7 @@ class ColoursOnATerminal(unittest.TestCase):
             COLOURED_START + "\n\tPlease input a number: "
             + GREEN + "\n\tPush data success. The current status of the stack is: \n"
             + NORMAL + "\n-7\t\n" + AQUA + "\n\tThe size of the stack is: 1\n" + NORMAL
-            + coloured_pause() + "\n" + NORMAL,
+            + coloured_pause() + RESET + "\n",
             out.decode("utf-8"))
 
 
@@ -62,7 +64,8 @@ EVERY_ITEM = "".join([
 
 class SameTextOnATerminal(unittest.TestCase):
     """On a terminal the text is exactly the piped text with colour changes
-    added, and every colour change is one of the program's four."""
+    added, and every colour change is one of the program's four or the final
+    reset."""
 
     def test_every_item(self):
         import re
@@ -73,9 +76,9 @@ class SameTextOnATerminal(unittest.TestCase):
         self.assertTrue(text.startswith(RECOLOUR))
         text = text[len(RECOLOUR):]
         sequences = set(re.findall("\x1b\\[[0-9;]*[A-Za-z]", text))
-        self.assertEqual({NORMAL, GREEN, AQUA, YELLOW}, sequences)
+        self.assertEqual({NORMAL, GREEN, AQUA, YELLOW, RESET}, sequences)
         self.assertEqual(pipe_out.decode("utf-8"), re.sub("\x1b\\[[0-9;]*m", "", text))
-        self.assertTrue(text.endswith(NORMAL + "\n\tThank you for using~byebye~\n\n"))
+        self.assertTrue(text.endswith(NORMAL + "\n\tThank you for using~byebye~\n\n" + RESET))
 
 
 class NoColourRules(unittest.TestCase):

@@ -5,6 +5,8 @@
 
 #include "console_fixture.h"
 #include "shell/input.h"
+#include "shell/interrupt.h"
+#include "shell/sink.h"
 
 namespace {
 
@@ -160,6 +162,66 @@ TEST(Input, LongAndNulLines) {
     line[5] = '\0';
     ConsoleFixture console(line + "\n");
     EXPECT_EQ(line, console.input().readLine());
+}
+
+// Answer files written on Windows read like Unix ones; a carriage return
+// anywhere else is an ordinary byte.
+TEST(Input, CarriageReturnBeforeALineEndIsDropped) {
+    struct Case {
+        const char* text;
+        const char* first;  // the first line as read
+    };
+    const Case kCases[] = {
+        {"abc\r\nnext\n", "abc"}, {"a\rb\n", "a\rb"}, {"\r\r\n", "\r"}, {"\r\n", ""},
+        {"last\r", "last\r"},  // no line end follows
+    };
+    for (const Case& c : kCases) {
+        ConsoleFixture console(c.text);
+        EXPECT_EQ(c.first, console.input().readLine()) << c.text;
+    }
+    ConsoleFixture numbers("12\r\n-3\r\n");
+    int v = 0;
+    ASSERT_TRUE(numbers.input().readInt(v));
+    EXPECT_EQ("\n", numbers.input().pending());
+    ASSERT_TRUE(numbers.input().readInt(v));
+    EXPECT_EQ(-3, v);
+}
+
+// An over-long line keeps its first kMaxLineBytes bytes; the line after it is
+// untouched.
+TEST(Input, OverLongLinesAreCut) {
+    const std::string head(shell::kMaxLineBytes, 'a');
+    ConsoleFixture console(head + std::string(1000, 'b') + "\r\nnext\n");
+    EXPECT_EQ(head, console.input().readLine());
+    EXPECT_EQ("next", console.input().readLine());
+    const std::string exact(shell::kMaxLineBytes - 1, 'c');
+    ConsoleFixture fits(exact + "d\n");
+    EXPECT_EQ(exact + "d", fits.input().readLine());
+}
+
+// The assembler serves the platform's sources: chunks that end anywhere.
+TEST(LineAssembler, LinesAcrossChunks) {
+    std::string line;
+    bool complete = true;
+    EXPECT_EQ(3u, shell::LineAssembler::take(line, "abc", 3, complete));
+    EXPECT_FALSE(complete);
+    EXPECT_EQ(3u, shell::LineAssembler::take(line, "d\r\nxy", 6, complete));
+    EXPECT_TRUE(complete);
+    shell::LineAssembler::finish(line);
+    EXPECT_EQ("abcd\n", line);
+}
+
+// A Ctrl-C that came while the program was busy stops the next wait, once.
+TEST(Input, InterruptStopsTheNextWait) {
+    ConsoleFixture console("1\n2\n");
+    int v = 0;
+    ASSERT_TRUE(console.input().readInt(v));
+    shell::requestInterrupt();
+    EXPECT_EQ('\n', console.input().getChar());  // the buffered line needs no wait
+    EXPECT_THROW(console.input().getChar(), shell::Interrupted);
+    EXPECT_FALSE(shell::interruptPending());
+    ASSERT_TRUE(console.input().readInt(v));
+    EXPECT_EQ(2, v);
 }
 
 }  // namespace

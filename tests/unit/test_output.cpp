@@ -63,18 +63,87 @@ TEST(Output, NumbersInTheStreamsDefaultFormat) {
     EXPECT_EQ(expected.str(), sink.str());
 }
 
-TEST(Output, LineFlushOnATerminalBlockFlushOtherwise) {
-    std::ostringstream terminal, file;
-    shell::OutputOptions lineMode;
-    lineMode.lineFlush = true;
-    shell::Output onTerminal(terminal, lineMode);
-    shell::Output toFile(file);
-    onTerminal << "one" << shell::endl << "two";
-    toFile << "one" << shell::endl << "two";
-    EXPECT_EQ("one\n", terminal.str());
-    EXPECT_EQ("", file.str());
-    toFile.flush();
-    EXPECT_EQ("one\ntwo", file.str());
+TEST(Output, TextWaitsForAFlushPulsesFlushOnlyOnATerminal) {
+    struct Case {
+        bool terminal;
+        const char* afterPulse;
+    };
+    for (const Case& c : {Case{true, "one\ntwo"}, Case{false, ""}}) {
+        std::ostringstream sink;
+        shell::OutputOptions options;
+        options.terminal = c.terminal;
+        shell::Output out(sink, options);
+        out << "one" << shell::endl << "two";
+        EXPECT_EQ("", sink.str()) << "line ends alone flush nothing";
+        out.pulse();
+        EXPECT_EQ(c.afterPulse, sink.str());
+        out.flush();
+        EXPECT_EQ("one\ntwo", sink.str());
+    }
+}
+
+// The end of the program's text: the reset when colours are on, and a line
+// end when asked for or when the text stopped in the middle of a line.
+TEST(Output, HandBack) {
+    struct Case {
+        bool colours;
+        const char* text;
+        bool endLine;
+        const char* expected;
+    };
+    const Case kCases[] = {
+        {false, "menu:", false, "menu:"},           {false, "menu:", true, "menu:\n"},
+        {true, "menu:", false, "menu:\x1b[0m\n"},   {true, "menu:", true, "menu:\x1b[0m\n"},
+        {true, "bye\n\n", false, "bye\n\n\x1b[0m"}, {true, "bye\n\n", true, "bye\n\n\x1b[0m\n"},
+    };
+    for (const Case& c : kCases) {
+        std::ostringstream sink;
+        shell::OutputOptions options;
+        options.colours = c.colours;
+        shell::Output out(sink, options);
+        out << c.text;
+        out.handBack(c.endLine);
+        EXPECT_EQ(c.expected, sink.str()) << c.text << c.endLine;
+    }
+}
+
+// A colour change is no text: a line end just before it still counts.
+TEST(Output, ColourSequencesLeaveTheLinePosition) {
+    std::ostringstream sink;
+    shell::OutputOptions options;
+    options.colours = true;
+    shell::Output out(sink, options);
+    out << "done\n";
+    out.setAttribute(0x5A);
+    EXPECT_TRUE(out.atLineStart());
+    out << "x";
+    out.setAttribute(0x5F);
+    EXPECT_FALSE(out.atLineStart());
+}
+
+// A sink that fails: the error reaches the caller once; later text is dropped.
+TEST(Output, FailedWritesThrowOnceThenDrop) {
+    class Broken : public shell::Sink {
+       public:
+        void write(const char*, std::size_t) override {
+            ++calls;
+            throw shell::OutputError(28);
+        }
+        int calls = 0;
+    } broken;
+    {
+        shell::Output out(broken);
+        out << "text";
+        try {
+            out.flush();
+            FAIL() << "no error";
+        } catch (const shell::OutputError& e) {
+            EXPECT_EQ(28, e.error());
+        }
+        out << "more";
+        out.flush();
+    }  // the destructor's flush neither throws nor writes
+    EXPECT_EQ(1, broken.calls);
 }
 
 TEST(Output, LargeWritesKeepTheirOrder) {
