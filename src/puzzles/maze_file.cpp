@@ -1,8 +1,10 @@
 #include "puzzles/maze_file.h"
 
+#include <cerrno>
 #include <climits>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <istream>
 #include <system_error>
 
@@ -20,83 +22,167 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// One token being read, character by character, so that no token has to be
-// kept whole however long it is.
-class IntToken {
-   public:
-    bool started() const { return started_; }
-
-    // False when `c` cannot continue a decimal int that fits.
-    bool add(char c) {
-        if (!started_) {
-            started_ = true;
-            if (c == '+' || c == '-') {
-                negative_ = c == '-';
-                return true;
-            }
-        }
-        if (!isDigit(c)) return false;
-        digits_ = true;
-        const long long limit = negative_ ? -static_cast<long long>(INT_MIN) : INT_MAX;
-        magnitude_ = magnitude_ * 10 + (c - '0');
-        return magnitude_ <= limit;
-    }
-
-    // Ends the token: false when it held a sign only.
-    bool finish(int& value) {
-        if (!digits_) return false;
-        value = static_cast<int>(negative_ ? -magnitude_ : magnitude_);
-        *this = IntToken();
-        return true;
-    }
-
-   private:
-    bool started_ = false;
-    bool negative_ = false;
-    bool digits_ = false;
-    long long magnitude_ = 0;  // never above 2^31, so no step can overflow
-};
+const char kByteOrderMark[] = "\xEF\xBB\xBF";
 
 }  // namespace
 
-bool parseMazeValues(std::istream& source, int (&values)[kMazeValues]) {
-    int count = 0;
-    IntToken token;
+std::string MazeRead::reason() const {
+    switch (kind) {
+        case Kind::kLoaded:
+            return "";
+        case Kind::kMissing:
+            return "no such file";
+        case Kind::kNotRegular:
+            return "not a regular file";
+        case Kind::kUnreadable:
+            return std::string("cannot be read: ") +
+                   (error != 0 ? std::strerror(error) : "read error");
+        case Kind::kNotANumber:
+            return "value " + std::to_string(count) + " is not a whole number";
+        case Kind::kTooLarge:
+            return "value " + std::to_string(count) + " does not fit an int";
+        case Kind::kTooFew:
+            return "only " + std::to_string(count) + " of the " + std::to_string(kMazeValues) +
+                   " values are there";
+    }
+    return "";
+}
+
+bool MazeParser::endToken() {
+    inToken_ = false;
+    const int number = count_ + 1;
+    if (invalid_ || !digits_) {
+        bad_ = MazeRead::Kind::kNotANumber;
+    } else if (tooLarge_) {
+        bad_ = MazeRead::Kind::kTooLarge;
+    } else {
+        values_[count_] = static_cast<int>(negative_ ? -magnitude_ : magnitude_);
+        ++count_;
+        negative_ = digits_ = false;
+        magnitude_ = 0;
+        return count_ < kMazeValues;
+    }
+    count_ = number;  // the bad value's number
+    return false;
+}
+
+bool MazeParser::feed(const char* bytes, std::size_t n) {
+    if (bad_ != MazeRead::Kind::kLoaded || count_ == kMazeValues) return false;
+    // A byte-order mark is taken only whole and only at the very start.
+    while (seen_ < 3 && n > 0 && bytes[0] == kByteOrderMark[seen_]) {
+        ++seen_;
+        ++bytes;
+        --n;
+    }
+    if (seen_ < 3 && n > 0) {
+        if (seen_ > 0) {
+            // The start of a mark, then something else: those bytes are text.
+            invalid_ = inToken_ = true;
+        }
+        seen_ = 3;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const char c = bytes[i];
+        if (isSpace(c)) {
+            if (inToken_ && !endToken()) return false;
+            continue;
+        }
+        if (!inToken_) {
+            inToken_ = true;
+            if (c == '+' || c == '-') {
+                negative_ = c == '-';
+                continue;
+            }
+        }
+        if (!isDigit(c)) {
+            invalid_ = true;
+        } else if (!tooLarge_) {
+            digits_ = true;
+            const long long limit = negative_ ? -static_cast<long long>(INT_MIN) : INT_MAX;
+            magnitude_ = magnitude_ * 10 + (c - '0');
+            if (magnitude_ > limit) tooLarge_ = true;
+        }
+    }
+    return true;
+}
+
+MazeRead MazeParser::finish() {
+    MazeRead read;
+    if (bad_ == MazeRead::Kind::kLoaded && count_ < kMazeValues && inToken_) endToken();
+    if (bad_ != MazeRead::Kind::kLoaded) {
+        read.kind = bad_;
+        read.count = count_;
+    } else if (count_ < kMazeValues) {
+        read.kind = MazeRead::Kind::kTooFew;
+        read.count = count_;
+    }
+    return read;
+}
+
+MazeRead parseMazeValues(std::istream& source, int (&values)[kMazeValues]) {
+    MazeParser parser(values);
     char chunk[4096];
     for (;;) {
         source.read(chunk, sizeof chunk);
         const std::streamsize got = source.gcount();
         if (got <= 0) break;
-        for (std::streamsize i = 0; i < got; ++i) {
-            const char c = chunk[i];
-            if (!isSpace(c)) {
-                if (!token.add(c)) return false;
-            } else if (token.started()) {
-                if (!token.finish(values[count])) return false;
-                if (++count == kMazeValues) return true;
-            }
-        }
+        if (!parser.feed(chunk, static_cast<std::size_t>(got))) break;
     }
-    if (token.started()) {
-        if (!token.finish(values[count])) return false;
-        ++count;
-    }
-    return count == kMazeValues;
+    return parser.finish();
 }
 
-bool LoadMazeData() {
+MazeRead readMazeFile(const std::string& path, int (&values)[kMazeValues]) {
+    MazeRead read;
     // Only a regular file is opened: a pipe or a device of that name could
     // keep the read waiting, or never end.
     std::error_code error;
-    std::fstream mazeFile;
-    if (std::filesystem::is_regular_file("maze.txt", error))
-        mazeFile.open("maze.txt", std::ios::in | std::ios::out);
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (!std::filesystem::exists(status)) {
+        read.kind = MazeRead::Kind::kMissing;
+        return read;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        read.kind = MazeRead::Kind::kNotRegular;
+        return read;
+    }
+    errno = 0;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        read.kind = MazeRead::Kind::kUnreadable;
+        read.error = errno;
+        return read;
+    }
+    MazeParser parser(values);
+    char chunk[4096];
+    for (;;) {
+        const std::size_t got = std::fread(chunk, 1, sizeof chunk, file);
+        if (got > 0 && !parser.feed(chunk, got)) break;
+        if (got < sizeof chunk) {
+            if (std::ferror(file) != 0) {
+                read.kind = MazeRead::Kind::kUnreadable;
+                read.error = errno;
+                std::fclose(file);
+                return read;
+            }
+            break;
+        }
+    }
+    std::fclose(file);
+    return parser.finish();
+}
+
+bool LoadMazeData() {
+    const std::string path = "maze.txt";
     int values[kMazeValues];
-    if (!mazeFile.is_open() || !parseMazeValues(mazeFile, values)) {
+    const MazeRead read = readMazeFile(path, values);
+    if (!read.loaded()) {
+        std::error_code error;
+        std::filesystem::path shown = std::filesystem::absolute(path, error);
+        if (error) shown = path;
+        std::fprintf(stderr, "sqstack: %s: %s\n", shown.string().c_str(), read.reason().c_str());
         shell::out() << "\n\tFile maze.txt loaded failed." << shell::endl;
         return false;
     }
-    mazeFile.close();
     for (int i = 0; i < kMazeRows; ++i)
         for (int j = 0; j < kMazeCols; ++j) maze[i][j] = values[i * kMazeCols + j];
     return true;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -136,40 +137,87 @@ TEST(MazeFile, AcceptsOneHundredSixtyEightInts) {
     for (const auto& c : cases) {
         std::istringstream source(c.text);
         int values[kMazeValues] = {};
-        EXPECT_TRUE(parseMazeValues(source, values)) << c.text;
+        EXPECT_TRUE(parseMazeValues(source, values).loaded()) << c.text;
         EXPECT_EQ(c.first, values[0]) << c.text;
         EXPECT_EQ(c.last, values[kMazeValues - 1]) << c.text;
     }
     std::istringstream source("+7 -2147483648 " + gridText(0).substr(4));
     int values[kMazeValues] = {};
-    ASSERT_TRUE(parseMazeValues(source, values));
+    ASSERT_TRUE(parseMazeValues(source, values).loaded());
     EXPECT_EQ(-2147483647 - 1, values[1]);
 }
 
-TEST(MazeFile, RejectsWhatIsNotOneHundredSixtyEightInts) {
+TEST(MazeFile, RejectsWhatIsNotOneHundredSixtyEightIntsAndSaysWhy) {
+    using Kind = MazeRead::Kind;
     const std::string body = gridText(0).substr(2);  // 167 values
-    const std::string rejected[] = {
-        "",
-        body,
-        "2147483648 " + body,
-        "-2147483649 " + body,
-        "99999999999999999999999 " + body,
-        "1x " + body,
-        "0x1 " + body,
-        "1.5 " + body,
-        "- " + body,
-        "+ " + body,
-        "--1 " + body,
-        "+-1 " + body,
-        body + "a",
-        std::string(100000, '9') + " " + body,
-        std::string("1\0 ", 3) + body,
+    const struct {
+        std::string text;
+        Kind kind;
+        int count;
+    } rejected[] = {
+        {"", Kind::kTooFew, 0},
+        {body, Kind::kTooFew, 167},
+        {"2147483648 " + body, Kind::kTooLarge, 1},
+        {"-2147483649 " + body, Kind::kTooLarge, 1},
+        {"99999999999999999999999 " + body, Kind::kTooLarge, 1},
+        {"1x " + body, Kind::kNotANumber, 1},
+        {"0x1 " + body, Kind::kNotANumber, 1},
+        {"1.5 " + body, Kind::kNotANumber, 1},
+        {"- " + body, Kind::kNotANumber, 1},
+        {"+ " + body, Kind::kNotANumber, 1},
+        {"--1 " + body, Kind::kNotANumber, 1},
+        {"+-1 " + body, Kind::kNotANumber, 1},
+        {"99999999999x " + body, Kind::kNotANumber, 1},  // a letter outweighs the size
+        {body + "a", Kind::kNotANumber, 168},
+        {"0 0 0 0 seven " + body, Kind::kNotANumber, 5},
+        {std::string(100000, '9') + " " + body, Kind::kTooLarge, 1},
+        {std::string("1\0 ", 3) + body, Kind::kNotANumber, 1},
+        {"\xEF\xBB" + body, Kind::kNotANumber, 1},  // half a byte-order mark is text
+        {"\xEF\xBB\xBF\xEF\xBB\xBF" + body, Kind::kNotANumber, 1},  // only one is skipped
     };
-    for (const auto& text : rejected) {
-        std::istringstream source(text);
+    for (const auto& c : rejected) {
+        std::istringstream source(c.text);
         int values[kMazeValues];
-        EXPECT_FALSE(parseMazeValues(source, values)) << text.substr(0, 40);
+        const MazeRead read = parseMazeValues(source, values);
+        EXPECT_EQ(c.kind, read.kind) << c.text.substr(0, 40);
+        EXPECT_EQ(c.count, read.count) << c.text.substr(0, 40);
     }
+}
+
+TEST(MazeFile, SkipsAByteOrderMarkAndReadsCrlfLines) {
+    std::string text = gridText(1);
+    std::string crlf;
+    for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    for (const std::string& withMark : {"\xEF\xBB\xBF" + text, "\xEF\xBB\xBF" + crlf}) {
+        std::istringstream source(withMark);
+        int values[kMazeValues] = {};
+        EXPECT_TRUE(parseMazeValues(source, values).loaded());
+        EXPECT_EQ(1, values[0]);
+    }
+    // A mark cut across two chunks of a file is still a mark.
+    int values[kMazeValues] = {};
+    MazeParser parser(values);
+    parser.feed("\xEF", 1);
+    parser.feed("\xBB\xBF", 2);
+    parser.feed(text.data(), text.size());
+    EXPECT_TRUE(parser.finish().loaded());
+}
+
+TEST(MazeFile, ReasonsInAFewWords) {
+    using Kind = MazeRead::Kind;
+    const struct {
+        MazeRead read;
+        const char* reason;
+    } cases[] = {
+        {{Kind::kLoaded, 168, 0}, ""},
+        {{Kind::kMissing, 0, 0}, "no such file"},
+        {{Kind::kNotRegular, 0, 0}, "not a regular file"},
+        {{Kind::kUnreadable, 0, EACCES}, "cannot be read: Permission denied"},
+        {{Kind::kNotANumber, 5, 0}, "value 5 is not a whole number"},
+        {{Kind::kTooLarge, 1, 0}, "value 1 does not fit an int"},
+        {{Kind::kTooFew, 17, 0}, "only 17 of the 168 values are there"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.reason, c.read.reason());
 }
 
 // Runs a test in a fresh temporary directory as the working directory.

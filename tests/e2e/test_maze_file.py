@@ -1,0 +1,110 @@
+"""maze.txt as users leave it: read only, written by Windows Notepad, or
+unusable, with the reason on standard error while standard output stays as
+it always was."""
+
+import os
+import subprocess
+import tempfile
+import unittest
+
+from test_puzzles_maze import (DEFAULT, FAILED, INTRO, LOADED, data, drawing, grid_text,
+                               loaded_maze)
+from transcript import BIN, EOF_END, PLAIN_ENV, START, after_demo
+
+SCRIPT = b"15\nx\n\n"
+
+
+def as_nobody(command):
+    """The command as the unprivileged user nobody (the tests run as root,
+    who may read and write any file)."""
+    if os.geteuid() != 0:
+        return command
+    return ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--"] + command
+
+
+class MazeFile(unittest.TestCase):
+    maxDiff = None
+
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.cwd = self.dir.name
+        os.chmod(self.cwd, 0o755)
+        self.path = os.path.join(self.cwd, "maze.txt")
+
+    def tearDown(self):
+        self.dir.cleanup()
+
+    def run_maze(self, user_is_nobody=False):
+        command = [BIN]
+        if user_is_nobody:
+            command = as_nobody(command)
+        proc = subprocess.run(command, input=SCRIPT, stdout=subprocess.PIPE,
+                              stderr=subprocess.PIPE, env=PLAIN_ENV, cwd=self.cwd, timeout=60)
+        self.assertEqual(0, proc.returncode)
+        return proc.stdout.decode("utf-8"), proc.stderr.decode("utf-8")
+
+    def assert_loaded(self, grid, **kwargs):
+        out, err = self.run_maze(**kwargs)
+        self.assertEqual(START + INTRO + LOADED + data(grid) + drawing(grid) + after_demo()
+                         + EOF_END, out)
+        self.assertEqual("", err)
+
+    def test_read_only_file_loads(self):
+        grid = loaded_maze()
+        with open(self.path, "w") as f:
+            f.write(grid_text(grid))
+        os.chmod(self.path, 0o444)
+        self.assert_loaded(grid, user_is_nobody=True)
+        with open(self.path) as f:
+            self.assertEqual(grid_text(grid), f.read())
+
+    def test_byte_order_mark_and_crlf(self):
+        grid = loaded_maze()
+        with open(self.path, "wb") as f:
+            f.write(b"\xef\xbb\xbf" + grid_text(grid).replace("\n", "\r\n").encode())
+        self.assert_loaded(grid)
+
+    def test_each_failure_says_why(self):
+        values = grid_text(DEFAULT).split()
+
+        def write(text):
+            def make():
+                with open(self.path, "w") as f:
+                    f.write(text)
+            return make
+
+        def unreadable():
+            write(grid_text(DEFAULT))()
+            os.chmod(self.path, 0o200)
+
+        cases = [
+            ("missing", lambda: None, False, "no such file"),
+            ("directory", lambda: os.mkdir(self.path), False, "not a regular file"),
+            ("pipe", lambda: os.mkfifo(self.path), False, "not a regular file"),
+            ("unreadable", unreadable, True, "cannot be read: Permission denied"),
+            ("a word", write(" ".join(values[:6] + ["x"] + values[7:])), False,
+             "value 7 is not a whole number"),
+            ("a fraction", write(" ".join(values[:-1] + ["0.5"])), False,
+             "value 168 is not a whole number"),
+            ("too large", write(" ".join(["2147483648"] + values[1:])), False,
+             "value 1 does not fit an int"),
+            ("too few", write(" ".join(values[:17])), False,
+             "only 17 of the 168 values are there"),
+            ("empty", write(""), False, "only 0 of the 168 values are there"),
+        ]
+        for what, make, nobody, reason in cases:
+            with self.subTest(what):
+                if os.path.isdir(self.path):
+                    os.rmdir(self.path)
+                elif os.path.lexists(self.path):
+                    os.remove(self.path)
+                make()
+                out, err = self.run_maze(user_is_nobody=nobody)
+                self.assertEqual(START + INTRO + FAILED + drawing(DEFAULT) + after_demo()
+                                 + EOF_END, out)
+                self.assertEqual("sqstack: %s: %s\n" % (os.path.realpath(self.path), reason),
+                                 err)
+
+
+if __name__ == "__main__":
+    unittest.main()
