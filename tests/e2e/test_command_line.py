@@ -1,0 +1,94 @@
+"""The command line: --help, --version, wrong arguments, and what
+`cmake --install` puts in place (the program and its manual page)."""
+
+import os
+import re
+import subprocess
+import tempfile
+import unittest
+
+from transcript import BIN, PLAIN_ENV, START, EOF_END
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SOURCE_DIR = os.path.normpath(os.path.join(HERE, "..", ".."))
+BUILD_DIR = os.environ.get("SQSTACK_BUILD_DIR", os.path.join(SOURCE_DIR, "build"))
+
+
+def project_version():
+    with open(os.path.join(SOURCE_DIR, "CMakeLists.txt")) as f:
+        return re.search(r"project\(sqstack VERSION ([0-9.]+)", f.read()).group(1)
+
+
+def call(args, stdin=b""):
+    proc = subprocess.run([BIN] + args, input=stdin, stdout=subprocess.PIPE,
+                          stderr=subprocess.PIPE, env=PLAIN_ENV, timeout=30)
+    return proc.returncode, proc.stdout.decode("utf-8"), proc.stderr.decode("utf-8")
+
+
+class Options(unittest.TestCase):
+    def test_help(self):
+        rc, out, err = call(["--help"], stdin=b"16\n\n")
+        self.assertEqual((0, ""), (rc, err))
+        self.assertTrue(out.startswith("Usage: sqstack"), out[:40])
+        self.assertTrue(out.endswith("\n"))
+        # What it is, that it is interactive, the keys, the environment, the
+        # maze file, and the options.
+        for word in ("stack", "interactive", "menu", "Enter", "Ctrl-D", "piped input", "Ctrl-C",
+                     "Ctrl-Z", "NO_COLOR", "CLICOLOR_FORCE", "TERM", "GBK", "UTF-8", "LANG",
+                     "maze.txt", "current directory", "--trace", "--help", "--version", "MiB"):
+            self.assertIn(word, out)
+        self.assertNotIn("====", out)  # the menu does not run
+        for line in out.split("\n"):
+            self.assertLessEqual(len(line), 79, line)
+
+    def test_version(self):
+        rc, out, err = call(["--version"])
+        self.assertEqual((0, "sqstack %s\n" % project_version(), ""), (rc, out, err))
+
+    def test_wrong_arguments(self):
+        for args, named in ((["--bogus"], "'--bogus'"), (["-h"], "'-h'"), (["maze.txt"], "'maze.txt'"),
+                            (["--trace", "--colour"], "'--colour'"), (["--help", "x"], "'x'")):
+            with self.subTest(args=args):
+                rc, out, err = call(args, stdin=b"16\n\n")
+                self.assertEqual((2, ""), (rc, out))
+                self.assertEqual(1, err.count("\n"), err)
+                self.assertTrue(err.endswith("\n"))
+                self.assertIn(named, err)
+                self.assertIn("--help", err)
+
+    def test_no_arguments_runs_the_menu(self):
+        rc, out, err = call([], stdin=b"")
+        self.assertEqual((0, START + EOF_END, ""), (rc, out, err))
+
+
+class Install(unittest.TestCase):
+    def test_install_puts_the_program_and_its_manual_page(self):
+        with tempfile.TemporaryDirectory() as prefix:
+            subprocess.run(["cmake", "--install", BUILD_DIR, "--prefix", prefix], check=True,
+                           stdout=subprocess.DEVNULL)
+            program = os.path.join(prefix, "bin", "sqstack")
+            page = os.path.join(prefix, "share", "man", "man1", "sqstack.1")
+            self.assertTrue(os.access(program, os.X_OK))
+            proc = subprocess.run([program, "--version"], stdout=subprocess.PIPE, check=True)
+            self.assertEqual("sqstack %s\n" % project_version(), proc.stdout.decode())
+            with open(page) as f:
+                text = f.read()
+            self.assertIn(project_version(), text.split("\n")[0])
+            for section in ("NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "ENVIRONMENT", "FILES",
+                            "EXIT STATUS"):
+                self.assertIn(".SH " + section + "\n", text)
+            for item in range(17):
+                self.assertRegex(text, r"\.B(R)? %d\b" % item if item not in range(2, 7) else
+                                 r"\.BR 1 \" to \" 6")
+            # groff checks the page with every warning on and prints nothing.
+            lint = subprocess.run(["groff", "-ww", "-z", "-man", page], stdout=subprocess.PIPE,
+                                  stderr=subprocess.PIPE)
+            self.assertEqual((0, b"", b""), (lint.returncode, lint.stdout, lint.stderr))
+            shown = subprocess.run(["man", "-l", page], stdout=subprocess.PIPE,
+                                   stderr=subprocess.PIPE, env=dict(PLAIN_ENV, MANWIDTH="80"))
+            self.assertEqual((0, b""), (shown.returncode, shown.stderr))
+            self.assertIn(b"maze.txt", shown.stdout)
+
+
+if __name__ == "__main__":
+    unittest.main()
