@@ -10,15 +10,15 @@ repo=$(cd "${1:-$(dirname "$0")/..}" && git rev-parse --show-toplevel) || exit 2
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 git clone -q "$repo" "$tmp/src" || exit 2
-hide_dirs=$(ls -d /usr/include/gtest /usr/include/gmock /usr/src/googletest /usr/src/gtest \
+hide_dirs=$(ls -d /usr/include/gtest /usr/include/gmock /usr/src/googletest \
   /usr/include/benchmark /usr/lib/x86_64-linux-gnu/cmake/GTest \
   /usr/lib/x86_64-linux-gnu/cmake/benchmark /usr/lib/llvm-* 2>/dev/null)
 hide_files=$(ls /usr/lib/x86_64-linux-gnu/libgtest* /usr/lib/x86_64-linux-gnu/libgmock* \
   /usr/lib/x86_64-linux-gnu/libbenchmark* /usr/bin/python3* /usr/bin/clang* 2>/dev/null)
 unshare --mount --propagation private bash -c '
   set -u
-  for d in '"$(echo $hide_dirs)"'; do mount -t tmpfs none "$d"; done
   for f in '"$(echo $hide_files)"'; do mount --bind /dev/null "$f"; done
+  for d in '"$(echo $hide_dirs)"'; do mount -t tmpfs none "$d"; done
   export PATH=/usr/sbin:/usr/bin:/sbin:/bin
   cd "'"$tmp"'/src"
   cmake -S . -B build > ../configure.log 2>&1 || { tail -n 15 ../configure.log; echo "configure failed"; exit 1; }

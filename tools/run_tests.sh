@@ -6,8 +6,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake make g++ libgtest-dev python3 locales clang libclang-rt-14-dev valgrind
-          libbenchmark-dev time)
+# What the tests need, and only that: GoogleTest, Python for the transcripts,
+# locales for the GBK ones, valgrind for memcheck, groff and man for the
+# manual page. The fuzzing toolchain is installed by tools/run_fuzz.sh.
+packages=(cmake make g++ libgtest-dev python3 locales valgrind groff-base man-db)
 missing=()
 for p in "${packages[@]}"; do
     dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
