@@ -10,13 +10,13 @@ constexpr int kMazeValues = 168;  // 12 rows of 14 cells
 // What reading a maze file came to.
 struct MazeRead {
     enum class Kind {
-        kLoaded,       // all 168 values are there
-        kMissing,      // no such file
-        kNotRegular,   // a directory, a pipe, a device
-        kUnreadable,   // it could not be opened or read (`error` says why)
-        kNotANumber,   // value `count` is not a whole number
-        kTooLarge,     // value `count` does not fit an int
-        kTooFew,       // only `count` values are there
+        kLoaded,      // all 168 values are there
+        kMissing,     // no such file
+        kNotRegular,  // a directory, a pipe, a device
+        kUnreadable,  // it could not be opened or read (`error` says why)
+        kNotANumber,  // value `count` is not a whole number
+        kTooLarge,    // value `count` does not fit an int
+        kTooFew,      // only `count` values are there
     };
     Kind kind = Kind::kLoaded;
     int count = 0;

@@ -7,6 +7,7 @@
 #include "shell/console_colors.h"
 #include "shell/globals.h"
 #include "shell/notice.h"
+#include "shell/progress.h"
 
 using shell::endl;
 
@@ -14,6 +15,10 @@ namespace {
 
 // Boards printed in full; the next solution prints a line of dots.
 constexpr long long kPrintedSolutions = 100;
+
+long long solutionsSoFar() {
+    return cnt;
+}
 
 }  // namespace
 
@@ -109,7 +114,10 @@ void nQueens() {
     while (!in.readInt(N) || N < 0 || N > kMaxQueens) showNotice();
 
     std::time_t start_time = std::time(nullptr);
-    Queen_BFS(N, 0);
+    {
+        shell::ProgressScope progress(solutionsSoFar);
+        Queen_BFS(N, 0);
+    }
     std::time_t end_time = std::time(nullptr);
     setCayonon5f();
     out << "\n\tBacktracking Alogithm:" << endl;
@@ -121,7 +129,10 @@ void nQueens() {
     in.discard();
     cnt = 0;
     start_time = std::time(nullptr);
-    Queen_Stack(N, 0);
+    {
+        shell::ProgressScope progress(solutionsSoFar);
+        Queen_Stack(N, 0);
+    }
     end_time = std::time(nullptr);
     setCayonon5f();
     out << "\n\n\tStack Backtracking Alogithm:" << endl;

@@ -43,8 +43,8 @@ void attend() {
     attentionFlag = 0;
     if (pulseFlag != 0) {
         pulseFlag = 0;
-        if (pulseHook != nullptr) pulseHook();
         out().pulse();
+        if (pulseHook != nullptr) pulseHook();
     }
     if (takeInterrupt()) throw Interrupted();
 }

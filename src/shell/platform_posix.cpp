@@ -180,6 +180,10 @@ class FdSink : public Sink {
 
     void write(const char* bytes, std::size_t n) override {
         eraseProgressNow();
+        if (n == 0) return;
+        // Set before the bytes can be seen: a signal handler that runs once
+        // they are out must find it right.
+        atLineStart = bytes[n - 1] == '\n';
         while (n > 0) {
             const ssize_t w = ::write(fd_, bytes, n);
             if (w < 0) {
@@ -187,7 +191,6 @@ class FdSink : public Sink {
                 throw OutputError(errno);
             }
             if (w == 0) throw OutputError(EIO);
-            atLineStart = bytes[w - 1] == '\n';
             bytes += w;
             n -= static_cast<std::size_t>(w);
         }

@@ -3,6 +3,8 @@
 import os
 import select
 import subprocess
+import sys
+import termios
 import time
 import tty
 
@@ -101,4 +103,69 @@ class Interactive:
             rc = self.proc.wait(timeout=10)
         finally:
             os.close(self.master)
+        return rc
+
+
+class Job(Interactive):
+    """The program as a job in the foreground of its own terminal, as a user
+    with a shell sees it: input, output and standard error on one
+    pseudo-terminal that is the program's controlling terminal, so that
+    Ctrl-C and Ctrl-Z typed there arrive as signals and a stop really stops."""
+
+    LAUNCHER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "job_launcher.py")
+
+    def __init__(self, env_extra=None, args=()):
+        env = dict(PLAIN_ENV, TERM="xterm")
+        env.update(env_extra or {})
+        env = {k: v for k, v in env.items() if v is not None}
+        self.master, slave = os.openpty()
+        # Line ends come out as written (no CR added); keys stay signals.
+        attrs = termios.tcgetattr(slave)
+        attrs[1] &= ~termios.OPOST
+        termios.tcsetattr(slave, termios.TCSANOW, attrs)
+        notes_read, notes_write = os.pipe()
+        self.proc = subprocess.Popen(
+            [sys.executable, self.LAUNCHER, str(notes_write), BIN] + list(args), stdin=slave,
+            stdout=slave, stderr=slave, env=env, pass_fds=(notes_write,))
+        os.close(slave)
+        os.close(notes_write)
+        self.notes = os.fdopen(notes_read)
+        self.pid = int(self.notes.readline())
+        self.seen = b""
+
+    def key(self, byte):
+        """Types one control key (b"\\x03" is Ctrl-C, b"\\x1a" Ctrl-Z)."""
+        os.write(self.master, byte)
+
+    def wait_stopped(self, timeout=10):
+        ready, _, _ = select.select([self.notes], [], [], timeout)
+        if not ready:
+            raise AssertionError("the program did not stop")
+        return self.notes.readline().strip()
+
+    def read_rest(self, timeout=10):
+        """Everything the program writes until it exits."""
+        data = self.seen
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            ready, _, _ = select.select([self.master], [], [], 0.1)
+            if ready:
+                try:
+                    chunk = os.read(self.master, 65536)
+                except OSError:
+                    break
+                if not chunk:
+                    break
+                data += chunk
+            elif self.proc.poll() is not None:
+                break
+        self.seen = b""
+        return data
+
+    def close(self):
+        try:
+            rc = self.proc.wait(timeout=10)
+        finally:
+            os.close(self.master)
+            self.notes.close()
         return rc

@@ -1,0 +1,256 @@
+"""The program as a job on its own terminal: Ctrl-C back to the menu, Ctrl-C
+at the menu, Ctrl-Z, the signals that end a program, type-ahead and the
+progress line of a long search. Every way out hands the terminal back its
+default colours."""
+
+import os
+import signal
+import subprocess
+import time
+import unittest
+
+from terminal import AQUA, GREEN, NORMAL, RESET, YELLOW, Job, run_on_terminal
+from transcript import (BIN, FAREWELL_TAIL, PAUSE, PLAIN_ENV, STACK_EMPTY, listing, menu)
+
+CTRL_C = b"\x03"
+CTRL_Z = b"\x1a"
+CTRL_D = b"\x04"
+
+INTERRUPTED = AQUA + "\n\tInterrupted." + NORMAL + YELLOW + PAUSE
+# Generous: the program reacts within 0.2 s (BENCHMARKS.md); machines are shared.
+REACTION = 3
+
+
+def coloured_status(values):
+    return (GREEN + "\n\tThe current status of the stack is: \n" + NORMAL + listing(values)
+            + AQUA + "\n\tThe size of the stack is: %d\n" % len(values) + NORMAL)
+
+
+class CtrlC(unittest.TestCase):
+    maxDiff = None
+
+    def setUp(self):
+        self.job = Job()
+        self.job.expect("Please choose:")
+
+    def tearDown(self):
+        if self.job.proc.poll() is None:
+            self.job.proc.kill()
+            self.job.close()
+
+    def choose(self, item, prompt):
+        self.job.send(str(item))
+        self.job.expect(prompt)
+
+    def interrupt(self):
+        self.job.key(CTRL_C)
+        self.job.expect(INTERRUPTED, timeout=REACTION)
+
+    def back_to_menu_then_show_and_exit(self, values):
+        """Enter at the pause, then items 2 and 16 as usual."""
+        self.job.send("")
+        self.job.expect(NORMAL + "\n\n" + menu())
+        self.job.send("2")
+        self.assertEqual(
+            "2\n" + (coloured_status(values) if values else GREEN + STACK_EMPTY + NORMAL)
+            + YELLOW + PAUSE, self.job.expect(PAUSE).decode("utf-8"))
+        self.job.send("")
+        self.job.expect(menu())
+        self.job.send("16")
+        self.job.expect(FAREWELL_TAIL)
+        self.job.send("")
+        # The Enter's echo took the cursor to a new line: the reset alone.
+        self.assertEqual(b"\n" + RESET.encode(), self.job.read_rest())
+        self.assertEqual(0, self.job.close())
+
+    def make_stack(self):
+        """Items 1 and 3: 1 to 60, then -7 on top."""
+        self.choose(1, PAUSE)
+        self.job.send("")
+        self.choose(3, "Please input a number: ")
+        self.job.send("-7")
+        self.job.expect(PAUSE)
+        self.job.send("")
+        self.job.expect(menu())
+        return [-7] + list(range(60, 0, -1))
+
+    def test_during_hanoi_25(self):
+        values = self.make_stack()
+        self.choose(11, "Please input a number: ")
+        self.job.send("25")
+        self.job.expect("\tStep 5000: Move from ")
+        self.interrupt()
+        self.back_to_menu_then_show_and_exit(values)
+
+    def test_during_queens_15(self):
+        values = self.make_stack()
+        self.choose(14, "Please input N: ")
+        self.job.send("15")
+        self.job.expect("\n\t.........\n")  # the boards are drawn, the search goes on
+        time.sleep(0.5)
+        self.interrupt()
+        self.back_to_menu_then_show_and_exit(values)
+
+    def test_at_a_dialogue_prompt(self):
+        values = self.make_stack()
+        self.choose(3, "Please input a number: ")
+        self.interrupt()
+        self.back_to_menu_then_show_and_exit(values)
+
+    def test_a_scratch_demonstration_leaves_the_stack_empty(self):
+        # Palindromes use the stack as scratch and leave it empty when they
+        # end; so they do when Ctrl-C ends them.
+        self.make_stack()
+        self.choose(7, "Please input a string: \n\t")
+        self.job.send("abcba")
+        self.job.expect("YES. It is a palindrome string.")
+        self.interrupt()
+        self.back_to_menu_then_show_and_exit([])
+
+    def test_at_the_pause_returns_to_the_menu(self):
+        self.choose(2, PAUSE)
+        self.job.key(CTRL_C)
+        self.job.expect(NORMAL + "\n\n" + menu(), timeout=REACTION)
+        self.job.send("16")
+        self.job.expect(FAREWELL_TAIL)
+        self.job.send("")
+        self.assertEqual(0, self.job.close())
+
+    def test_at_the_menu_ends_the_program(self):
+        self.job.key(CTRL_C)
+        self.assertEqual(b"^C" + RESET.encode() + b"\n", self.job.read_rest())
+        self.assertEqual(130, self.job.close())
+
+    def test_after_a_rejected_choice_still_at_the_menu(self):
+        self.job.send("abc")
+        self.job.expect("Invalid. Please input again：" + NORMAL)
+        self.job.key(CTRL_C)
+        self.assertTrue(self.job.read_rest().endswith(RESET.encode() + b"\n"))
+        self.assertEqual(130, self.job.close())
+
+
+class WaysOut(unittest.TestCase):
+    """The last colour bytes are the reset, with a line end when the cursor
+    was not at the start of a line."""
+
+    def at_the_menu(self, env_extra=None):
+        job = Job(env_extra)
+        job.expect("Please choose:")
+        return job
+
+    def test_end_of_input(self):
+        job = self.at_the_menu()
+        job.key(CTRL_D)
+        self.assertEqual(RESET.encode() + b"\n", job.read_rest())
+        self.assertEqual(0, job.close())
+
+    def test_terminating_signals(self):
+        for sig in (signal.SIGTERM, signal.SIGHUP):
+            with self.subTest(sig=sig):
+                job = self.at_the_menu()
+                os.kill(job.pid, sig)
+                self.assertEqual(RESET.encode() + b"\n", job.read_rest())
+                self.assertEqual(128 + sig, job.close())
+
+    def test_terminated_while_computing(self):
+        job = self.at_the_menu()
+        job.send("14")
+        job.expect("Please input N: ")
+        job.send("15")
+        job.expect("\n\t.........\n")
+        os.kill(job.pid, signal.SIGTERM)
+        rest = job.read_rest()
+        self.assertTrue(rest.endswith(RESET.encode()), rest[-40:])
+        self.assertEqual(128 + signal.SIGTERM, job.close())
+
+    def test_a_crash(self):
+        job = self.at_the_menu()
+        os.kill(job.pid, signal.SIGSEGV)
+        self.assertEqual(RESET.encode() + b"\n", job.read_rest())
+        self.assertEqual(128 + signal.SIGSEGV, job.close())
+
+    def test_nothing_is_added_without_colours(self):
+        job = self.at_the_menu({"NO_COLOR": "1"})
+        os.kill(job.pid, signal.SIGTERM)
+        self.assertEqual(b"", job.read_rest())
+        job.close()
+
+    def test_stop_and_continue(self):
+        job = self.at_the_menu()
+        job.key(CTRL_Z)
+        self.assertEqual("stopped", job.wait_stopped())
+        self.assertEqual(b"^Z" + RESET.encode(), job.read_rest(timeout=0.5))
+        os.kill(job.pid, signal.SIGCONT)
+        self.assertEqual(NORMAL.encode(), job.expect(NORMAL))
+        job.send("16")  # and it goes on as before
+        job.expect(FAREWELL_TAIL)
+        job.send("")
+        self.assertEqual(b"\n" + RESET.encode(), job.read_rest())
+        self.assertEqual(0, job.close())
+
+
+class TypeAhead(unittest.TestCase):
+    def test_dropped_on_a_terminal(self):
+        job = Job()
+        job.expect("Please choose:")
+        job.send("14")
+        job.expect("Please input N: ")
+        # Typed while the searches run: an Enter for the pause and a choice.
+        job.send("12\n\n2")
+        job.expect(PAUSE)
+        time.sleep(0.5)
+        self.assertNotIn(b"Please choose:", job.read_rest(timeout=0.3))
+        job.send("")
+        job.expect(menu())
+        job.send("16")
+        job.expect(FAREWELL_TAIL)
+        job.send("")
+        self.assertEqual(0, job.close())
+
+    def test_kept_on_a_pipe(self):
+        out, rc = run_on_terminal("14\n12\n\n2\n\n16\n\n")
+        self.assertEqual(0, rc)
+        self.assertIn((GREEN + STACK_EMPTY).encode(), out)
+        self.assertTrue(out.endswith((FAREWELL_TAIL + RESET).encode()))
+
+
+class ProgressLine(unittest.TestCase):
+    SHOWN = b" solutions so far, "
+
+    def test_shown_on_a_terminal_and_erased_before_the_next_output(self):
+        job = Job()
+        job.expect("Please choose:")
+        job.send("14")
+        job.expect("Please input N: ")
+        job.send("14")
+        job.expect(self.SHOWN, timeout=30)
+        before = job.expect("\n\tBacktracking Alogithm:", timeout=120)
+        self.assertTrue(before.endswith(b"\x1b[K\r\x1b[K" + AQUA.encode()
+                                        + b"\n\tBacktracking Alogithm:"), before[-80:])
+        job.expect(PAUSE, timeout=120)
+        job.send("")
+        job.expect("Please choose:")
+        job.key(CTRL_C)
+        self.assertEqual(130, job.close())
+
+    def test_absent_on_a_pipe_and_on_a_dumb_terminal(self):
+        proc = subprocess.run([BIN], input=b"14\n14\n\n", stdout=subprocess.PIPE,
+                              stderr=subprocess.PIPE, env=dict(PLAIN_ENV, TERM="xterm"),
+                              timeout=300)
+        self.assertEqual((0, b""), (proc.returncode, proc.stderr))
+        self.assertIn(b"There are 365596 solutions.", proc.stdout)
+        job = Job({"TERM": "dumb"})
+        job.expect("Please choose:")
+        job.send("14")
+        job.expect("Please input N: ")
+        job.send("14")
+        out = job.expect(PAUSE, timeout=300)
+        self.assertNotIn(self.SHOWN, out)
+        job.send("")
+        job.expect("Please choose:")
+        job.key(CTRL_C)
+        self.assertEqual(130, job.close())
+
+
+if __name__ == "__main__":
+    unittest.main()
