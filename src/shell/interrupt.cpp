@@ -4,34 +4,34 @@
 
 namespace shell {
 
-volatile std::sig_atomic_t attentionFlag = 0;
+std::atomic<int> attentionFlag{0};
 
 namespace {
 
-volatile std::sig_atomic_t interruptFlag = 0;
-volatile std::sig_atomic_t pulseFlag = 0;
+std::atomic<int> interruptFlag{0};
+std::atomic<int> pulseFlag{0};
 PulseHook pulseHook = nullptr;
+
+static_assert(std::atomic<int>::is_always_lock_free, "signal handlers need lock-free flags");
 
 }  // namespace
 
 void requestInterrupt() noexcept {
-    interruptFlag = 1;
-    attentionFlag = 1;
+    interruptFlag.store(1);
+    attentionFlag.store(1);
 }
 
 void requestPulse() noexcept {
-    pulseFlag = 1;
-    attentionFlag = 1;
+    pulseFlag.store(1);
+    attentionFlag.store(1);
 }
 
 bool interruptPending() noexcept {
-    return interruptFlag != 0;
+    return interruptFlag.load() != 0;
 }
 
 bool takeInterrupt() noexcept {
-    if (interruptFlag == 0) return false;
-    interruptFlag = 0;
-    return true;
+    return interruptFlag.exchange(0) != 0;
 }
 
 void setPulseHook(PulseHook hook) {
@@ -40,9 +40,8 @@ void setPulseHook(PulseHook hook) {
 
 void attend() {
     // Cleared first: a signal that arrives while this runs raises it again.
-    attentionFlag = 0;
-    if (pulseFlag != 0) {
-        pulseFlag = 0;
+    attentionFlag.store(0);
+    if (pulseFlag.exchange(0) != 0) {
         out().pulse();
         if (pulseHook != nullptr) pulseHook();
     }

@@ -5,7 +5,7 @@
 // looks before and while it waits for a line.
 #pragma once
 
-#include <csignal>
+#include <atomic>
 #include <exception>
 
 namespace shell {
@@ -18,20 +18,23 @@ class Interrupted : public std::exception {
     const char* what() const noexcept override { return "interrupted"; }
 };
 
-// Nonzero when something waits to be handled: Ctrl-C or a pulse.
-extern volatile std::sig_atomic_t attentionFlag;
+// Nonzero when something waits to be handled: Ctrl-C or a pulse. Set by
+// signal handlers or by another thread (a console's control handler, a timer);
+// a relaxed load is a plain load.
+extern std::atomic<int> attentionFlag;
 
 // Handles what is waiting: a pulse flushes output that has waited long enough
 // and updates the progress line; Ctrl-C throws Interrupted.
 void attend();
 
 inline void checkpoint() {
-    if (attentionFlag != 0) attend();
+    if (attentionFlag.load(std::memory_order_relaxed) != 0) attend();
 }
 
-// Async-signal-safe: records a Ctrl-C (what the SIGINT handler does).
+// Async-signal-safe and thread-safe: records a Ctrl-C (what the SIGINT
+// handler does).
 void requestInterrupt() noexcept;
-// Async-signal-safe: records a pulse (what the timer does).
+// Async-signal-safe and thread-safe: records a pulse (what the timer does).
 void requestPulse() noexcept;
 // Whether a Ctrl-C is waiting; takeInterrupt() also clears it.
 bool interruptPending() noexcept;
