@@ -90,6 +90,7 @@
       editing: false,     // the edited line is shown and follows the keys
       edit: [],           // the shown line: {text, width, row, col} per character
       cursor: null,       // where the next character of the shown line goes
+      start: null,        // where the shown line starts
       queue: [],          // complete lines not taken yet: {text, typeAhead}
       hidden: '',         // the start of a line that is not shown yet
       hiddenTypeAhead: false,
@@ -112,12 +113,26 @@
     write(ch);
   }
 
+  // Moves the terminal's cursor from where the shown line's cursor stands.
+  function moveTo(target) {
+    const rows = target.row - input.cursor.row;
+    input.cursor = target;
+    return (rows < 0 ? '\x1b[' + -rows + 'A' : rows > 0 ? '\x1b[' + rows + 'B' : '') +
+      '\x1b[' + (target.col + 1) + 'G';
+  }
+
   function rubOut() {
     const last = input.edit.pop();
     if (last === undefined) return;
-    const up = input.cursor.row - last.row;
-    write((up > 0 ? '\x1b[' + up + 'A' : '') + '\x1b[' + (last.col + 1) + 'G\x1b[K');
-    input.cursor = { row: last.row, col: last.col };
+    let erase = moveTo({ row: last.row, col: last.col }) + '\x1b[K';
+    // The cursor goes to the end of what is left; after a full row, to the
+    // start of the next one, as the terminal's own wrapping puts it.
+    const previous = input.edit[input.edit.length - 1];
+    let end = previous === undefined ? input.start
+      : { row: previous.row, col: previous.col + previous.width };
+    if (end.col >= COLS) end = { row: end.row + 1, col: 0 };
+    erase += moveTo(end);
+    write(erase);
   }
 
   function startEditing() {
@@ -125,6 +140,7 @@
     input.editing = true;
     input.edit = [];
     input.cursor = { row: buffer.baseY + buffer.cursorY, col: buffer.cursorX };
+    input.start = input.cursor;
     const hidden = input.hidden;
     input.hidden = '';
     input.hiddenTypeAhead = false;
@@ -283,6 +299,7 @@
   async function start() {
     input = freshInput();
     endedLine.hidden = true;
+    window.sqstackExitStatus = undefined;
     const module = await createSqstack({
       sqstack: { write, backlog: () => backlog, yieldToPage: caughtUp, readLine, dropTypeAhead },
       print: note,

@@ -1,0 +1,203 @@
+// Drives the web page in headless Chromium through scenarios that a plan
+// file lists, and writes what the page showed to a result file.
+//   node drive_page.js SITE_DIR PLAN.json RESULT.json
+//
+// The page is served from SITE_DIR by a small static server on 127.0.0.1.
+// A plan is {"scenarios": [{"name", "actions": [...]}, ...]}; each scenario
+// starts on a freshly loaded page. Actions:
+//   {"wait": {"rows": N, "last": TEXT}}  the buffer, up to the cursor's row,
+//                                        has N rows and the last one is TEXT
+//   {"waitLast": TEXT}                   the cursor's row is TEXT
+//   {"waitRow": REGEX}                   some row of the buffer matches
+//   {"waitEnded": STATUS}                the program ended with STATUS and
+//                                        the page says so
+//   {"type": TEXT}                       types TEXT, key by key
+//   {"key": NAME}                        presses a key ("Enter", "Backspace")
+//   {"ctrl": LETTER}                     presses Ctrl and a letter
+//   {"paste": TEXT}                      pastes TEXT into the terminal
+//   {"mazeFile": PATH} / {"mazeForget": true}   the page's maze.txt control
+//   {"snapshot": NAME, "cells": [[ROW, COL], ...]}   records every row of the
+//                                        buffer up to the cursor, the colours
+//                                        of the cells named, and the page's
+//                                        maze status line
+//   {"screenshot": PATH}                 a picture of the page
+//   {"timed": NAME, "from": ACTION, "until": ACTION}  does ACTION "from",
+//                                        waits for "until", records the time
+// A wait that times out ends its scenario with an error and the buffer as
+// it was.
+'use strict';
+
+const fs = require('fs');
+const http = require('http');
+const os = require('os');
+const path = require('path');
+const puppeteer = require('puppeteer-core');
+
+const [siteDir, planFile, resultFile] = process.argv.slice(2);
+const plan = JSON.parse(fs.readFileSync(planFile, 'utf8'));
+const WAIT_MS = plan.waitSeconds ? plan.waitSeconds * 1000 : 20000;
+
+const TYPES = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
+  '.wasm': 'application/wasm', '.woff2': 'font/woff2', '.txt': 'text/plain',
+};
+
+function serve(root) {
+  const server = http.createServer((req, res) => {
+    let file = path.join(root, decodeURIComponent(new URL(req.url, 'http://page').pathname));
+    if (!file.startsWith(path.resolve(root))) file = root;
+    if (file.endsWith(path.sep)) file = path.join(file, 'index.html');
+    fs.readFile(file, (err, data) => {
+      if (err) {
+        res.writeHead(404);
+        res.end();
+        return;
+      }
+      res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
+      res.end(data);
+    });
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+// Runs in the page: the buffer's rows up to the cursor's.
+function pageRows() {
+  const buffer = window.term.buffer.active;
+  const rows = [];
+  const last = buffer.baseY + buffer.cursorY;
+  for (let i = 0; i <= last; i++) rows.push(buffer.getLine(i).translateToString(true));
+  return rows;
+}
+
+class Timeout extends Error {}
+
+async function waitFor(page, test, arg) {
+  try {
+    await page.waitForFunction(test, { timeout: WAIT_MS, polling: 25 }, arg);
+  } catch (error) {
+    throw new Timeout('timed out: ' + error.message.split('\n')[0]);
+  }
+}
+
+const waits = {
+  wait: (page, want) => waitFor(page, (want) => {
+    const buffer = window.term.buffer.active;
+    const last = buffer.baseY + buffer.cursorY;
+    return last + 1 === want.rows && buffer.getLine(last).translateToString(true) === want.last;
+  }, want),
+  waitLast: (page, text) => waitFor(page, (text) => {
+    const buffer = window.term.buffer.active;
+    return buffer.getLine(buffer.baseY + buffer.cursorY).translateToString(true) === text;
+  }, text),
+  waitRow: (page, pattern) => waitFor(page, (pattern) => {
+    const buffer = window.term.buffer.active;
+    const re = new RegExp(pattern);
+    for (let i = buffer.length - 1; i >= 0; i--) {
+      if (re.test(buffer.getLine(i).translateToString(true))) return true;
+    }
+    return false;
+  }, pattern),
+  waitEnded: (page, status) => waitFor(page, (status) =>
+    window.sqstackExitStatus === status && !document.getElementById('ended').hidden, status),
+};
+
+async function act(page, action, record) {
+  if ('type' in action) {
+    for (const ch of action.type) {
+      if (ch.charCodeAt(0) < 0x80) await page.keyboard.type(ch);
+      else await page.keyboard.sendCharacter(ch);
+    }
+  } else if ('key' in action) {
+    await page.keyboard.press(action.key);
+  } else if ('ctrl' in action) {
+    await page.keyboard.down('Control');
+    await page.keyboard.press(action.ctrl);
+    await page.keyboard.up('Control');
+  } else if ('paste' in action) {
+    await page.evaluate((text) => window.term.paste(text), action.paste);
+  } else if ('mazeFile' in action) {
+    const input = await page.$('#maze-file');
+    await input.uploadFile(action.mazeFile);
+    await waitFor(page, () => !document.getElementById('maze-forget').hidden);
+  } else if ('mazeForget' in action) {
+    await page.click('#maze-forget');
+  } else if ('snapshot' in action) {
+    record.snapshots[action.snapshot] = await page.evaluate((cells) => {
+      const buffer = window.term.buffer.active;
+      const colours = (cells || []).map(([row, col]) => {
+        const cell = buffer.getLine(row).getCell(col);
+        return {
+          row, col, chars: cell.getChars(),
+          fg: cell.isFgDefault() ? -1 : cell.getFgColor(),
+          bg: cell.isBgDefault() ? -1 : cell.getBgColor(),
+          palette: (cell.isFgDefault() || cell.isFgPalette()) && (cell.isBgDefault() || cell.isBgPalette()),
+        };
+      });
+      return {
+        cells: colours, cols: window.term.cols,
+        mazeStatus: document.getElementById('maze-status').textContent,
+      };
+    }, action.cells);
+    record.snapshots[action.snapshot].rows = await page.evaluate(pageRows);
+  } else if ('screenshot' in action) {
+    await page.screenshot({ path: action.screenshot });
+  } else if ('timed' in action) {
+    const start = await page.evaluate(() => performance.now());
+    await act(page, action.from, record);
+    await act(page, action.until, record);
+    const end = await page.evaluate(() => performance.now());
+    record.times[action.timed] = end - start;
+  } else {
+    const name = Object.keys(action).find((key) => key in waits);
+    if (name === undefined) throw new Error('unknown action ' + JSON.stringify(action));
+    await waits[name](page, action[name]);
+  }
+}
+
+async function main() {
+  const server = await serve(path.resolve(siteDir));
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'sqstack-chromium-'));
+  const browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync',
+      '--user-data-dir=' + profile],
+  });
+  const url = 'http://127.0.0.1:' + server.address().port + '/';
+  const results = {};
+  try {
+    for (const scenario of plan.scenarios) {
+      const record = { snapshots: {}, times: {}, errors: [], log: [] };
+      results[scenario.name] = record;
+      const page = await browser.newPage();
+      page.on('pageerror', (error) => record.errors.push('page error: ' + error.message));
+      page.on('console', (message) => record.log.push(message.type() + ': ' + message.text()));
+      await page.setViewport({ width: 900, height: 760 });
+      const loadStart = Date.now();
+      await page.goto(url);
+      await page.evaluate(() => window.sqstackStarted);
+      record.times.load = Date.now() - loadStart;
+      for (const action of scenario.actions) {
+        try {
+          await act(page, action, record);
+        } catch (error) {
+          record.errors.push(error.message + ' at ' + JSON.stringify(action).slice(0, 200));
+          record.snapshots.failed = { rows: await page.evaluate(pageRows) };
+          break;
+        }
+      }
+      await page.close();
+    }
+  } finally {
+    await browser.close();
+    server.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+  fs.writeFileSync(resultFile, JSON.stringify(results));
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});
