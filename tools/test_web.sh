@@ -28,6 +28,8 @@ if ! cmp -s web/package-lock.json "$npm_dir/package-lock.json" || [[ ! -d $npm_d
     (cd "$npm_dir" && npm ci --no-audit --no-fund --loglevel=error)
 fi
 
+[[ -n ${SQSTACK_WEB_SETUP_ONLY:-} ]] && exit 0
+
 export NODE_PATH=$(pwd)/$npm_dir/node_modules
 export SQSTACK_SITE=$(pwd)/build-web/site
 export SQSTACK_WEB_ARTIFACTS=$(pwd)/build-web/browser-test

@@ -296,15 +296,20 @@
   const endedLine = document.getElementById('ended');
   document.getElementById('restart').addEventListener('click', () => restart());
 
-  async function start() {
-    input = freshInput();
-    endedLine.hidden = true;
-    window.sqstackExitStatus = undefined;
-    const module = await createSqstack({
+  // A fresh instance of the program: its globals start anew.
+  function load() {
+    return createSqstack({
       sqstack: { write, backlog: () => backlog, yieldToPage: caughtUp, readLine, dropTypeAhead },
       print: note,
       printErr: note,
     });
+  }
+
+  async function start(loading) {
+    input = freshInput();
+    endedLine.hidden = true;
+    window.sqstackExitStatus = undefined;
+    const module = await loading;
     putMaze(module);
     input.program = module;
     term.focus();
@@ -324,10 +329,12 @@
   function restart() {
     if (input.program !== null) return;
     term.reset();
-    start();
+    start(load());
   }
 
   async function open() {
+    // The program loads while the fonts do.
+    const loading = load();
     // The terminal measures its cells when it opens: the fonts must be there.
     try {
       await Promise.all([
@@ -338,7 +345,7 @@
       // The browser's own fonts serve.
     }
     term.open(document.getElementById('terminal'));
-    start();
+    start(loading);
   }
 
   window.sqstackStarted = open();

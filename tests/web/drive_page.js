@@ -21,44 +21,19 @@
 //                                        of the cells named, and the page's
 //                                        maze status line
 //   {"screenshot": PATH}                 a picture of the page
-//   {"timed": NAME, "from": ACTION, "until": ACTION}  does ACTION "from",
-//                                        waits for "until", records the time
 // A wait that times out ends its scenario with an error and the buffer as
 // it was.
 'use strict';
 
 const fs = require('fs');
-const http = require('http');
 const os = require('os');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
+const { serve, CHROMIUM_ARGS } = require('./static_server');
 
 const [siteDir, planFile, resultFile] = process.argv.slice(2);
 const plan = JSON.parse(fs.readFileSync(planFile, 'utf8'));
 const WAIT_MS = plan.waitSeconds ? plan.waitSeconds * 1000 : 20000;
-
-const TYPES = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
-  '.wasm': 'application/wasm', '.woff2': 'font/woff2', '.txt': 'text/plain',
-};
-
-function serve(root) {
-  const server = http.createServer((req, res) => {
-    let file = path.join(root, decodeURIComponent(new URL(req.url, 'http://page').pathname));
-    if (!file.startsWith(path.resolve(root))) file = root;
-    if (file.endsWith(path.sep)) file = path.join(file, 'index.html');
-    fs.readFile(file, (err, data) => {
-      if (err) {
-        res.writeHead(404);
-        res.end();
-        return;
-      }
-      res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
-      res.end(data);
-    });
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
 
 // Runs in the page: the buffer's rows up to the cursor's.
 function pageRows() {
@@ -141,12 +116,6 @@ async function act(page, action, record) {
     record.snapshots[action.snapshot].rows = await page.evaluate(pageRows);
   } else if ('screenshot' in action) {
     await page.screenshot({ path: action.screenshot });
-  } else if ('timed' in action) {
-    const start = await page.evaluate(() => performance.now());
-    await act(page, action.from, record);
-    await act(page, action.until, record);
-    const end = await page.evaluate(() => performance.now());
-    record.times[action.timed] = end - start;
   } else {
     const name = Object.keys(action).find((key) => key in waits);
     if (name === undefined) throw new Error('unknown action ' + JSON.stringify(action));
@@ -160,24 +129,20 @@ async function main() {
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
-    args: ['--no-sandbox', '--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync',
-      '--user-data-dir=' + profile],
+    args: CHROMIUM_ARGS.concat(['--user-data-dir=' + profile]),
   });
   const url = 'http://127.0.0.1:' + server.address().port + '/';
   const results = {};
   try {
     for (const scenario of plan.scenarios) {
-      const record = { snapshots: {}, times: {}, errors: [], log: [] };
+      const record = { snapshots: {}, errors: [], log: [] };
       results[scenario.name] = record;
       const page = await browser.newPage();
       page.on('pageerror', (error) => record.errors.push('page error: ' + error.message));
       page.on('console', (message) => record.log.push(message.type() + ': ' + message.text()));
       await page.setViewport({ width: 900, height: 760 });
-      const loadStart = Date.now();
       await page.goto(url);
       await page.evaluate(() => window.sqstackStarted);
-      record.times.load = Date.now() - loadStart;
       for (const action of scenario.actions) {
         try {
           await act(page, action, record);
