@@ -79,7 +79,8 @@
     return wide.some(([from, to]) => code >= from && code <= to) ? 2 : 1;
   }
 
-  let input;
+  let input = freshInput();
+  let running = false;  // a program was started and has not ended
 
   function freshInput() {
     return {
@@ -209,10 +210,11 @@
   }
 
   function takeKeys(data) {
-    if (input.program === null) {
+    if (!running) {
       if (data === '\r') restart();
       return;
     }
+    if (input.program === null) return;  // still loading
     // One key gives one character (or one escape sequence); a paste gives many.
     const pasted = [...data].length > 1 && data[0] !== '\x1b';
     const typeAhead = !pasted && !input.asking;
@@ -306,6 +308,7 @@
   }
 
   async function start(loading) {
+    running = true;
     input = freshInput();
     endedLine.hidden = true;
     window.sqstackExitStatus = undefined;
@@ -322,12 +325,13 @@
     }
     input.program = null;
     await caughtUp();
+    running = false;
     window.sqstackExitStatus = status;
     endedLine.hidden = false;
   }
 
   function restart() {
-    if (input.program !== null) return;
+    if (running) return;
     term.reset();
     start(load());
   }

@@ -205,6 +205,8 @@ def editing():
 
 
 INTERRUPTED = "^C\n\tInterrupted." + PAUSE
+# The row after N queens' hundredth board, before its searches count on.
+DOTS = r"^\s+\.{9}$"
 
 
 def on_screen(text):
@@ -226,7 +228,7 @@ def interrupting():
           {"snapshot": "hanoi", "cells": []},
           {"key": "Enter"}, {"waitLast": on_screen(menu())},
           {"type": "14"}, {"key": "Enter"}, {"waitLast": on_screen(queens.INTRO)},
-          {"type": "16"}, {"key": "Enter"}, {"waitRow": "^\\s+\\.\\.\\.\\.\\.\\.\\.\\.\\.$"},
+          {"type": "16"}, {"key": "Enter"}, {"waitRow": DOTS},
           {"ctrl": "c"}, {"waitLast": on_screen(PAUSE)},
           {"snapshot": "queens", "cells": []},
           {"key": "Enter"}, {"waitLast": on_screen(menu())},
@@ -238,6 +240,19 @@ def interrupting():
     # A new start: a fresh program, whose stack is empty again.
     s.stream = ""
     s.out(START).line("2").out(STACK_EMPTY + PAUSE).snapshot("started again")
+    return s
+
+
+def type_ahead():
+    """A line typed while a search runs is dropped before the pause; Ctrl-D
+    on an empty line ends the input, and with it the program."""
+    s = Scenario("type-ahead")
+    s.out(START).line("14").out(queens.INTRO).wait()
+    s.act({"type": "13"}, {"key": "Enter"}, {"waitRow": DOTS},
+          {"type": "5"}, {"key": "Enter"}, {"waitLast": on_screen(PAUSE)},
+          {"snapshot": "pause", "cells": []},
+          {"key": "Enter"}, {"waitLast": on_screen(menu())},
+          {"ctrl": "d"}, {"waitEnded": 0}, {"snapshot": "ended", "cells": []})
     return s
 
 
@@ -259,7 +274,7 @@ MAZE_PATH = os.path.join(ARTIFACTS, "maze.txt")
 
 
 def scenarios():
-    return [session(), editing(), interrupting(), maze_file()]
+    return [session(), editing(), interrupting(), type_ahead(), maze_file()]
 
 
 class Page(unittest.TestCase):
@@ -354,6 +369,17 @@ class Page(unittest.TestCase):
         # Ctrl-C at the menu: the program ended with status 130.
         self.assertEqual("        Please choose:^C", snaps["ended"]["rows"][-2])
         self.assertRows(s.expected["started again"], snaps["started again"]["rows"])
+
+    def test_type_ahead_and_ctrl_d(self):
+        snaps = self.result("type-ahead")["snapshots"]
+        # The stack search's count, its time (whole seconds), and the pause
+        # with nothing typed at it.
+        rows = snaps["pause"]["rows"]
+        self.assertEqual("        There are 73712 solutions.", rows[-5])
+        self.assertRegex(rows[-3], "^        Time used: [0-9]+$")
+        self.assertEqual(["", on_screen(PAUSE)], rows[-2:])
+        # Ctrl-D at the menu: the orderly end, a line end after the prompt.
+        self.assertEqual(["        Please choose:", ""], snaps["ended"]["rows"][-2:])
 
     def test_maze_file(self):
         record = self.result("maze file")
