@@ -34,13 +34,10 @@ char* digitsOf(long long v, char* end) {
 }
 
 void BM_OutputLayerToFile(benchmark::State& state) {
-    const bool lineFlush = state.range(0) != 0;
     std::size_t bytes = 0;
     for (auto _ : state) {
         std::ofstream file(scratchPath(), std::ios::binary | std::ios::trunc);
-        shell::OutputOptions options;
-        options.lineFlush = lineFlush;
-        shell::Output out(file, options);
+        shell::Output out(file);
         for (long long cnt = 1; cnt <= kLines; ++cnt)
             out << "\tStep " << cnt << ": Move from " << 'A' << " to " << 'C' << shell::endl;
         out.flush();
@@ -48,8 +45,7 @@ void BM_OutputLayerToFile(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(bytes));
 }
-BENCHMARK(BM_OutputLayerToFile)->Arg(0)->ArgName("lineFlush");
-BENCHMARK(BM_OutputLayerToFile)->Arg(1)->ArgName("lineFlush")->Iterations(5);
+BENCHMARK(BM_OutputLayerToFile);
 
 void BM_PlainFwriteToFile(benchmark::State& state) {
     std::size_t bytes = 0;

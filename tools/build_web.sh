@@ -12,19 +12,11 @@ build=build-web
 site=$build/site
 
 # ---- what the build needs ----------------------------------------------------
+source tools/ensure_packages.sh
 packages=(cmake make emscripten fonts-dejavu-core fonts-wqy-microhei python3 python3-fonttools
           python3-brotli gzip)
 command -v npm >/dev/null 2>&1 || packages+=(npm)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
-done
-if ((${#missing[@]})); then
-    echo "installing: ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get -o DPkg::Lock::Timeout=600 update -qq
-    apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+ensure_packages "${packages[@]}"
 # Debian's emscripten finds its JavaScript modules (acorn) only there.
 export NODE_PATH=/usr/share/nodejs
 

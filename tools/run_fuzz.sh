@@ -6,16 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 # The fuzzing toolchain: clang with libFuzzer and the sanitizer runtimes.
-missing=()
-for p in cmake make clang libclang-rt-14-dev; do
-    dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
-done
-if ((${#missing[@]})); then
-    echo "installing: ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+source tools/ensure_packages.sh
+ensure_packages cmake make clang libclang-rt-14-dev
 CXX=clang++ cmake -S . -B build-fuzz -DSQSTACK_FUZZ=ON -DSQSTACK_TESTS=OFF \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz -j "$(nproc 2>/dev/null || echo 2)" --target sqstack_fuzz

@@ -9,17 +9,8 @@ cd "$(dirname "$0")/.."
 # What the tests need, and only that: GoogleTest, Python for the transcripts,
 # locales for the GBK ones, valgrind for memcheck, groff and man for the
 # manual page. The fuzzing toolchain is installed by tools/run_fuzz.sh.
-packages=(cmake make g++ libgtest-dev python3 locales valgrind groff-base man-db)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
-done
-if ((${#missing[@]})); then
-    echo "installing: ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+source tools/ensure_packages.sh
+ensure_packages cmake make g++ libgtest-dev python3 locales valgrind groff-base man-db
 
 # The GBK tests need a GBK locale.
 if ! locale -a 2>/dev/null | grep -qix 'zh_CN.gbk'; then

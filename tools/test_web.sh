@@ -9,17 +9,8 @@ cd "$(dirname "$0")/.."
 
 bash tools/build_web.sh
 
-packages=(chromium python3)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
-done
-if ((${#missing[@]})); then
-    echo "installing: ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get -o DPkg::Lock::Timeout=600 update -qq
-    apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+source tools/ensure_packages.sh
+ensure_packages chromium python3
 
 npm_dir=build-web/npm-test
 mkdir -p "$npm_dir"

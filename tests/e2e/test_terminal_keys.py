@@ -166,8 +166,15 @@ class WaysOut(unittest.TestCase):
     def test_a_crash(self):
         job = self.at_the_menu()
         os.kill(job.pid, signal.SIGSEGV)
-        self.assertEqual(RESET.encode() + b"\n", job.read_rest())
-        self.assertEqual(128 + signal.SIGSEGV, job.close())
+        # The reset comes first; then whatever handled the crash before (a
+        # sanitizer build's checker reports it and aborts).
+        rest = job.read_rest()
+        self.assertTrue(rest.startswith(RESET.encode() + b"\n"), rest[:80])
+        if os.environ.get("SQSTACK_SANITIZED") == "1":
+            self.assertIn(job.close(), (128 + signal.SIGSEGV, 128 + signal.SIGABRT))
+        else:
+            self.assertEqual(b"", rest[len(RESET) + 1:])
+            self.assertEqual(128 + signal.SIGSEGV, job.close())
 
     def test_nothing_is_added_without_colours(self):
         job = self.at_the_menu({"NO_COLOR": "1"})
