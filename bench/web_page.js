@@ -9,6 +9,8 @@
 //             frame that shows the last: what drawing them costs alone
 //   program   Hanoi 16 in a second instance of the program whose output is
 //             only counted, not drawn: what making the lines costs alone
+//   Ctrl-C    during Hanoi 20, once step 20,000 is on the screen: from the
+//             key to the frame that shows the pause
 // Prints the median and the range of each over REPEAT runs (page loads:
 // twice as many).
 //   node web_page.js SITE_DIR [REPEAT]
@@ -61,7 +63,7 @@ async function main() {
   const url = 'http://127.0.0.1:' + server.address().port + '/';
   const prompt = '        Please choose:';
   const hanoiPrompt = '        Please input a number: ';
-  const times = { load: [], hanoi: [], terminal: [], program: [] };
+  const times = { load: [], hanoi: [], terminal: [], program: [], interrupt: [] };
   const fresh = async () => {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
@@ -84,6 +86,23 @@ async function main() {
       });
       if (!total.includes('The total steps are: 65535')) throw new Error('unexpected: ' + total);
       times.hanoi.push(end - start);
+
+      await page.keyboard.type('20');
+      await page.keyboard.press('Enter');
+      await page.waitForFunction(() => {
+        const buffer = window.term.buffer.active;
+        const cursor = buffer.baseY + buffer.cursorY;
+        for (let i = cursor; i > cursor - 40; i--) {
+          const step = /^ +Step (\d+):/.exec(buffer.getLine(i).translateToString(true));
+          if (step && Number(step[1]) >= 20000) return true;
+        }
+        return false;
+      }, { polling: 25, timeout: 120000 });
+      const keyAt = await page.evaluate(() => performance.now());
+      await page.keyboard.down('Control');
+      await page.keyboard.press('c');
+      await page.keyboard.up('Control');
+      times.interrupt.push(await untilRow(page, '        Press ANY key to return to the menu.') - keyAt);
 
       // The program alone: a second instance whose output goes nowhere.
       times.program.push(await page.evaluate(async () => {
@@ -140,6 +159,7 @@ async function main() {
   console.log('Hanoi 16, Enter to the last line drawn:  ' + summary(times.hanoi));
   console.log('  the terminal alone, same bytes:        ' + summary(times.terminal));
   console.log('  the program alone, output not drawn:   ' + summary(times.program));
+  console.log('Ctrl-C in Hanoi 20 to the pause drawn:   ' + summary(times.interrupt));
 }
 
 main().catch((error) => {

@@ -8,7 +8,10 @@
 //   {"wait": {"rows": N, "last": TEXT}}  the buffer, up to the cursor's row,
 //                                        has N rows and the last one is TEXT
 //   {"waitLast": TEXT}                   the cursor's row is TEXT
-//   {"waitRow": REGEX}                   some row of the buffer matches
+//   {"waitRow": REGEX}                   one of the 40 rows up to the cursor's
+//                                        matches
+//   {"waitRow": {"pattern", "atLeast"}}  the same, and the number the
+//                                        pattern's group takes is at least that
 //   {"waitEnded": STATUS}                the program ended with STATUS and
 //                                        the page says so
 //   {"type": TEXT}                       types TEXT, key by key
@@ -64,14 +67,16 @@ const waits = {
     const buffer = window.term.buffer.active;
     return buffer.getLine(buffer.baseY + buffer.cursorY).translateToString(true) === text;
   }, text),
-  waitRow: (page, pattern) => waitFor(page, (pattern) => {
+  waitRow: (page, want) => waitFor(page, (want) => {
     const buffer = window.term.buffer.active;
-    const re = new RegExp(pattern);
-    for (let i = buffer.length - 1; i >= 0; i--) {
-      if (re.test(buffer.getLine(i).translateToString(true))) return true;
+    const pattern = new RegExp(typeof want === 'string' ? want : want.pattern);
+    const cursor = buffer.baseY + buffer.cursorY;
+    for (let i = cursor; i >= 0 && i > cursor - 40; i--) {
+      const found = pattern.exec(buffer.getLine(i).translateToString(true));
+      if (found && (typeof want === 'string' || Number(found[1]) >= want.atLeast)) return true;
     }
     return false;
-  }, pattern),
+  }, want),
   waitEnded: (page, status) => waitFor(page, (status) =>
     window.sqstackExitStatus === status && !document.getElementById('ended').hidden, status),
 };

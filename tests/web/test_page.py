@@ -223,7 +223,7 @@ def interrupting():
     s.snapshot("at a prompt")
     s.line("11").out(hanoi.INTRO + hanoi.PROMPT).line("20")
     # It keeps drawing while it runs: a late step shows up, then Ctrl-C.
-    s.act({"waitRow": "^\\s+Step 20000: "}, {"ctrl": "c"},
+    s.act({"waitRow": {"pattern": "^\\s+Step (\\d+): ", "atLeast": 20000}}, {"ctrl": "c"},
           {"waitLast": on_screen(PAUSE)},
           {"snapshot": "hanoi", "cells": []},
           {"key": "Enter"}, {"waitLast": on_screen(menu())},
