@@ -102,6 +102,18 @@
     return input.edit.map((c) => c.text).join('');
   }
 
+  // What the editor shows goes to the terminal in one piece per batch of keys.
+  let shown = '';
+
+  function show(text) {
+    shown += text;
+  }
+
+  function showNow() {
+    if (shown !== '') write(shown);
+    shown = '';
+  }
+
   function echo(ch) {
     const width = cellWidth(ch.codePointAt(0));
     let { row, col } = input.cursor;
@@ -111,7 +123,7 @@
     }
     input.edit.push({ text: ch, width, row, col });
     input.cursor = { row, col: col + width };
-    write(ch);
+    show(ch);
   }
 
   // Moves the terminal's cursor from where the shown line's cursor stands.
@@ -133,7 +145,7 @@
       : { row: previous.row, col: previous.col + previous.width };
     if (end.col >= COLS) end = { row: end.row + 1, col: 0 };
     erase += moveTo(end);
-    write(erase);
+    show(erase);
   }
 
   function startEditing() {
@@ -146,6 +158,7 @@
     input.hidden = '';
     input.hiddenTypeAhead = false;
     for (const ch of hidden) echo(ch);
+    showNow();
   }
 
   function give(result) {
@@ -185,7 +198,7 @@
 
   function enter(typeAhead) {
     if (input.editing) {
-      write('\r\n');
+      show('\r\n');
       give({ line: editText() });
     } else {
       input.queue.push({ text: input.hidden, typeAhead: typeAhead || input.hiddenTypeAhead });
@@ -195,7 +208,7 @@
   }
 
   function interrupt() {
-    write('^C');
+    show('^C');
     input.interrupted = true;
     input.queue = [];
     input.hidden = '';
@@ -247,6 +260,7 @@
         }
       }
     }
+    showNow();
   }
 
   term.onData(takeKeys);

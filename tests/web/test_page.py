@@ -193,7 +193,11 @@ def editing():
           {"type": "a"}, {"key": "Enter"})
     s.out("a" * 72 + "\n" + text.YES + text.PAL_PROMPT).wait()
     s.act({"type": "你好"}, {"key": "Backspace"}, {"type": "你"}, {"key": "Enter"})
-    s.out("你你\n" + text.NO + text.PAL_PROMPT).line("0").out(text.YES)
+    s.out("你你\n" + text.NO + text.PAL_PROMPT).wait()
+    # A long pasted line, shown over many rows.
+    long_line = "x" * 3000 + "y" + "x" * 3000
+    s.act({"paste": long_line + "\n"}).out(long_line + "\n" + text.YES + text.PAL_PROMPT)
+    s.line("0").out(text.YES)
     s.back_to_menu().wait()
     # The lines of a paste are shown as the program takes them, and the
     # pause keeps them (it drops only what was typed ahead).
