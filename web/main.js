@@ -264,6 +264,9 @@
   }
 
   term.onData(takeKeys);
+  // Ctrl-C over selected text copies it, as in a terminal window.
+  term.attachCustomKeyEventHandler((event) =>
+    !(event.type === 'keydown' && event.ctrlKey && event.key === 'c' && term.hasSelection()));
 
   // ---- the maze file ----------------------------------------------------------
 

@@ -18,6 +18,7 @@
 //   {"key": NAME}                        presses a key ("Enter", "Backspace")
 //   {"ctrl": LETTER}                     presses Ctrl and a letter
 //   {"paste": TEXT}                      pastes TEXT into the terminal
+//   {"selectAll": BOOL}                  selects all text, or nothing
 //   {"mazeFile": PATH} / {"mazeForget": true}   the page's maze.txt control
 //   {"snapshot": NAME, "cells": [[ROW, COL], ...]}   records every row of the
 //                                        buffer up to the cursor, the colours
@@ -95,6 +96,9 @@ async function act(page, action, record) {
     await page.keyboard.up('Control');
   } else if ('paste' in action) {
     await page.evaluate((text) => window.term.paste(text), action.paste);
+  } else if ('selectAll' in action) {
+    await page.evaluate((all) => (all ? window.term.selectAll() : window.term.clearSelection()),
+      action.selectAll);
   } else if ('mazeFile' in action) {
     const input = await page.$('#maze-file');
     await input.uploadFile(action.mazeFile);

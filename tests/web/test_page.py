@@ -181,8 +181,9 @@ def session():
 
 
 def editing():
-    """Backspace over ASCII, over Chinese and across a wrapped row; a pasted
-    block read line by line."""
+    """Backspace over ASCII, over Chinese and across a wrapped row; a long
+    pasted line; Ctrl-C over a selection; a pasted block read line by
+    line."""
     s = Scenario("editing")
     s.out(START).line("7").out(text.PAL_HEAD + text.PAL_PROMPT).wait()
     s.act({"type": "ab你"}, {"key": "Backspace"}, {"type": "ba"}, {"key": "Enter"})
@@ -201,6 +202,8 @@ def editing():
     s.back_to_menu().wait()
     # The lines of a paste are shown as the program takes them, and the
     # pause keeps them (it drops only what was typed ahead).
+    # Ctrl-C over selected text copies it and stops nothing.
+    s.act({"selectAll": True}, {"ctrl": "c"}, {"selectAll": False})
     s.act({"paste": "3\n5\n\n2\n"})
     s.out("3\n" + stack.PUSH_PROMPT + "5\n" + stack.PUSHED + status([5]) + PAUSE + "\n")
     s.out("\n\n" + menu() + "2\n" + stack.SHOWN + status([5]) + PAUSE)
