@@ -5,6 +5,7 @@
 #include "shell/command_line.h"
 #include "shell/console.h"
 #include "shell/session.h"
+#include "shell/trace.h"
 
 int main(int argc, char** argv) {
     const shell::CommandLine line = shell::parseCommandLine(argc, argv);
@@ -22,5 +23,6 @@ int main(int argc, char** argv) {
             break;
     }
     std::ios::sync_with_stdio(false);
+    shell::setTraceMode(line.trace);
     return shell::runSession(std::cin, std::cout, shell::optionsFromEnvironment());
 }
