@@ -67,7 +67,7 @@ std::string traceChar(char c);
 // Elements from the bottom (`first`) to the top, each written by `text`,
 // separated by single spaces, in square brackets: "[3 7 2]", "[]".
 template <typename Iterator, typename Text>
-std::string bracketed(Iterator first, Iterator last, Text text) {
+std::string bracketed(Iterator first, Iterator last, const Text& text) {
     std::string result = "[";
     for (Iterator it = first; it != last; ++it) {
         if (it != first) result += ' ';
@@ -79,8 +79,16 @@ std::string bracketed(Iterator first, Iterator last, Text text) {
 
 // A whole stack (anything with begin() and end(), bottom first).
 template <typename Stack, typename Text>
-std::string stackText(const Stack& stack, Text text) {
-    return bracketed(stack.begin(), stack.end(), text);
+std::string stackText(const Stack& stack, const Text& text) {
+    std::string result = "[";
+    bool first = true;
+    for (const auto& element : stack) {
+        if (!first) result += ' ';
+        first = false;
+        result += text(element);
+    }
+    result += ']';
+    return result;
 }
 
 // Integers in decimal.
