@@ -1,6 +1,7 @@
 #include "apps/bracket_matching.h"
 
 #include "apps/line_dialogue.h"
+#include "apps/line_trace.h"
 #include "shell/console.h"
 #include "shell/console_colors.h"
 #include "shell/globals.h"
@@ -16,7 +17,7 @@ bool closes(char c, int opener) {
 
 }  // namespace
 
-bool bracketsMatch(const std::string& str, SqStack<int>& stack) {
+bool bracketsMatch(const std::string& str, SqStack<int>& stack, BracketObserver* observer) {
     const int j = static_cast<int>(str.size());
     stack.clear();
     for (int i = 0; i < j; ++i) {
@@ -24,16 +25,50 @@ bool bracketsMatch(const std::string& str, SqStack<int>& stack) {
         int tmp = 0;
         if (c == '(' || c == '[' || c == '{') {
             stack.push(c);
-        } else if (stack.getTop(tmp) && closes(c, tmp)) {
+            if (observer != nullptr) observer->pushed(c, stack);
+        } else if (const bool hadTop = stack.getTop(tmp); hadTop && closes(c, tmp)) {
             stack.pop();
+            if (observer != nullptr) observer->matched(c, static_cast<char>(tmp), stack);
         } else if (c == ')' || c == ']' || c == '}') {
             // A stray closer: leave it on the stack so the verdict is negative.
             stack.push(c);
+            if (observer != nullptr) observer->stray(c, hadTop, static_cast<char>(tmp), stack);
             break;
         }
     }
     return stack.size() == 0;
 }
+
+namespace {
+
+// Each bracket's step, numbered, then the verdict.
+class BracketTrace : public BracketObserver {
+   public:
+    explicit BracketTrace(LineTrace& trace) : trace_(trace) {}
+
+    void pushed(char c, const SqStack<int>& stack) override {
+        trace_.step([&] { return "read " + shell::traceChar(c) + ": push  " + byteStack(stack); });
+    }
+    void matched(char c, char opener, const SqStack<int>& stack) override {
+        trace_.step([&] {
+            return "read " + shell::traceChar(c) + ": top is " + shell::traceChar(opener) +
+                   ", a pair: pop  " + byteStack(stack);
+        });
+    }
+    void stray(char c, bool hadTop, char top, const SqStack<int>& stack) override {
+        trace_.step([&] {
+            const std::string met =
+                hadTop ? "top is " + shell::traceChar(top) + ", no pair" : "stack empty";
+            return "read " + shell::traceChar(c) + ": " + met + ": push " + shell::traceChar(c) +
+                   " and stop  " + byteStack(stack);
+        });
+    }
+
+   private:
+    LineTrace& trace_;
+};
+
+}  // namespace
 
 void BracketMatching() {
     shell::Output& out = shell::out();
@@ -43,11 +78,19 @@ void BracketMatching() {
            "include {,},[,],(,)."
         << endl;
     setWhiteon5f();
-    judgeLinesUntilZero("\n\tPress 0 to return to the menu. Please input a string:",
-                        [](const std::string& str) {
-                            if (bracketsMatch(str, s))
-                                shell::out() << "\n\tThe brackets can exactly match." << endl;
-                            else
-                                shell::out() << "\n\tThe brackets cannot match." << endl;
-                        });
+    LineTrace trace;
+    BracketTrace observer(trace);
+    judgeLinesUntilZero(
+        "\n\tPress 0 to return to the menu. Please input a string:", [&](const std::string& str) {
+            trace.startLine();
+            const bool match = bracketsMatch(str, s, trace.on() ? &observer : nullptr);
+            trace.verdict(match
+                              ? "can match, the stack is empty"
+                              : "cannot match, " + std::to_string(s.size()) + " left on the stack");
+            if (match)
+                shell::out() << "\n\tThe brackets can exactly match." << endl;
+            else
+                shell::out() << "\n\tThe brackets cannot match." << endl;
+        });
+    trace.finish();
 }

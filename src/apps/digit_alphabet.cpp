@@ -41,12 +41,5 @@ long pow(int x, int y) {
 }
 
 std::string NS_Trans(int objBase, long long decNum) {
-    std::string strTmp;
-    if (objBase < 2) return strTmp;
-    while (decNum > 0) {
-        const int tmp = static_cast<int>(decNum % objBase);
-        strTmp.insert(strTmp.begin(), convertToChar(tmp));
-        decNum /= objBase;
-    }
-    return strTmp;
+    return digitsInBase(objBase, decNum, [](long long, long long, int, const std::string&) {});
 }

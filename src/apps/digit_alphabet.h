@@ -22,3 +22,19 @@ long pow(int x, int y);
 // The digits of `decNum` in base `objBase` (2-62), most significant first;
 // empty when `decNum` <= 0 (0 has no digits) or the base is below 2.
 std::string NS_Trans(int objBase, long long decNum);
+
+// NS_Trans that also calls onDivision(dividend, quotient, remainder, digits)
+// after each division, `digits` being the digits found so far.
+template <typename OnDivision>
+std::string digitsInBase(int objBase, long long decNum, OnDivision&& onDivision) {
+    std::string strTmp;
+    if (objBase < 2) return strTmp;
+    while (decNum > 0) {
+        const int tmp = static_cast<int>(decNum % objBase);
+        strTmp.insert(strTmp.begin(), convertToChar(tmp));
+        const long long dividend = decNum;
+        decNum /= objBase;
+        onDivision(dividend, decNum, tmp, static_cast<const std::string&>(strTmp));
+    }
+    return strTmp;
+}

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "apps/conversion_observer.h"
 #include "apps/digit_alphabet.h"
 #include "shell/interrupt.h"
 
@@ -52,12 +53,11 @@ std::uint64_t divide(Limbs& limbs, std::uint64_t divisor) {
     return rem;
 }
 
-Limbs parse(const std::string& numStr, int srcBase) {
+// limbs x srcBase^k + the k digits of numStr from `pos` on, in full groups.
+void parseFrom(Limbs& limbs, const std::string& numStr, std::size_t pos, int srcBase) {
     const Chunk chunk = chunkOf(srcBase);
-    Limbs limbs;
     // The first group takes the digits left over so that the others are full.
-    std::size_t pos = 0;
-    std::size_t group = numStr.size() % static_cast<std::size_t>(chunk.digits);
+    std::size_t group = (numStr.size() - pos) % static_cast<std::size_t>(chunk.digits);
     if (group == 0) group = static_cast<std::size_t>(chunk.digits);
     while (pos < numStr.size()) {
         shell::checkpoint();
@@ -74,6 +74,54 @@ Limbs parse(const std::string& numStr, int srcBase) {
         group = static_cast<std::size_t>(chunk.digits);
     }
     while (!limbs.empty() && limbs.back() == 0) limbs.pop_back();
+}
+
+Limbs parse(const std::string& numStr, int srcBase) {
+    Limbs limbs;
+    parseFrom(limbs, numStr, 0, srcBase);
+    return limbs;
+}
+
+// The digits of `limbs` in `base`, most significant first; empty for zero.
+std::string digitsOf(Limbs limbs, int base) {
+    const Chunk chunk = chunkOf(base);
+    // Digits come out least significant first; each division yields a full
+    // group, the zeros of the last one are trimmed at the end.
+    std::string reversed;
+    while (!limbs.empty()) {
+        shell::checkpoint();
+        std::uint64_t rem = divide(limbs, chunk.power);
+        for (int k = 0; k < chunk.digits; ++k) {
+            reversed.push_back(digitChar(static_cast<int>(rem % static_cast<std::uint64_t>(base))));
+            rem /= static_cast<std::uint64_t>(base);
+        }
+    }
+    while (!reversed.empty() && reversed.back() == '0') reversed.pop_back();
+    return std::string(reversed.rbegin(), reversed.rend());
+}
+
+// A number in decimal, "0" for zero.
+std::string decimalOf(const Limbs& limbs) {
+    return limbs.empty() ? "0" : digitsOf(limbs, 10);
+}
+
+// Digit by digit while the observer shows the steps, then the rest at once.
+Limbs parseObserved(const std::string& numStr, int srcBase, ConversionObserver& observer) {
+    Limbs limbs;
+    std::size_t pos = 0;
+    for (; pos < numStr.size() && observer.showing(); ++pos) {
+        shell::checkpoint();
+        const int d = digitValue(numStr[pos]);
+        const int value = d < 0 ? 0 : d;
+        const std::string previous = decimalOf(limbs);
+        multiplyAdd(limbs, static_cast<std::uint64_t>(srcBase), static_cast<std::uint64_t>(value));
+        while (!limbs.empty() && limbs.back() == 0) limbs.pop_back();
+        observer.accumulated(numStr[pos], value, previous, srcBase, decimalOf(limbs));
+    }
+    if (pos < numStr.size()) {
+        observer.skipped(static_cast<long long>(numStr.size() - pos));
+        parseFrom(limbs, numStr, pos, srcBase);
+    }
     return limbs;
 }
 
@@ -85,21 +133,28 @@ std::string convertExact(const std::string& numStr, int srcBase, int objBase) {
     return ExactNumber(numStr, srcBase).digits(objBase);
 }
 
+ExactNumber::ExactNumber(const std::string& numStr, int srcBase, ConversionObserver& observer)
+    : limbs_(parseObserved(numStr, srcBase, observer)) {}
+
 std::string ExactNumber::digits(int objBase) const {
+    return digitsOf(limbs_, objBase);
+}
+
+std::string ExactNumber::digits(int objBase, ConversionObserver& observer) const {
     Limbs limbs = limbs_;
-    const Chunk chunk = chunkOf(objBase);
-    // Digits come out least significant first; each division yields a full
-    // group, the zeros of the last one are trimmed at the end.
-    std::string reversed;
-    while (!limbs.empty()) {
+    std::string digits;
+    while (!limbs.empty() && observer.showing()) {
         shell::checkpoint();
-        std::uint64_t rem = divide(limbs, chunk.power);
-        for (int k = 0; k < chunk.digits; ++k) {
-            reversed.push_back(
-                digitChar(static_cast<int>(rem % static_cast<std::uint64_t>(objBase))));
-            rem /= static_cast<std::uint64_t>(objBase);
-        }
+        const std::string dividend = decimalOf(limbs);
+        const auto remainder = static_cast<int>(divide(limbs, static_cast<std::uint64_t>(objBase)));
+        digits.insert(digits.begin(), digitChar(remainder));
+        observer.divided(dividend, objBase, decimalOf(limbs), remainder, digits);
     }
-    while (!reversed.empty() && reversed.back() == '0') reversed.pop_back();
-    return std::string(reversed.rbegin(), reversed.rend());
+    if (!limbs.empty()) {
+        // The quotient left over gives the leading digits, one per division.
+        const std::string leading = digitsOf(limbs, objBase);
+        observer.skipped(static_cast<long long>(leading.size()));
+        digits.insert(0, leading);
+    }
+    return digits;
 }

@@ -1,8 +1,12 @@
 #include "apps/expression.h"
 
+#include <cstdio>
+#include <string>
+
 #include "shell/console.h"
 #include "shell/console_colors.h"
 #include "shell/globals.h"
+#include "shell/trace.h"
 
 using shell::endl;
 
@@ -73,13 +77,18 @@ double Calculate(char ch, double left, double right) {
     }
 }
 
-double GetValue() {
+double GetValue(ExpressionObserver* observer) {
+    using Action = ExpressionStep::Action;
+    auto report = [observer](const ExpressionStep& step) {
+        if (observer != nullptr) observer->done(step);
+    };
     int count = 0;
     opter.clear();
     opter.push('#');
     shell::in().discard();
     char ch = nextChar();
     for (;;) {
+        if (observer != nullptr) observer->starting();
         if (opter.empty()) {
             // The result is the top of opval: this line's value, or, for a line
             // without one, what an earlier line left there. Only when opval is
@@ -87,6 +96,7 @@ double GetValue() {
             // taken off like any result.
             double value = 0;
             if (!opval.getTop(value)) opval.push(value);
+            report({Action::kValue, ch, 0, 0, 0, value});
             return value;
         }
         if (isDecimalDigit(ch)) {
@@ -94,15 +104,18 @@ double GetValue() {
             if (count == 1) {
                 const double top = opval.pop();
                 opval.push(top * 10 + digit);
+                report({Action::kMoreDigits, ch, 0, top, digit, top * 10 + digit});
             } else {
                 opval.push(digit);
                 count = 1;
+                report({Action::kOperand, ch, 0, 0, 0, digit});
             }
             ch = nextChar();
             continue;
         }
         if (ch == '\n') {
             ch = '#';
+            report({Action::kLineEnd, '\n'});
             continue;
         }
         char top = '#';
@@ -110,23 +123,30 @@ double GetValue() {
         switch (Compare(top, ch)) {
             case '<':
                 opter.push(ch);
+                report({Action::kPushOperator, ch, ch});
                 ch = nextChar();
                 break;
             case '=':
                 opter.pop();
-                if (ch == ')')
+                if (ch == ')') {
+                    report({Action::kPairRemoved, ch});
                     ch = nextChar();
-                else
+                } else {
                     opter.clear();
+                    report({Action::kEnd, ch});
+                }
                 break;
             case '>': {
                 const char op = opter.pop();
                 const double right = takeOperand();
                 const double left = takeOperand();
-                opval.push(Calculate(op, left, right));
+                const double result = Calculate(op, left, right);
+                opval.push(result);
+                report({Action::kReduce, ch, op, left, right, result});
                 break;
             }
             default:
+                report({Action::kNotice, ch});
                 shell::out() << "Invalid. Please input again:";
                 shell::in().discard();
                 ch = nextChar();
@@ -135,6 +155,95 @@ double GetValue() {
         count = 0;
     }
 }
+
+namespace {
+
+// The table of an evaluation: one row per step with the operator and operand
+// stacks as the step finds them, the character read and the action.
+class ExpressionTrace : public ExpressionObserver {
+   public:
+    explicit ExpressionTrace(shell::Trace& trace) : trace_(trace) {}
+
+    // A new expression follows the prompt: its steps count from 1.
+    void begin() {
+        steps_ = 0;
+        heading_ = true;
+        trace_.afterEntry();
+    }
+    void starting() override {
+        if (!trace_.showing()) return;
+        opterText_ = shell::stackText(opter, shell::traceChar);
+        opvalText_ = shell::stackText(opval, number);
+    }
+    void done(const ExpressionStep& step) override {
+        if (heading_) {
+            trace_.note(row("step", "opter", "opval", "read", "action"));
+            heading_ = false;
+        }
+        ++steps_;
+        trace_.step([&] {
+            return row(std::to_string(steps_), opterText_, opvalText_, shell::traceChar(step.read),
+                       action(step));
+        });
+        // The notice that follows stays on its line; the user answers it.
+        if (step.action == ExpressionStep::Action::kNotice) trace_.afterEntry();
+    }
+
+   private:
+    static std::string number(double v) {
+        char text[40];
+        std::snprintf(text, sizeof text, "%g", v);
+        return text;
+    }
+
+    // `text` and blanks up to `width` columns, at least two.
+    static std::string cell(const std::string& text, std::size_t width) {
+        return text + std::string(text.size() + 2 > width ? 2 : width - text.size(), ' ');
+    }
+
+    static std::string row(const std::string& step, const std::string& opterText,
+                           const std::string& opvalText, const std::string& read,
+                           const std::string& what) {
+        const std::string number =
+            step.size() < 4 ? std::string(4 - step.size(), ' ') + step : step;
+        return cell(number, 6) + cell(opterText, 12) + cell(opvalText, 12) + cell(read, 6) + what;
+    }
+
+    static std::string action(const ExpressionStep& step) {
+        using Action = ExpressionStep::Action;
+        const std::string read = shell::traceChar(step.read);
+        switch (step.action) {
+            case Action::kOperand:
+                return "push operand " + number(step.value);
+            case Action::kMoreDigits:
+                return "operand " + number(step.left) + " becomes " + number(step.value);
+            case Action::kLineEnd:
+                return "line end, read as #";
+            case Action::kPushOperator:
+                return "push " + read;
+            case Action::kPairRemoved:
+                return "pair ( ) removed";
+            case Action::kEnd:
+                return "pair # # removed: end";
+            case Action::kReduce:
+                return "reduce " + number(step.left) + " " + shell::traceChar(step.op) + " " +
+                       number(step.right) + " = " + number(step.value);
+            case Action::kNotice:
+                return "notice, input again";
+            case Action::kValue:
+                return "value " + number(step.value);
+        }
+        return "";
+    }
+
+    shell::Trace& trace_;
+    int steps_ = 0;
+    bool heading_ = false;
+    std::string opterText_;
+    std::string opvalText_;
+};
+
+}  // namespace
 
 void Expression() {
     shell::Output& out = shell::out();
@@ -145,13 +254,17 @@ void Expression() {
     setGreenon5f();
     out << "\n\tPress 0 to return to the menu. \n";
     setWhiteon5f();
+    shell::Trace trace;
+    ExpressionTrace table(trace);
     double value = 0;
     do {
         out << "\n\tPlease input an Expression: ";
-        value = GetValue();
+        table.begin();
+        value = GetValue(trace.on() ? &table : nullptr);
         setGreenon5f();
         out << "\n\tThe value of the Expression is: " << value << endl;
         setWhiteon5f();
         opval.pop();
     } while (value != 0);
+    trace.finish();
 }

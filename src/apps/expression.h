@@ -11,12 +11,45 @@ char Compare(char ch1, char ch2);
 // `ch` (+ - * /) applied to the left and the right operand (IEEE division).
 double Calculate(char ch, double left, double right);
 
+// One step of GetValue, as a view (such as the trace) is told of it.
+struct ExpressionStep {
+    enum class Action {
+        kOperand,       // a digit starts a new operand, `value`
+        kMoreDigits,    // a digit extends the operand `left` to `value`
+        kLineEnd,       // the line end, taken as '#'
+        kPushOperator,  // `read` pushed onto opter
+        kPairRemoved,   // a '(' on opter met the ')' read: both gone
+        kEnd,           // the '#' read met the bottom '#': the evaluation ends
+        kReduce,        // `left` `op` `right` = `value`, pushed onto opval
+        kNotice,        // `read` has no relation to the top of opter: the notice
+        kValue,         // opter is empty: `value` is the result
+    };
+    Action action;
+    char read;  // the character being handled ('\n' for the line end)
+    char op = 0;
+    double left = 0;
+    double right = 0;
+    double value = 0;
+};
+
+class ExpressionObserver {
+   public:
+    // A step begins: opter and opval stand as the step finds them.
+    virtual void starting() = 0;
+    // The step just done.
+    virtual void done(const ExpressionStep& step) = 0;
+
+   protected:
+    ~ExpressionObserver() = default;
+};
+
 // Reads one expression through the input layer, character by character, and
 // returns its value, which it leaves on top of `opval`. Invalid characters
 // get a notice and are skipped. A missing operand counts as 0; a line that
 // yields no value of its own gives the value an earlier line left on top of
-// `opval`, or 0 (pushed) when `opval` is empty.
-double GetValue();
+// `opval`, or 0 (pushed) when `opval` is empty. `observer`, when given, hears
+// of every step; it is told of a step before the step reads further input.
+double GetValue(ExpressionObserver* observer = nullptr);
 
 // The dialogue: evaluates expressions until one has the value 0.
 void Expression();

@@ -3,7 +3,7 @@
 #include "shell/console.h"
 #include "shell/console_colors.h"
 
-void judgeLinesUntilZero(const char* prompt, void (*judge)(const std::string& line)) {
+void judgeLinesUntilZero(const char* prompt, const std::function<void(const std::string&)>& judge) {
     shell::Output& out = shell::out();
     std::string str = "1";
     while (str != "0") {

@@ -2,11 +2,13 @@
 
 #include <climits>
 
+#include "apps/conversion_observer.h"
 #include "apps/digit_alphabet.h"
 #include "apps/exact_conversion.h"
 #include "shell/console.h"
 #include "shell/console_colors.h"
 #include "shell/notice.h"
+#include "shell/trace.h"
 
 using shell::endl;
 
@@ -46,25 +48,55 @@ bool termsFit32(const std::string& numStr, int srcBase) {
     return true;
 }
 
-Conversion convertNumber(const std::string& numStr, int srcBase, int objBase) {
-    Conversion result;
-    if (!termsFit32(numStr, srcBase)) {
-        const ExactNumber number(numStr, srcBase);
-        result.digits = number.digits(objBase);
-        result.decimal = number.digits(10);
-        if (result.decimal.empty()) result.decimal = "0";
-        return result;
-    }
+namespace {
+
+ExactNumber exactOrZero(bool exact, const std::string& numStr, int srcBase,
+                        ConversionObserver* observer) {
+    if (!exact) return ExactNumber("", srcBase);
+    if (observer != nullptr) return ExactNumber(numStr, srcBase, *observer);
+    return ExactNumber(numStr, srcBase);
+}
+
+}  // namespace
+
+WordValue::WordValue(const std::string& numStr, int srcBase, ConversionObserver* observer)
+    : exact_(!termsFit32(numStr, srcBase)),
+      number_(exactOrZero(exact_, numStr, srcBase, observer)) {
+    if (exact_) return;
     // Every term fits 32 bits: the sum of the terms is exact in 64 bits.
     const int length = static_cast<int>(numStr.size());
-    long long decNum = 0;
     for (int i = 0; i < length; ++i) {
-        const int d = digitValue(numStr[static_cast<std::size_t>(i)]);
-        if (d > 0) decNum += d * static_cast<long long>(pow(srcBase, length - i - 1));
+        const char digit = numStr[static_cast<std::size_t>(i)];
+        const int d = digitValue(digit);
+        const int power = length - i - 1;
+        const long long term = d > 0 ? d * static_cast<long long>(pow(srcBase, power)) : 0;
+        value_ += term;
+        if (observer != nullptr)
+            observer->added(digit, d < 0 ? 0 : d, srcBase, power, term, value_);
     }
-    result.decimal = std::to_string(decNum);
-    result.digits = NS_Trans(objBase, decNum);
-    return result;
+}
+
+std::string WordValue::decimal() const {
+    if (!exact_) return std::to_string(value_);
+    const std::string decimal = number_.digits(10);
+    return decimal.empty() ? "0" : decimal;
+}
+
+std::string WordValue::digits(int objBase, ConversionObserver* observer) const {
+    if (exact_)
+        return observer != nullptr ? number_.digits(objBase, *observer) : number_.digits(objBase);
+    if (observer == nullptr) return NS_Trans(objBase, value_);
+    return digitsInBase(objBase, value_,
+                        [observer, objBase](long long dividend, long long quotient, int remainder,
+                                            const std::string& digits) {
+                            observer->divided(std::to_string(dividend), objBase,
+                                              std::to_string(quotient), remainder, digits);
+                        });
+}
+
+Conversion convertNumber(const std::string& numStr, int srcBase, int objBase) {
+    const WordValue value(numStr, srcBase);
+    return {value.decimal(), value.digits(objBase)};
 }
 
 namespace {
@@ -83,6 +115,47 @@ void rejectObjectiveBase() {
     shell::out() << "\n\tThe objective base must between 2 and 62." << endl;
     showNotice();
 }
+
+// The running sum of the value, then each division that makes a digit.
+class ConversionTrace : public ConversionObserver {
+   public:
+    explicit ConversionTrace(shell::Trace& trace) : trace_(trace) {}
+
+    bool showing() const override { return trace_.showing(); }
+    void added(char digit, int value, int srcBase, int power, long long term,
+               long long sum) override {
+        trace_.step([&] {
+            return shell::traceChar(digit) + " is " + std::to_string(value) + ": " +
+                   std::to_string(value) + " x " + std::to_string(srcBase) + "^" +
+                   std::to_string(power) + " = " + std::to_string(term) + ", sum " +
+                   std::to_string(sum);
+        });
+    }
+    void accumulated(char digit, int value, const std::string& previous, int srcBase,
+                     const std::string& now) override {
+        if (!explained_) {
+            trace_.note("the terms do not fit 32 bits: the value is built digit by digit");
+            explained_ = true;
+        }
+        trace_.step([&] {
+            return shell::traceChar(digit) + " is " + std::to_string(value) + ": " + previous +
+                   " x " + std::to_string(srcBase) + " + " + std::to_string(value) + " = " + now;
+        });
+    }
+    void divided(const std::string& dividend, int base, const std::string& quotient, int remainder,
+                 const std::string& digits) override {
+        trace_.step([&] {
+            return dividend + " / " + std::to_string(base) + " = " + quotient + " remainder " +
+                   std::to_string(remainder) + ", digit " + digitChar(remainder) +
+                   " in front: " + digits;
+        });
+    }
+    void skipped(long long n) override { trace_.count(n); }
+
+   private:
+    shell::Trace& trace_;
+    bool explained_ = false;
+};
 
 }  // namespace
 
@@ -125,9 +198,16 @@ void NumberConversion() {
         }
         if (flag == 1) in.discard();
     } while (flag == 1);
-    const Conversion result = convertNumber(numStr, srcBase, objBase);
-    out << "\n\tThe decimal number of " << numStr << "(" << srcBase << ") is " << result.decimal
+    // The value's steps follow the entry; the divisions follow the value.
+    shell::Trace trace;
+    trace.afterEntry();
+    ConversionTrace steps(trace);
+    ConversionObserver* observer = trace.on() ? &steps : nullptr;
+    const WordValue value(numStr, srcBase, observer);
+    out << "\n\tThe decimal number of " << numStr << "(" << srcBase << ") is " << value.decimal()
         << "(10)." << endl;
+    const std::string digits = value.digits(objBase, observer);
+    trace.finish();
     out << "\n\tThe number " << numStr << "(" << srcBase << ") in base " << objBase
-        << " is: " << result.digits << "(" << objBase << ")" << endl;
+        << " is: " << digits << "(" << objBase << ")" << endl;
 }

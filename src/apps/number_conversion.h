@@ -3,6 +3,10 @@
 
 #include <string>
 
+#include "apps/exact_conversion.h"
+
+class ConversionObserver;
+
 // The ending of the rejection line for the character `ch` in a number of base
 // `srcBase` (2-62): ". " or ".  " (codes between the digit groups), or
 // nullptr when `ch` is a digit of that base. Bytes above 127 count as
@@ -14,6 +18,24 @@ const char* rejectionStem(int srcBase);
 // Whether every term digit x srcBase^position of `numStr` (accepted digits)
 // fits a 32-bit signed integer; a digit 0 makes a term 0.
 bool termsFit32(const std::string& numStr, int srcBase);
+
+// The value of a word of accepted digits, taken once: as the sum of its terms
+// digit x srcBase^position in 64 bits when every term fits 32 bits, exactly
+// otherwise. `observer`, when given, hears of every step.
+class WordValue {
+   public:
+    WordValue(const std::string& numStr, int srcBase, ConversionObserver* observer = nullptr);
+    // The value in decimal ("0" for zero).
+    std::string decimal() const;
+    // The digits in base `objBase` (2-62), empty for zero, found by repeated
+    // division; `observer`, when given, hears of every division.
+    std::string digits(int objBase, ConversionObserver* observer = nullptr) const;
+
+   private:
+    bool exact_;
+    long long value_ = 0;  // when not exact_
+    ExactNumber number_;   // when exact_ (zero otherwise)
+};
 
 // The value of `numStr` in decimal and its digits in base `objBase` (empty
 // for zero). Exact for every length.

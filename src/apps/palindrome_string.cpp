@@ -1,21 +1,55 @@
 #include "apps/palindrome_string.h"
 
 #include "apps/line_dialogue.h"
+#include "apps/line_trace.h"
 #include "shell/console.h"
 #include "shell/console_colors.h"
 #include "shell/globals.h"
 
 using shell::endl;
 
-bool isPalindromeLine(const std::string& str, SqStack<int>& stack) {
+bool isPalindromeLine(const std::string& str, SqStack<int>& stack, PalindromeObserver* observer) {
     const int j = static_cast<int>(str.size());
     stack.clear();
-    for (int i = 0; i < j; ++i) stack.push(str[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < j; ++i) {
+        stack.push(str[static_cast<std::size_t>(i)]);
+        if (observer != nullptr) observer->pushed(str[static_cast<std::size_t>(i)], stack);
+    }
     // The pops deliver the line backwards, so this compares it with its reverse.
-    for (int i = 0; i < j; ++i)
-        if (stack.pop() != str[static_cast<std::size_t>(i)]) return false;
+    for (int i = 0; i < j; ++i) {
+        const auto position = static_cast<std::size_t>(i);
+        const int popped = stack.pop();
+        if (observer != nullptr)
+            observer->compared(static_cast<char>(popped), position, str[position], stack);
+        if (popped != str[position]) return false;
+    }
     return true;
 }
+
+namespace {
+
+// Each push and comparison as a numbered step, then the verdict.
+class PalindromeTrace : public PalindromeObserver {
+   public:
+    explicit PalindromeTrace(LineTrace& trace) : trace_(trace) {}
+
+    void pushed(char c, const SqStack<int>& stack) override {
+        trace_.step([&] { return "read " + shell::traceChar(c) + ": push  " + byteStack(stack); });
+    }
+    void compared(char popped, std::size_t position, char expected,
+                  const SqStack<int>& stack) override {
+        trace_.step([&] {
+            return "pop " + shell::traceChar(popped) + ", character " +
+                   std::to_string(position + 1) + " is " + shell::traceChar(expected) +
+                   (popped == expected ? ": same  " : ": different  ") + byteStack(stack);
+        });
+    }
+
+   private:
+    LineTrace& trace_;
+};
+
+}  // namespace
 
 void palindromeString() {
     shell::Output& out = shell::out();
@@ -26,14 +60,20 @@ void palindromeString() {
         << endl;
     out << "\n\tPlease check if a string is a Palindrome string." << endl;
     setWhiteon5f();
-    judgeLinesUntilZero("\n\tPress 0 to return to the menu. Please input a string: ",
-                        [](const std::string& str) {
-                            if (isPalindromeLine(str, s)) {
-                                shell::out() << "\n\tYES. It is a palindrome string." << endl;
-                            } else {
-                                setYellowon5f();
-                                shell::out() << "\n\tNO. It is not a palindrome string." << endl;
-                                setWhiteon5f();
-                            }
-                        });
+    LineTrace trace;
+    PalindromeTrace observer(trace);
+    judgeLinesUntilZero(
+        "\n\tPress 0 to return to the menu. Please input a string: ", [&](const std::string& str) {
+            trace.startLine();
+            const bool yes = isPalindromeLine(str, s, trace.on() ? &observer : nullptr);
+            trace.verdict(yes ? "a palindrome" : "not a palindrome");
+            if (yes) {
+                shell::out() << "\n\tYES. It is a palindrome string." << endl;
+            } else {
+                setYellowon5f();
+                shell::out() << "\n\tNO. It is not a palindrome string." << endl;
+                setWhiteon5f();
+            }
+        });
+    trace.finish();
 }

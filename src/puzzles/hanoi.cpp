@@ -5,6 +5,7 @@
 #include "shell/globals.h"
 #include "shell/interrupt.h"
 #include "shell/notice.h"
+#include "shell/trace.h"
 
 using shell::endl;
 
@@ -13,16 +14,46 @@ namespace {
 // Above this many disks the step count no longer fits a 32-bit signed number.
 constexpr int kMaxDisks = 31;
 
+void printMove(shell::Output& out, char from, char to) {
+    shell::checkpoint();
+    ++cnt;
+    out << "\tStep " << cnt << ": Move from " << from << " to " << to << endl;
+}
+
+// Each move's recursion stack: the calls still open, the mover on top.
+class HanoiTrace : public HanoiObserver {
+   public:
+    explicit HanoiTrace(shell::Trace& trace) : trace_(trace) {}
+
+    void moved(const SqStack<HanoiFrame>& frames) override {
+        trace_.step([&] {
+            return "recursion stack " + shell::stackText(frames, [](const HanoiFrame& f) {
+                       return "hanoi(" + std::to_string(f.disks) + "," + f.from + "," + f.via +
+                              "," + f.to + ")";
+                   });
+        });
+    }
+
+   private:
+    shell::Trace& trace_;
+};
+
 }  // namespace
 
 void hanoi(int n, char A, char B, char C) {
     shell::Output& out = shell::out();
-    auto print = [&out](char from, char to) {
-        shell::checkpoint();
-        ++cnt;
-        out << "\tStep " << cnt << ": Move from " << from << " to " << to << endl;
-    };
+    auto print = [&out](char from, char to) { printMove(out, from, to); };
     hanoiMoves(n, A, B, C, print);
+}
+
+void hanoi(int n, char A, char B, char C, HanoiObserver& observer) {
+    shell::Output& out = shell::out();
+    SqStack<HanoiFrame> frames(10);
+    auto print = [&out, &observer](char from, char to, const SqStack<HanoiFrame>& open) {
+        printMove(out, from, to);
+        observer.moved(open);
+    };
+    hanoiMovesWithFrames(n, A, B, C, print, frames);
 }
 
 void HanoiTower() {
@@ -42,6 +73,8 @@ void HanoiTower() {
     setGreenon5f();
     out << "\n\t  ================Press 8 to return to MENU===============  " << endl;
     setWhiteon5f();
+    shell::Trace trace;
+    HanoiTrace frames(trace);
     int number = 0;
     do {
         cnt = 0;
@@ -52,9 +85,13 @@ void HanoiTower() {
         while (!in.readInt(number) || number < 0 || number > kMaxDisks) showNotice();
         setWhiteon5f();
         out << endl;
-        hanoi(number, 'A', 'B', 'C');
+        if (trace.on())
+            hanoi(number, 'A', 'B', 'C', frames);
+        else
+            hanoi(number, 'A', 'B', 'C');
         setGreenon5f();
         out << "\n\tThe total steps are: " << cnt << endl;
         setWhiteon5f();
     } while (number != 8);
+    trace.finish();
 }

@@ -1,6 +1,8 @@
 // Tower of Hanoi: the recursive solver and menu item 11.
 #pragma once
 
+#include "stack/sqstack.h"
+
 // The moves that take `n` disks from rod `A` to rod `C` by way of `B`, in
 // order: calls move(from, to) once per move, 2^n - 1 times (none for n <= 0).
 template <typename Move>
@@ -11,9 +13,42 @@ void hanoiMoves(int n, char A, char B, char C, Move& move) {
     hanoiMoves(n - 1, B, A, C, move);
 }
 
+// A call of the solver still open: `disks` disks from `from` to `to` by way
+// of `via`.
+struct HanoiFrame {
+    int disks;
+    char from;
+    char via;
+    char to;
+};
+
+// hanoiMoves that also keeps the frames of the open calls on `frames`, the
+// first call at the bottom and the call making the move on top, and calls
+// move(from, to, frames).
+template <typename Move>
+void hanoiMovesWithFrames(int n, char A, char B, char C, Move& move, SqStack<HanoiFrame>& frames) {
+    if (n <= 0) return;
+    frames.push({n, A, B, C});
+    hanoiMovesWithFrames(n - 1, A, C, B, move, frames);
+    move(A, C, frames);
+    hanoiMovesWithFrames(n - 1, B, A, C, move, frames);
+    frames.pop();
+}
+
+// Told of each move that hanoi prints, after its line.
+class HanoiObserver {
+   public:
+    virtual void moved(const SqStack<HanoiFrame>& frames) = 0;
+
+   protected:
+    ~HanoiObserver() = default;
+};
+
 // Moves `n` disks from `A` to `C` by way of `B`, printing each move as a
 // numbered step counted in `cnt`.
 void hanoi(int n, char A, char B, char C);
+// The same, telling `observer` of each move with the calls still open.
+void hanoi(int n, char A, char B, char C, HanoiObserver& observer);
 
 // Menu item 11: solves the problem for each number of disks entered (0 to 31)
 // until 8 has been solved.

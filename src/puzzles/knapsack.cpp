@@ -5,10 +5,22 @@
 #include "shell/console.h"
 #include "shell/console_colors.h"
 #include "shell/globals.h"
+#include "shell/trace.h"
 
 using shell::endl;
 
-bool Knapsack_Stack(int n, int* w, int T) {
+namespace {
+
+// The untraced search's observer: nothing to do, nothing left in the code.
+struct Unobserved {
+    void pushed(int, const SqStack<int>&, int) {}
+    void popped(int, const SqStack<int>&, int) {}
+    void solved(long long, const SqStack<int>&) {}
+};
+
+template <typename Observer>
+bool stackSearch(int n, int* w, int T, Observer& observer) {
+    const int volume = T;
     cnt = 0;
     s.clear();
     int k = 0;
@@ -17,12 +29,14 @@ bool Knapsack_Stack(int n, int* w, int T) {
             if (w[k] <= T) {
                 s.push(w[k]);
                 T -= w[k];
+                observer.pushed(w[k], s, volume - T);
             }
             ++k;
         }
         if (T == 0) {
             s.print();
             ++cnt;
+            observer.solved(cnt, s);
         }
         // An empty stack here means nothing was taken and nothing is left to
         // try below: no further selection can follow.
@@ -33,9 +47,21 @@ bool Knapsack_Stack(int n, int* w, int T) {
         for (int i = 0; i < n; ++i)
             if (w[i] == tmp) k = i;
         T += w[k];
+        observer.popped(tmp, s, volume - T);
         ++k;
         if (s.empty() && k == n) return false;
     }
+}
+
+}  // namespace
+
+bool Knapsack_Stack(int n, int* w, int T) {
+    Unobserved none;
+    return stackSearch(n, w, T, none);
+}
+
+bool Knapsack_Stack(int n, int* w, int T, KnapsackObserver& observer) {
+    return stackSearch(n, w, T, observer);
 }
 
 bool Knapsack_BFS(int n, int* w, int T) {
@@ -53,6 +79,31 @@ bool Knapsack_BFS(int n, int* w, int T) {
 }
 
 namespace {
+
+// Each push and pop with the stack and its volume, and each solution.
+class KnapsackTrace : public KnapsackObserver {
+   public:
+    explicit KnapsackTrace(shell::Trace& trace) : trace_(trace) {}
+
+    void pushed(int volume, const SqStack<int>& stack, int held) override {
+        trace_.step([&] { return "push " + std::to_string(volume) + "  " + state(stack, held); });
+    }
+    void popped(int volume, const SqStack<int>& stack, int held) override {
+        trace_.step([&] { return "pop " + std::to_string(volume) + "  " + state(stack, held); });
+    }
+    void solved(long long count, const SqStack<int>& stack) override {
+        trace_.step([&] {
+            return "solution " + std::to_string(count) + " found  " + shell::stackText(stack);
+        });
+    }
+
+   private:
+    static std::string state(const SqStack<int>& stack, int held) {
+        return shell::stackText(stack) + "  volume " + std::to_string(held);
+    }
+
+    shell::Trace& trace_;
+};
 
 void reportSearch(std::time_t start_time, std::time_t end_time) {
     setGreenon5f();
@@ -90,9 +141,15 @@ void Knapsack() {
     setCayonon5f();
     out << "Solutions of First Algorithm are: " << endl;
     setWhiteon5f();
+    shell::Trace trace;
+    KnapsackTrace steps(trace);
     std::time_t start_time = std::time(nullptr);
-    Knapsack_Stack(n, w, T);
+    if (trace.on())
+        Knapsack_Stack(n, w, T, steps);
+    else
+        Knapsack_Stack(n, w, T);
     std::time_t end_time = std::time(nullptr);
+    trace.finish();
     reportSearch(start_time, end_time);
 
     s.clear();

@@ -4,10 +4,27 @@
 // print a solution with s.print(); volumes must be distinct.
 #pragma once
 
+#include "stack/sqstack.h"
+
+// Told of each step of the stack search, with the stack as the step left it
+// and `held`, the volume the stack then holds.
+class KnapsackObserver {
+   public:
+    virtual void pushed(int volume, const SqStack<int>& stack, int held) = 0;
+    virtual void popped(int volume, const SqStack<int>& stack, int held) = 0;
+    // Solution number `count` stands on the stack (and has been printed).
+    virtual void solved(long long count, const SqStack<int>& stack) = 0;
+
+   protected:
+    ~KnapsackObserver() = default;
+};
+
 // Iterative search driven by `s`: items tried in increasing index order, every
 // item that still fits taken greedily. Resets `cnt` and clears `s` itself;
 // counts solutions in `cnt` and leaves `s` empty. Always false.
 bool Knapsack_Stack(int n, int* w, int T);
+// The same, telling `observer` of every push, pop and solution.
+bool Knapsack_Stack(int n, int* w, int T, KnapsackObserver& observer);
 // Recursive search over the items 0 to n - 1, tried in decreasing index order,
 // for the remaining volume T. Expects `cnt` reset and `s` empty; adds the
 // solutions to `cnt` and leaves `s` as it found it.

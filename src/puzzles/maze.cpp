@@ -5,6 +5,7 @@
 #include "shell/console.h"
 #include "shell/console_colors.h"
 #include "shell/globals.h"
+#include "shell/trace.h"
 
 using shell::endl;
 
@@ -24,6 +25,43 @@ class MazeRows {
 
    private:
     int* rows_[kMazeRows];
+};
+
+std::string cellText(mark cell) {
+    return std::to_string(cell.row) + "," + std::to_string(cell.col);
+}
+
+// Each push and pop of S as row,col pairs, each dead end, the goal, and the
+// pops that number the road.
+class MazeTrace : public MazeObserver {
+   public:
+    explicit MazeTrace(shell::Trace& trace) : trace_(trace) {}
+
+    void pushed(mark cell, const SqStack<mark>& stack) override {
+        trace_.step([&] { return "push " + cellText(cell) + "  " + stackOf(stack); });
+    }
+    void popped(mark cell, const SqStack<mark>& stack) override {
+        trace_.step([&] { return "pop " + cellText(cell) + "  " + stackOf(stack); });
+    }
+    void deadEnd(mark cell) override {
+        trace_.step([&] { return "dead end " + cellText(cell); });
+    }
+    void reachedGoal(mark cell) override {
+        trace_.step([&] { return "goal " + cellText(cell) + " reached"; });
+    }
+    void numbered(mark cell, int number, const SqStack<mark>& stack) override {
+        trace_.step([&] {
+            return "pop " + cellText(cell) + "  " + stackOf(stack) + "  road cell " +
+                   std::to_string(number);
+        });
+    }
+
+   private:
+    static std::string stackOf(const SqStack<mark>& stack) {
+        return shell::stackText(stack, cellText);
+    }
+
+    shell::Trace& trace_;
 };
 
 }  // namespace
@@ -79,15 +117,26 @@ void Maze() {
     out << "\n\tPress ENTER to show the road, others to load from maze.txt: ";
     setWhiteon5f();
     const int c = in.getChar();
-    if (c != '\n' && LoadMazeData()) {
+    shell::Trace trace;
+    if (c == '\n') {
+        trace.afterEntry();
+    } else if (LoadMazeData()) {
         setGreenon5f();
         out << "\n\tThe Maze Data of maze.txt Are: \n" << endl;
         setWhiteon5f();
         mazeDataPrint();
     }
 
-    if (findRoad()) {
-        numberRoad();
+    MazeTrace steps(trace);
+    const bool found = trace.on() ? findRoad(steps) : findRoad();
+    if (found) {
+        if (trace.on())
+            numberRoad(steps);
+        else
+            numberRoad();
+    }
+    trace.finish();
+    if (found) {
         mazePrint();
     } else {
         setCayonon5f();

@@ -25,3 +25,25 @@ bool findRoad();
 // Numbers the road found by findRoad: the start cell gets 3, each next cell one
 // more, the goal the last number. Empties `S`.
 void numberRoad();
+
+// Told of each step of the search and the numbering, with `S` as the step
+// left it.
+class MazeObserver {
+   public:
+    virtual void pushed(mark cell, const SqStack<mark>& stack) = 0;
+    virtual void popped(mark cell, const SqStack<mark>& stack) = 0;
+    // The cell just popped has no open neighbour: it stays off the stack.
+    virtual void deadEnd(mark cell) = 0;
+    // The cell just popped is the goal.
+    virtual void reachedGoal(mark cell) = 0;
+    // Numbering: the cell just popped is the road's cell number `number`,
+    // counted from 1 at the start.
+    virtual void numbered(mark cell, int number, const SqStack<mark>& stack) = 0;
+
+   protected:
+    ~MazeObserver() = default;
+};
+
+// findRoad and numberRoad telling `observer` of every step.
+bool findRoad(MazeObserver& observer);
+void numberRoad(MazeObserver& observer);

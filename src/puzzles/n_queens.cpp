@@ -8,6 +8,7 @@
 #include "shell/globals.h"
 #include "shell/notice.h"
 #include "shell/progress.h"
+#include "shell/trace.h"
 
 using shell::endl;
 
@@ -19,6 +20,39 @@ constexpr long long kPrintedSolutions = 100;
 long long solutionsSoFar() {
     return cnt;
 }
+
+// The largest board whose stack search is traced.
+constexpr int kMaxTracedQueens = 8;
+
+// Each push and pop of Q, columns counted from 1 as the solutions show them,
+// and each solution.
+class QueenTrace : public QueenObserver {
+   public:
+    explicit QueenTrace(shell::Trace& trace) : trace_(trace) {}
+
+    void pushed(const int* columns, int size, bool safe) override {
+        trace_.step([&] {
+            return "push " + column(columns[size - 1]) + "  " + stack(columns, size) +
+                   (safe ? "  safe" : "  attacked");
+        });
+    }
+    void solved(long long count, const int* columns, int size) override {
+        trace_.step([&] {
+            return "solution " + std::to_string(count) + " found  " + stack(columns, size);
+        });
+    }
+    void popped(int col, const int* columns, int size) override {
+        trace_.step([&] { return "pop " + column(col) + "  " + stack(columns, size); });
+    }
+
+   private:
+    static std::string column(int col) { return std::to_string(col + 1); }
+    static std::string stack(const int* columns, int size) {
+        return shell::bracketed(columns, columns + size, column);
+    }
+
+    shell::Trace& trace_;
+};
 
 }  // namespace
 
@@ -128,12 +162,23 @@ void nQueens() {
 
     in.discard();
     cnt = 0;
+    shell::Trace trace;
+    QueenTrace steps(trace);
+    const bool traced = trace.on() && N <= kMaxTracedQueens;
+    if (traced)
+        trace.note("the stack Q holds one column per row, counted from 1");
+    else
+        trace.note("boards above 8 by 8 are searched without a trace");
     start_time = std::time(nullptr);
     {
         shell::ProgressScope progress(solutionsSoFar);
-        Queen_Stack(N, 0);
+        if (traced)
+            Queen_Stack(N, 0, steps);
+        else
+            Queen_Stack(N, 0);
     }
     end_time = std::time(nullptr);
+    trace.finish();
     setCayonon5f();
     out << "\n\n\tStack Backtracking Alogithm:" << endl;
     setWhiteon5f();

@@ -56,3 +56,22 @@ bool Judgement();
 // the stack; started as Queen_Stack(N, 0) with `top` at -1, which it is again
 // afterwards. Nothing is done for N above kMaxQueens or a negative row.
 void Queen_Stack(int N, int row);
+
+// Told of each step of the stack search, with the stack `columns` (Q[0] to
+// Q[top], 0-based columns, `size` of them) as the step left it.
+class QueenObserver {
+   public:
+    // A column pushed, and whether Judgement found it safe.
+    virtual void pushed(const int* columns, int size, bool safe) = 0;
+    // Full placement number `count` stands on the stack.
+    virtual void solved(long long count, const int* columns, int size) = 0;
+    // The column `col` popped.
+    virtual void popped(int col, const int* columns, int size) = 0;
+
+   protected:
+    ~QueenObserver() = default;
+};
+
+// Queen_Stack telling `observer` of every push, pop and solution. The search
+// is compiled apart from the untraced one, which pays nothing for it.
+void Queen_Stack(int N, int row, QueenObserver& observer);

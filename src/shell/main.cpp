@@ -9,6 +9,7 @@
 #include "shell/command_line.h"
 #include "shell/platform.h"
 #include "shell/session.h"
+#include "shell/trace.h"
 
 int main(int argc, char** argv) {
     const shell::CommandLine line = shell::parseCommandLine(argc, argv);
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
         case shell::CommandLine::Action::kRun:
             break;
     }
+    shell::setTraceMode(line.trace);
     shell::platform::StandardStreams streams = shell::platform::openStandardStreams();
     try {
         shell::ConsoleSession console(std::move(streams.input), std::move(streams.output),

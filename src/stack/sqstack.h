@@ -9,6 +9,16 @@
 
 #include "shell/console.h"
 
+// Told about each growth of a stack that has it installed (a view such as the
+// trace); the stack calls it after the array has grown.
+class StackGrowthObserver {
+   public:
+    virtual void grew(int oldCapacity, int newCapacity, int copied) = 0;
+
+   protected:
+    ~StackGrowthObserver() = default;
+};
+
 template <typename T>
 class SqStack {
    public:
@@ -29,6 +39,14 @@ class SqStack {
     int size() const { return m_top; }
     // Number of slots in the array.
     int capacity() const { return m_size; }
+
+    // The elements from the bottom to the top, for read-only views.
+    const T* begin() const { return m_base; }
+    const T* end() const { return m_base + m_top; }
+
+    // The observer told about every growth from now on (null: none). Only a
+    // growth, the rare slow path of push, looks at it.
+    void setGrowthObserver(StackGrowthObserver* observer) { m_growth = observer; }
 
     // Copies the top element into `e`; false (and `e` untouched) when empty.
     bool getTop(T& e) const {
@@ -101,6 +119,7 @@ class SqStack {
         }
         m_base = newbase;
         m_size += 10;
+        if (m_growth != nullptr) m_growth->grew(m_size - 10, m_size, m_top);
         return true;
     }
 
@@ -108,4 +127,5 @@ class SqStack {
     int m_top;
     int m_size;
     T m_spare{};  // what pop hands back on an empty stack
+    StackGrowthObserver* m_growth = nullptr;
 };

@@ -4,10 +4,49 @@
 #include "shell/console_colors.h"
 #include "shell/globals.h"
 #include "shell/notice.h"
+#include "shell/trace.h"
 
 using shell::endl;
 
 namespace {
+
+// The trace of one command on `s`: each push and pop with the stack after it,
+// and each growth of the array. Commands run right after an entry, so the
+// first line starts on a line of its own.
+class CommandTrace : public StackGrowthObserver {
+   public:
+    CommandTrace() {
+        if (!trace_.on()) return;
+        trace_.afterEntry();
+        s.setGrowthObserver(this);
+    }
+    ~CommandTrace() { s.setGrowthObserver(nullptr); }
+    CommandTrace(const CommandTrace&) = delete;
+    CommandTrace& operator=(const CommandTrace&) = delete;
+
+    void grew(int oldCapacity, int newCapacity, int copied) override {
+        trace_.step([&] {
+            return "grow: capacity " + std::to_string(oldCapacity) + " -> " +
+                   std::to_string(newCapacity) + ", " + std::to_string(copied) + " elements copied";
+        });
+    }
+    void pushed(int value) {
+        trace_.step([&] { return "push " + std::to_string(value) + "  " + shell::stackText(s); });
+    }
+    void popped(int value) {
+        trace_.step([&] { return "pop " + std::to_string(value) + "  " + shell::stackText(s); });
+    }
+    void cleared(int dropped) {
+        trace_.step([&] {
+            return "clear: " + std::to_string(dropped) + " elements dropped, capacity " +
+                   std::to_string(s.capacity()) + " kept  " + shell::stackText(s);
+        });
+    }
+    void finish() { trace_.finish(); }
+
+   private:
+    shell::Trace trace_;
+};
 
 void heading(const char* text) {
     setGreenon5f();
@@ -31,7 +70,10 @@ void reportEmpty() {
 }  // namespace
 
 void createStack() {
-    for (int i = 1; i <= initNum; ++i) s.push(i);
+    CommandTrace trace;
+    for (int i = 1; i <= initNum; ++i)
+        if (s.push(i)) trace.pushed(i);
+    trace.finish();
     heading("\n\tA stack has been created and initialized as: ");
     setWhiteon5f();
     s.print();
@@ -50,7 +92,11 @@ void push() {
     shell::out() << "\n\tPlease input a number: ";
     int number = 0;
     while (!shell::in().readInt(number)) showNotice();
-    if (s.push(number)) {
+    CommandTrace trace;
+    const bool pushed = s.push(number);
+    if (pushed) trace.pushed(number);
+    trace.finish();
+    if (pushed) {
         heading("\n\tPush data success. The current status of the stack is: ");
         statusBlock();
     } else {
@@ -64,8 +110,11 @@ void pop() {
         reportEmpty();
         return;
     }
-    setGreenon5f();
+    CommandTrace trace;
     int value = s.pop();
+    trace.popped(value);
+    trace.finish();
+    setGreenon5f();
     shell::out() << "\n\tPop data " << value
                  << " success. The current status of the stack is: " << endl;
     statusBlock();
@@ -84,7 +133,11 @@ void getTop() {
 }
 
 void clear() {
+    CommandTrace trace;
+    const int dropped = s.size();
     s.clear();
+    trace.cleared(dropped);
+    trace.finish();
     heading("\n\tThe current stack has been cleared.");
     setWhiteon5f();
 }

@@ -1,5 +1,6 @@
-"""A long session touching every menu item, run under valgrind's memcheck:
-no error and no leak. Run by CTest outside the sanitizer build."""
+"""A long session touching every menu item, run under valgrind's memcheck,
+plain and with --trace: no error and no leak. Run by CTest outside the
+sanitizer build."""
 
 import os
 import subprocess
@@ -25,23 +26,29 @@ SCRIPT = "".join([
 ])
 
 
-def main():
+def memcheck(args):
     with tempfile.TemporaryDirectory() as cwd:
         with open(os.path.join(cwd, "maze.txt"), "w") as f:
             f.write(("1 " + "0 " * 12 + "1\n") * 12)
         proc = subprocess.run(
             ["valgrind", "--tool=memcheck", "--error-exitcode=99", "--leak-check=full",
-             "--errors-for-leak-kinds=definite,indirect,possible", "--track-origins=yes", BIN],
+             "--errors-for-leak-kinds=definite,indirect,possible", "--track-origins=yes", BIN]
+            + args,
             input=SCRIPT.encode(), stdout=subprocess.PIPE, stderr=subprocess.PIPE,
             env=PLAIN_ENV, cwd=cwd, timeout=600)
     report = proc.stderr.decode("utf-8", "replace")
     print(report[-3000:])
     if proc.returncode != 0:
-        print("memcheck failed with status %d" % proc.returncode)
-        return 1
-    if "ERROR SUMMARY: 0 errors" not in report:
-        return 1
-    print("memcheck: 1 passed, 0 failed")
+        print("memcheck %s failed with status %d" % (args, proc.returncode))
+        return False
+    return "ERROR SUMMARY: 0 errors" in report
+
+
+def main():
+    for args in ([], ["--trace"]):
+        if not memcheck(args):
+            return 1
+    print("memcheck: 2 passed, 0 failed")
     return 0
 
 

@@ -91,6 +91,18 @@ class CtrlC(unittest.TestCase):
         self.interrupt()
         self.back_to_menu_then_show_and_exit(values)
 
+    def test_in_a_traced_run(self):
+        self.job.key(CTRL_C)
+        self.job.close()
+        self.job = Job(args=("--trace",))
+        self.job.expect("Please choose:")
+        values = self.make_stack()
+        self.choose(11, "Please input a number: ")
+        self.job.send("25")
+        self.job.expect("\tStep 5000: Move from ")
+        self.interrupt()
+        self.back_to_menu_then_show_and_exit(values)
+
     def test_at_a_dialogue_prompt(self):
         values = self.make_stack()
         self.choose(3, "Please input a number: ")

@@ -16,11 +16,12 @@ BIN = os.environ.get("SQSTACK_BIN", os.path.join(HERE, "..", "..", "build", "sqs
 PLAIN_ENV = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "LANG": "C.UTF-8", "TERM": "dumb"}
 
 
-def run(script, env=None, cwd=None, timeout=120):
-    """Feeds `script` (str or bytes) on a pipe; returns (stdout bytes, exit status)."""
+def run(script, env=None, cwd=None, timeout=120, args=()):
+    """Feeds `script` (str or bytes) on a pipe to the program started with
+    `args`; returns (stdout bytes, exit status)."""
     if isinstance(script, str):
         script = script.encode("utf-8")
-    proc = subprocess.run([BIN], input=script, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+    proc = subprocess.run([BIN, *args], input=script, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                           env=env if env is not None else PLAIN_ENV, cwd=cwd, timeout=timeout)
     return proc.stdout, proc.returncode
 
@@ -108,14 +109,14 @@ class TranscriptCase(unittest.TestCase):
 
     maxDiff = None
 
-    def assertTranscript(self, script, expected, env=None, cwd=None, status=0):
-        out, rc = run(script, env=env, cwd=cwd)
+    def assertTranscript(self, script, expected, env=None, cwd=None, status=0, args=()):
+        out, rc = run(script, env=env, cwd=cwd, args=args)
         text = out.decode("utf-8", errors="replace")
         self.assertEqual(expected, text)
         self.assertEqual(status, rc)
 
-    def output(self, script, env=None, cwd=None):
-        out, rc = run(script, env=env, cwd=cwd)
+    def output(self, script, env=None, cwd=None, args=()):
+        out, rc = run(script, env=env, cwd=cwd, args=args)
         self.assertEqual(0, rc)
         return out.decode("utf-8", errors="replace")
 

@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the whole program in-process. The input is a
 // script of lines for the menu loop, optionally followed by two NUL bytes and
-// the contents of a maze.txt placed in the working directory. Run it from a
-// scratch directory of its own (tools/run_fuzz.sh does).
+// the contents of a maze.txt placed in the working directory. When the first
+// byte is odd the session runs in trace mode. Run it from a scratch directory
+// of its own (tools/run_fuzz.sh does).
 //
 // Board sizes and disk counts that would only make a run slow are skipped by
 // this target, not by the program: while the Hanoi or N queens dialogue is
@@ -20,6 +21,7 @@
 
 #include "shell/globals.h"
 #include "shell/session.h"
+#include "shell/trace.h"
 
 namespace {
 
@@ -158,6 +160,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     resetGlobals();
+    // Inputs whose first byte is odd run traced, so the trace observers are
+    // fuzzed along with the dialogues.
+    shell::setTraceMode(size > 0 && (data[0] & 1u) != 0);
     Sink sink;
     Source source(bytes, scriptSize, sink);
     std::istream in(&source);
