@@ -27,9 +27,24 @@ extern std::atomic<int> attentionFlag;
 // and updates the progress line; Ctrl-C throws Interrupted.
 void attend();
 
+#ifdef __EMSCRIPTEN__
+// In a web page nothing can raise the flags while the program runs: the page
+// hears keys only when the program gives it a turn. So every thousand calls
+// the checkpoint looks at the clock, and about 30 times a second it flushes
+// the output and yields to the page (platform_web.cpp), which draws and may
+// record a Ctrl-C.
+extern int yieldCountdown;
+void yieldToPage();
+
+inline void checkpoint() {
+    if (--yieldCountdown <= 0) yieldToPage();
+    if (attentionFlag.load(std::memory_order_relaxed) != 0) attend();
+}
+#else
 inline void checkpoint() {
     if (attentionFlag.load(std::memory_order_relaxed) != 0) attend();
 }
+#endif
 
 // Async-signal-safe and thread-safe: records a Ctrl-C (what the SIGINT
 // handler does).

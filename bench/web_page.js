@@ -1,0 +1,168 @@
+// Times the web page in headless Chromium (bench/run_web.sh runs it):
+//   load      from the start of the navigation to the first "Please choose:"
+//             on the screen, each time in a fresh browser context (nothing
+//             cached), served from 127.0.0.1
+//   hanoi 16  from the Enter after "16" in item 11 to the frame that shows
+//             the total and the next prompt (65,535 move lines)
+//   terminal  the same 65,535 lines handed to the terminal of a freshly
+//             loaded page in 64 KiB writes, as the program hands them, to the
+//             frame that shows the last: what drawing them costs alone
+//   program   Hanoi 16 in a second instance of the program whose output is
+//             only counted, not drawn: what making the lines costs alone
+//   Ctrl-C    during Hanoi 20, once step 20,000 is on the screen: from the
+//             key to the frame that shows the pause
+// Prints the median and the range of each over REPEAT runs (page loads:
+// twice as many).
+//   node web_page.js SITE_DIR [REPEAT]
+'use strict';
+
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const puppeteer = require('puppeteer-core');
+const { serve, CHROMIUM_ARGS } = require('../tests/web/static_server');
+
+const [siteDir, repeatArg] = process.argv.slice(2);
+const REPEAT = Number(repeatArg || 5);
+
+// Runs in the page: the row the cursor stands on.
+function cursorRow() {
+  const buffer = window.term.buffer.active;
+  return buffer.getLine(buffer.baseY + buffer.cursorY).translateToString(true);
+}
+
+async function untilRow(page, text) {
+  const handle = await page.waitForFunction((text) => {
+    const buffer = window.term.buffer.active;
+    const row = buffer.getLine(buffer.baseY + buffer.cursorY).translateToString(true);
+    return row === text ? performance.now() : false;
+  }, { polling: 'raf', timeout: 120000 }, text);
+  return handle.jsonValue();
+}
+
+async function line(page, text, prompt) {
+  await page.keyboard.type(text);
+  await page.keyboard.press('Enter');
+  await untilRow(page, prompt);
+}
+
+function summary(times) {
+  const sorted = times.slice().sort((a, b) => a - b);
+  const median = sorted[Math.floor(sorted.length / 2)];
+  return `${median.toFixed(0)} ms (${sorted[0].toFixed(0)}-${sorted[sorted.length - 1].toFixed(0)})`;
+}
+
+async function main() {
+  const server = await serve(siteDir);
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'sqstack-bench-'));
+  const browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: CHROMIUM_ARGS.concat(['--user-data-dir=' + profile]),
+  });
+  const url = 'http://127.0.0.1:' + server.address().port + '/';
+  const prompt = '        Please choose:';
+  const hanoiPrompt = '        Please input a number: ';
+  const times = { load: [], hanoi: [], terminal: [], program: [], interrupt: [] };
+  const fresh = async () => {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport({ width: 900, height: 760 });
+    await page.goto(url);
+    times.load.push(await untilRow(page, prompt));
+    return { context, page };
+  };
+  try {
+    for (let i = 0; i < REPEAT; i++) {
+      let { context, page } = await fresh();
+      await line(page, '11', hanoiPrompt);
+      await page.keyboard.type('16');
+      const start = await page.evaluate(() => performance.now());
+      await page.keyboard.press('Enter');
+      const end = await untilRow(page, hanoiPrompt);
+      const total = await page.evaluate(() => {
+        const buffer = window.term.buffer.active;
+        return buffer.getLine(buffer.baseY + buffer.cursorY - 2).translateToString(true);
+      });
+      if (!total.includes('The total steps are: 65535')) throw new Error('unexpected: ' + total);
+      times.hanoi.push(end - start);
+
+      await page.keyboard.type('20');
+      await page.keyboard.press('Enter');
+      await page.waitForFunction(() => {
+        const buffer = window.term.buffer.active;
+        const cursor = buffer.baseY + buffer.cursorY;
+        for (let i = cursor; i > cursor - 40; i--) {
+          const step = /^ +Step (\d+):/.exec(buffer.getLine(i).translateToString(true));
+          if (step && Number(step[1]) >= 20000) return true;
+        }
+        return false;
+      }, { polling: 25, timeout: 120000 });
+      const keyAt = await page.evaluate(() => performance.now());
+      await page.keyboard.down('Control');
+      await page.keyboard.press('c');
+      await page.keyboard.up('Control');
+      times.interrupt.push(await untilRow(page, '        Press ANY key to return to the menu.') - keyAt);
+
+      // The program alone: a second instance whose output goes nowhere.
+      times.program.push(await page.evaluate(async () => {
+        const lines = ['11', '16', '8', '', '16', ''];
+        let next = 0;
+        let began = 0;
+        let ended = 0;
+        const program = await createSqstack({
+          sqstack: {
+            write: () => {}, backlog: () => 0, dropTypeAhead: () => {},
+            yieldToPage: () => new Promise((resolve) => setTimeout(resolve, 0)),
+            readLine: async () => {
+              if (next === 2) ended = performance.now();
+              if (next === 1) began = performance.now();
+              return next < lines.length ? { line: lines[next++] } : { ended: true };
+            },
+          },
+          print: () => {}, printErr: () => {},
+        });
+        await program.ccall('main', 'number', ['number', 'number'], [0, 0], { async: true });
+        return ended - began;
+      }));
+      await context.close();
+
+      // The terminal alone, on a fresh page, while the program waits.
+      ({ context, page } = await fresh());
+      times.terminal.push(await page.evaluate(() => new Promise((resolve) => {
+        let text = '';
+        let step = 0;
+        const move = (n, a, b, c) => {
+          if (n === 0) return;
+          move(n - 1, a, c, b);
+          text += '\tStep ' + ++step + ': Move from ' + a + ' to ' + c + '\n';
+          move(n - 1, b, a, c);
+        };
+        move(16, 'A', 'B', 'C');
+        const bytes = new TextEncoder().encode(text);
+        const chunk = 65536;
+        const began = performance.now();
+        for (let at = 0; at < bytes.length; at += chunk) {
+          const last = at + chunk >= bytes.length;
+          window.term.write(bytes.slice(at, at + chunk), last
+            ? () => requestAnimationFrame(() => resolve(performance.now() - began)) : undefined);
+        }
+      })));
+      await context.close();
+    }
+  } finally {
+    await browser.close();
+    server.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+  console.log('page load to the first prompt:           ' + summary(times.load));
+  console.log('Hanoi 16, Enter to the last line drawn:  ' + summary(times.hanoi));
+  console.log('  the terminal alone, same bytes:        ' + summary(times.terminal));
+  console.log('  the program alone, output not drawn:   ' + summary(times.program));
+  console.log('Ctrl-C in Hanoi 20 to the pause drawn:   ' + summary(times.interrupt));
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});

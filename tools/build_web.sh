@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Builds the web page into build-web/site/: the program compiled to
+# WebAssembly with Debian's emscripten, the terminal it runs in (xterm.js from
+# npm, installed from web/package-lock.json), the page itself (web/) and the
+# subsets of two Debian fonts that draw its texts. Installs what it needs
+# (Debian 12, as root). Serve the folder with any static server:
+#   python3 -m http.server --bind 127.0.0.1 --directory build-web/site 8000
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+build=build-web
+site=$build/site
+
+# ---- what the build needs ----------------------------------------------------
+source tools/ensure_packages.sh
+packages=(cmake make emscripten fonts-dejavu-core fonts-wqy-microhei python3 python3-fonttools
+          python3-brotli gzip)
+command -v npm >/dev/null 2>&1 || packages+=(npm)
+ensure_packages "${packages[@]}"
+# Debian's emscripten finds its JavaScript modules (acorn) only there.
+export NODE_PATH=/usr/share/nodejs
+
+# xterm.js, exactly as the lock file has it.
+npm_dir=$build/npm
+mkdir -p "$npm_dir"
+if ! cmp -s web/package-lock.json "$npm_dir/package-lock.json" || [[ ! -d $npm_dir/node_modules ]]; then
+    cp web/package.json web/package-lock.json "$npm_dir/"
+    (cd "$npm_dir" && npm ci --omit=dev --no-audit --no-fund --loglevel=error)
+fi
+
+# ---- the program -----------------------------------------------------------------
+emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" --target sqstack
+
+# ---- the page --------------------------------------------------------------------
+rm -rf "$site"
+mkdir -p "$site/fonts"
+cp web/index.html web/main.js web/style.css "$site/"
+cp "$build/sqstack.js" "$build/sqstack.wasm" "$site/"
+xterm=$npm_dir/node_modules/@xterm/xterm
+cp "$xterm/lib/xterm.js" "$xterm/css/xterm.css" "$site/"
+cp "$xterm/LICENSE" "$site/xterm.LICENSE.txt"
+
+# The fonts hold only what the program writes: every character of its
+# sources' texts (the Chinese menus and verses, the full-width colon, the
+# board glyphs) and printable ASCII. Anything else a user types is drawn by
+# the browser's own fonts.
+/usr/bin/python3 - "$root/src" > "$build/font-text.txt" <<'EOF'
+import pathlib, sys
+chars = {chr(c) for c in range(0x20, 0x7f)}
+for path in pathlib.Path(sys.argv[1]).rglob("*"):
+    if path.suffix in (".cpp", ".h"):
+        chars |= {c for c in path.read_text(encoding="utf-8") if ord(c) > 0x7f}
+print("".join(sorted(chars)))
+EOF
+subset() {
+    /usr/bin/python3 -m fontTools.subset "$1" --font-number=0 --flavor=woff2 \
+        --text-file="$build/font-text.txt" --layout-features='' --no-hinting --drop-tables+=FFTM \
+        --output-file="$2"
+}
+subset /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf "$site/fonts/sqstack-mono.woff2"
+subset /usr/share/fonts/truetype/wqy/wqy-microhei.ttc "$site/fonts/sqstack-cjk.woff2"
+cp /usr/share/doc/fonts-dejavu-core/copyright "$site/fonts/DejaVu.copyright.txt"
+cp /usr/share/doc/fonts-wqy-microhei/copyright "$site/fonts/WenQuanYi.copyright.txt"
+
+# ---- sizes -----------------------------------------------------------------------
+gz() { gzip -9 -c "$1" | wc -c; }
+wasm=$(stat -c %s "$site/sqstack.wasm")
+wasm_gz=$(gz "$site/sqstack.wasm")
+total=0
+total_gz=0
+while IFS= read -r -d '' f; do
+    total=$((total + $(stat -c %s "$f")))
+    total_gz=$((total_gz + $(gz "$f")))
+done < <(find "$site" -type f -print0)
+kb() { echo "$(( ($1 + 512) / 1024 )) KB"; }
+echo "web page: $site/index.html"
+echo "  sqstack.wasm: $(kb "$wasm"), $(kb "$wasm_gz") gzipped"
+echo "  whole page:   $(kb "$total"), $(kb "$total_gz") gzipped"

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The web page's test in a real browser: builds the page (tools/build_web.sh),
+# installs Debian's chromium and the test's node packages (puppeteer-core,
+# from web/package-lock.json), and runs tests/web/test_page.py, which drives
+# the page in headless Chromium. The screenshot, the plan and the page's
+# buffers are kept in build-web/browser-test/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash tools/build_web.sh
+
+source tools/ensure_packages.sh
+ensure_packages chromium python3
+
+npm_dir=build-web/npm-test
+mkdir -p "$npm_dir"
+if ! cmp -s web/package-lock.json "$npm_dir/package-lock.json" || [[ ! -d $npm_dir/node_modules ]]; then
+    cp web/package.json web/package-lock.json "$npm_dir/"
+    (cd "$npm_dir" && npm ci --no-audit --no-fund --loglevel=error)
+fi
+
+[[ -n ${SQSTACK_WEB_SETUP_ONLY:-} ]] && exit 0
+
+export NODE_PATH=$(pwd)/$npm_dir/node_modules
+export SQSTACK_SITE=$(pwd)/build-web/site
+export SQSTACK_WEB_ARTIFACTS=$(pwd)/build-web/browser-test
+cd tests/web
+python3 -m unittest -v test_page
