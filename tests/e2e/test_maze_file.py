@@ -9,15 +9,16 @@ import unittest
 
 from test_puzzles_maze import (DEFAULT, FAILED, INTRO, LOADED, data, drawing, grid_text,
                                loaded_maze)
-from transcript import BIN, EOF_END, PLAIN_ENV, START, after_demo
+from transcript import BIN, EOF_END, PLAIN_ENV, START, UNDER_WINE, after_demo, shown_path
 
 SCRIPT = b"15\nx\n\n"
 
 
 def as_nobody(command):
     """The command as the unprivileged user nobody (the tests run as root,
-    who may read and write any file)."""
-    if os.geteuid() != 0:
+    who may read and write any file). Under Wine the program runs as root
+    (the Wine prefix is root's); a read-only file is still read-only there."""
+    if os.geteuid() != 0 or UNDER_WINE:
         return command
     return ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--"] + command
 
@@ -94,6 +95,8 @@ class MazeFile(unittest.TestCase):
         ]
         for what, make, nobody, reason in cases:
             with self.subTest(what):
+                if UNDER_WINE and what in ("pipe", "unreadable"):
+                    self.skipTest("Unix only: named pipes, and files root cannot read")
                 if os.path.isdir(self.path):
                     os.rmdir(self.path)
                 elif os.path.lexists(self.path):
@@ -102,7 +105,8 @@ class MazeFile(unittest.TestCase):
                 out, err = self.run_maze(user_is_nobody=nobody)
                 self.assertEqual(START + INTRO + FAILED + drawing(DEFAULT) + after_demo()
                                  + EOF_END, out)
-                self.assertEqual("sqstack: %s: %s\n" % (os.path.realpath(self.path), reason),
+                self.assertEqual("sqstack: %s: %s\n" % (shown_path(os.path.realpath(self.path)),
+                                                         reason),
                                  err)
 
 
