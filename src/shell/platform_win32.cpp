@@ -49,7 +49,7 @@ HANDLE mainThread = nullptr;        // for Ctrl-C to break a wait on piped input
 
 const char* environmentVariable(const char* name, std::string& storage) {
     char small[256];
-    DWORD n = GetEnvironmentVariableA(name, small, sizeof small);
+    DWORD n = GetEnvironmentVariableA(name, small, static_cast<DWORD>(sizeof small));
     if (n == 0) return GetLastError() == ERROR_ENVVAR_NOT_FOUND ? nullptr : "";
     if (n < sizeof small) {
         storage.assign(small, n);
@@ -76,11 +76,20 @@ void restoreConsoleNow() noexcept {
         SetConsoleCP(originalInputCodePage);
 }
 
-// Writes to a console screen buffer; errors are ignored (progress, ways out).
+// The console API takes wchar_t, the program's UTF-16 is char16_t: the same
+// units on Windows, copied rather than cast (they are different types).
+std::wstring wide(const char16_t* text, std::size_t n) {
+    return std::wstring(text, text + n);
+}
+
+// Writes to a console screen buffer; errors are ignored (the progress line).
 void writeConsoleQuietly(HANDLE handle, const std::u16string& text) noexcept {
-    DWORD written = 0;
-    WriteConsoleW(handle, reinterpret_cast<const wchar_t*>(text.data()),
-                  static_cast<DWORD>(text.size()), &written, nullptr);
+    try {
+        const std::wstring units = wide(text.data(), text.size());
+        DWORD written = 0;
+        WriteConsoleW(handle, units.data(), static_cast<DWORD>(units.size()), &written, nullptr);
+    } catch (...) {
+    }
 }
 
 // Blanks the row the cursor of `handle` stands on and puts the cursor at its start.
@@ -169,14 +178,14 @@ class WinConsole : public windows::Console {
         atLineStart.store(text[n - 1] == u'\n' ? 1 : 0);
         // Older consoles refuse very large writes: a few thousand units at a time.
         constexpr std::size_t kChunk = 8192;
+        const std::wstring units = wide(text, n);
+        const wchar_t* p = units.data();
         while (n > 0) {
             const DWORD part = static_cast<DWORD>(n < kChunk ? n : kChunk);
             DWORD written = 0;
-            if (!WriteConsoleW(standardOutput, reinterpret_cast<const wchar_t*>(text), part,
-                               &written, nullptr) ||
-                written == 0)
+            if (!WriteConsoleW(standardOutput, p, part, &written, nullptr) || written == 0)
                 return false;
-            text += written;
+            p += written;
             n -= written;
         }
         return true;
@@ -187,10 +196,13 @@ class WinConsole : public windows::Console {
         PulsesPaused paused;
         ResetEvent(interruptEvent);
         if (interruptPending()) return Read::kInterrupted;
+        wchar_t units[4096];
+        const std::size_t kUnits = sizeof units / sizeof units[0];
+        const DWORD room = static_cast<DWORD>(capacity < kUnits ? capacity : kUnits);
         DWORD n = 0;
-        const DWORD room = static_cast<DWORD>(capacity < 16384 ? capacity : 16384);
-        const BOOL ok = ReadConsoleW(standardInput, buffer, room, &n, nullptr);
+        const BOOL ok = ReadConsoleW(standardInput, units, room, &n, nullptr);
         if (ok && n > 0) {
+            for (DWORD i = 0; i < n; ++i) buffer[i] = static_cast<char16_t>(units[i]);
             got = n;
             return Read::kText;
         }

@@ -3,15 +3,18 @@ unusable, with the reason on standard error while standard output stays as
 it always was."""
 
 import os
+import shutil
 import subprocess
 import tempfile
 import unittest
 
 from test_puzzles_maze import (DEFAULT, FAILED, INTRO, LOADED, data, drawing, grid_text,
-                               loaded_maze)
+                               loaded_maze, road)
 from transcript import BIN, EOF_END, PLAIN_ENV, START, UNDER_WINE, after_demo, shown_path
 
 SCRIPT = b"15\nx\n\n"
+# The example maze the Windows release carries beside the program.
+EXAMPLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "doc", "maze.txt")
 
 
 def as_nobody(command):
@@ -58,6 +61,18 @@ class MazeFile(unittest.TestCase):
         self.assert_loaded(grid, user_is_nobody=True)
         with open(self.path) as f:
             self.assertEqual(grid_text(grid), f.read())
+
+    def test_example_maze_loads_and_has_a_road(self):
+        with open(EXAMPLE) as f:
+            grid = [[int(v) for v in line.split()] for line in f if line.strip()]
+        self.assertEqual([14] * 12, [len(row) for row in grid])
+        border = grid[0] + grid[-1] + [row[0] for row in grid] + [row[-1] for row in grid]
+        self.assertEqual({1}, set(border))
+        self.assertEqual({0, 1}, {v for row in grid for v in row})
+        self.assertNotEqual(DEFAULT, grid)
+        self.assertIsNotNone(road(grid))
+        shutil.copy(EXAMPLE, self.path)
+        self.assert_loaded(grid)
 
     def test_byte_order_mark_and_crlf(self):
         grid = loaded_maze()
