@@ -206,11 +206,14 @@ class WinConsole : public windows::Console {
             got = n;
             return Read::kText;
         }
-        // Ctrl-C ends the read with nothing; its handler runs on another
-        // thread and may come a moment later.
+        // Only Ctrl-C (or Ctrl-Break) ends a line read with nothing. Its
+        // handler runs on another thread and may come a moment later; a
+        // console that does not call it at all (Wine's on a Unix terminal)
+        // still means it.
         if (ok || GetLastError() == ERROR_OPERATION_ABORTED) {
-            WaitForSingleObject(interruptEvent, 1000);
-            if (interruptPending()) return Read::kInterrupted;
+            WaitForSingleObject(interruptEvent, 250);
+            if (!interruptPending()) requestInterrupt();
+            return Read::kInterrupted;
         }
         return Read::kEnded;
     }
