@@ -274,7 +274,10 @@ class FileSink : public Sink {
         while (left > 0) {
             const DWORD part = static_cast<DWORD>(left < (1u << 30) ? left : (1u << 30));
             DWORD written = 0;
-            if (!WriteFile(handle_, p, part, &written, nullptr)) {
+            const BOOL ok = WriteFile(handle_, p, part, &written, nullptr);
+            p += written;
+            left -= written;
+            if (!ok) {
                 const DWORD error = GetLastError();
                 // Ctrl-C cancels a read of piped input; a write it caught
                 // by chance goes on.
@@ -282,8 +285,6 @@ class FileSink : public Sink {
                 throw OutputError(errorNumber(error));
             }
             if (written == 0) throw OutputError(EIO);
-            p += written;
-            left -= written;
         }
     }
 
