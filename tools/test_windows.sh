@@ -33,6 +33,9 @@ if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
 fi
 wineserver -p 2>/dev/null || true  # already up when a run before left it
 trap 'wineserver -k 2>/dev/null || true' EXIT
+# Wine's background programs start with the first program: a program of no
+# interest starts them, with no pipe of a test for them to hold.
+wine cmd /c exit </dev/null >/dev/null 2>&1 || true
 
 # The release: exactly the program, the README and the example maze, and the
 # program started in its folder loads that maze.

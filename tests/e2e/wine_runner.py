@@ -7,19 +7,32 @@ and standard error. The exit status is the program's.
 """
 
 import os
+import select
 import shutil
 import subprocess
 import sys
 import threading
 
 
-def pump(source, target_fd):
+def pump(source, target_fd, proc):
     """Copies `source` to `target_fd`, each CR LF as LF; a CR at the end of a
-    chunk waits to see what follows it."""
+    chunk waits to see what follows it. Ends at the end of the pipe, or once
+    the program has ended and the pipe is drained: Wine's own background
+    programs, started with the first program after the Wine server, may
+    inherit the pipe and keep it open."""
+    fd = source.fileno()
     held = b""
     try:
         while True:
-            chunk = os.read(source.fileno(), 65536)
+            ready, _, _ = select.select([fd], [], [], 0.1)
+            if not ready:
+                if proc.poll() is None:
+                    continue
+                # Ended: whatever it wrote is in the pipe already.
+                ready, _, _ = select.select([fd], [], [], 0)
+                if not ready:
+                    break
+            chunk = os.read(fd, 65536)
             if not chunk:
                 break
             chunk = held + chunk
@@ -43,8 +56,8 @@ def main():
     wine = shutil.which("wine", path=env.get("PATH")) or "/usr/bin/wine"
     proc = subprocess.Popen([wine, program] + sys.argv[3:], stdout=subprocess.PIPE,
                             stderr=subprocess.PIPE, env=env)
-    pumps = [threading.Thread(target=pump, args=(proc.stdout, 1)),
-             threading.Thread(target=pump, args=(proc.stderr, 2))]
+    pumps = [threading.Thread(target=pump, args=(proc.stdout, 1, proc)),
+             threading.Thread(target=pump, args=(proc.stderr, 2, proc))]
     for p in pumps:
         p.start()
     for p in pumps:
