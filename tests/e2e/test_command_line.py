@@ -7,7 +7,7 @@ import subprocess
 import tempfile
 import unittest
 
-from transcript import BIN, PLAIN_ENV, START, EOF_END
+from transcript import BIN, PLAIN_ENV, START, EOF_END, posix_only
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE_DIR = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -61,6 +61,7 @@ class Options(unittest.TestCase):
         self.assertEqual((0, START + EOF_END, ""), (rc, out, err))
 
 
+@posix_only("the Windows program is installed from its zip")
 class Install(unittest.TestCase):
     def test_install_puts_the_program_and_its_manual_page(self):
         with tempfile.TemporaryDirectory() as prefix:

@@ -3,21 +3,25 @@ unusable, with the reason on standard error while standard output stays as
 it always was."""
 
 import os
+import shutil
 import subprocess
 import tempfile
 import unittest
 
 from test_puzzles_maze import (DEFAULT, FAILED, INTRO, LOADED, data, drawing, grid_text,
-                               loaded_maze)
-from transcript import BIN, EOF_END, PLAIN_ENV, START, after_demo
+                               loaded_maze, road)
+from transcript import BIN, EOF_END, PLAIN_ENV, START, UNDER_WINE, after_demo, shown_path
 
 SCRIPT = b"15\nx\n\n"
+# The example maze the Windows release carries beside the program.
+EXAMPLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "doc", "maze.txt")
 
 
 def as_nobody(command):
     """The command as the unprivileged user nobody (the tests run as root,
-    who may read and write any file)."""
-    if os.geteuid() != 0:
+    who may read and write any file). Under Wine the program runs as root
+    (the Wine prefix is root's); a read-only file is still read-only there."""
+    if os.geteuid() != 0 or UNDER_WINE:
         return command
     return ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--"] + command
 
@@ -58,6 +62,18 @@ class MazeFile(unittest.TestCase):
         with open(self.path) as f:
             self.assertEqual(grid_text(grid), f.read())
 
+    def test_example_maze_loads_and_has_a_road(self):
+        with open(EXAMPLE) as f:
+            grid = [[int(v) for v in line.split()] for line in f if line.strip()]
+        self.assertEqual([14] * 12, [len(row) for row in grid])
+        border = grid[0] + grid[-1] + [row[0] for row in grid] + [row[-1] for row in grid]
+        self.assertEqual({1}, set(border))
+        self.assertEqual({0, 1}, {v for row in grid for v in row})
+        self.assertNotEqual(DEFAULT, grid)
+        self.assertIsNotNone(road(grid))
+        shutil.copy(EXAMPLE, self.path)
+        self.assert_loaded(grid)
+
     def test_byte_order_mark_and_crlf(self):
         grid = loaded_maze()
         with open(self.path, "wb") as f:
@@ -94,6 +110,8 @@ class MazeFile(unittest.TestCase):
         ]
         for what, make, nobody, reason in cases:
             with self.subTest(what):
+                if UNDER_WINE and what in ("pipe", "unreadable"):
+                    self.skipTest("Unix only: named pipes, and files root cannot read")
                 if os.path.isdir(self.path):
                     os.rmdir(self.path)
                 elif os.path.lexists(self.path):
@@ -102,7 +120,8 @@ class MazeFile(unittest.TestCase):
                 out, err = self.run_maze(user_is_nobody=nobody)
                 self.assertEqual(START + INTRO + FAILED + drawing(DEFAULT) + after_demo()
                                  + EOF_END, out)
-                self.assertEqual("sqstack: %s: %s\n" % (os.path.realpath(self.path), reason),
+                self.assertEqual("sqstack: %s: %s\n" % (shown_path(os.path.realpath(self.path)),
+                                                         reason),
                                  err)
 
 

@@ -10,7 +10,7 @@ import unittest
 
 from terminal import run_on_terminal
 from test_terminal import EVERY_ITEM
-from transcript import BIN, PLAIN_ENV, run
+from transcript import BIN, PLAIN_ENV, UNDER_WINE, posix_only, run
 
 
 class AnswerFiles(unittest.TestCase):
@@ -21,7 +21,8 @@ class AnswerFiles(unittest.TestCase):
         self.assertEqual(0, rc)
         self.assertEqual(lf.decode("utf-8"), crlf.decode("utf-8"))
         # The same on a terminal, colours and all.
-        self.assertEqual(run_on_terminal(EVERY_ITEM), run_on_terminal(EVERY_ITEM.replace("\n", "\r\n")))
+        if not UNDER_WINE:
+            self.assertEqual(run_on_terminal(EVERY_ITEM), run_on_terminal(EVERY_ITEM.replace("\n", "\r\n")))
 
     def test_a_lone_carriage_return_stays_a_character(self):
         out, _ = run("7\na\rb\rab\r\n0\n\n")
@@ -36,6 +37,7 @@ def peak_rss_kib(pid):
     return 0
 
 
+@posix_only("memory is read from /proc and the program ended by a signal")
 class EndlessInput(unittest.TestCase):
     def test_dev_zero_stays_bounded_and_sigterm_ends_it(self):
         with open("/dev/zero", "rb") as zero:
@@ -67,6 +69,7 @@ class BrokenOutput(unittest.TestCase):
         self.assertEqual(b"", proc.stderr.read())
         proc.stderr.close()
 
+    @posix_only("the runner under Wine stands between the program and /dev/full")
     def test_full_disk(self):
         with open("/dev/full", "wb") as full:
             proc = subprocess.run([BIN], input=b"2\n\n16\n\n", stdout=full, stderr=subprocess.PIPE,
@@ -75,6 +78,7 @@ class BrokenOutput(unittest.TestCase):
         self.assertEqual(b"sqstack: cannot write the output: No space left on device\n",
                          proc.stderr)
 
+    @posix_only("a pseudo-terminal")
     def test_terminal_goes_away(self):
         master, slave = os.openpty()
         proc = subprocess.Popen([BIN], stdin=subprocess.PIPE, stdout=slave,

@@ -12,6 +12,23 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 BIN = os.environ.get("SQSTACK_BIN", os.path.join(HERE, "..", "..", "build", "sqstack"))
 
+# The Windows program under Wine (through wine_runner.py): only what a
+# Windows program can do is tested.
+UNDER_WINE = os.environ.get("SQSTACK_UNDER_WINE") == "1"
+
+
+def posix_only(reason):
+    """Skips a test of something only Unix systems have when the program is
+    the Windows one."""
+    return unittest.skipIf(UNDER_WINE, "Unix only: " + reason)
+
+
+def shown_path(path):
+    """An absolute path as the program names it: under Wine, the Unix root is
+    drive Z:."""
+    return "Z:" + path.replace("/", "\\") if UNDER_WINE else path
+
+
 # An environment in which the program writes neither colour nor GBK.
 PLAIN_ENV = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "LANG": "C.UTF-8", "TERM": "dumb"}
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
+#ifndef _WIN32
+#include <sys/stat.h>  // mkfifo
+#endif
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -224,8 +227,13 @@ TEST(MazeFile, ReasonsInAFewWords) {
 class InTemporaryDirectory {
    public:
     InTemporaryDirectory() : previous_(fs::current_path()) {
-        char pattern[] = "/tmp/sqstack-maze-XXXXXX";
-        dir_ = mkdtemp(pattern);
+        // A name nobody else holds: create_directory fails on one that exists.
+        const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+        for (int i = 0;; ++i) {
+            dir_ = fs::temp_directory_path() /
+                   ("sqstack-maze-" + std::to_string(stamp) + "-" + std::to_string(i));
+            if (fs::create_directory(dir_)) break;
+        }
         fs::current_path(dir_);
     }
     ~InTemporaryDirectory() {
@@ -268,7 +276,9 @@ TEST(MazeFile, FailureLeavesTheGridAlone) {
         {"short", [] { std::ofstream("maze.txt") << "0 1 0"; }},
         {"not a number", [] { std::ofstream("maze.txt") << "0 one " << gridText(0); }},
         {"directory", [] { fs::create_directory("maze.txt"); }},
+#ifndef _WIN32  // Windows has no named pipes among its files
         {"pipe", [] { mkfifo("maze.txt", 0600); }},
+#endif
     };
     for (const auto& c : cases) {
         fs::remove_all("maze.txt");

@@ -1,0 +1,148 @@
+"""The Windows program on a console: Wine's console, drawn on a
+pseudo-terminal. Wine draws the screen itself (tabs as blanks, the cursor
+hidden and shown around each change, only the colour changes it sees), so the
+screen is read for its text and colours, not compared byte for byte.
+
+Wine's console leaves the terminal's own Ctrl-C, Ctrl-Z and CR-to-LF handling
+on; they are turned off before it starts, so those keys reach the console as
+they would on Windows. Only for the Windows program (SQSTACK_EXE, under
+Wine)."""
+
+import os
+import pty
+import re
+import select
+import subprocess
+import termios
+import time
+import unittest
+
+from transcript import PLAIN_ENV, UNDER_WINE
+
+EXE = os.environ.get("SQSTACK_EXE", "")
+SGR = re.compile(rb"\x1b\[[0-9;]*m")
+ESCAPE = re.compile(rb"\x1b\[[0-9;?]*[A-Za-z]")
+
+
+class WineConsole:
+    """The program on Wine's console on a fresh pseudo-terminal."""
+
+    def __init__(self, **env):
+        master, slave = pty.openpty()
+        attrs = termios.tcgetattr(slave)
+        attrs[0] &= ~termios.ICRNL  # Enter reaches the console as CR
+        attrs[3] &= ~termios.ISIG  # Ctrl-C and Ctrl-Z reach it as keys
+        termios.tcsetattr(slave, termios.TCSANOW, attrs)
+        full_env = dict(PLAIN_ENV, TERM="xterm", WINEDEBUG="-all",
+                        WINEPREFIX=os.environ.get("WINEPREFIX", ""), **env)
+        self.proc = subprocess.Popen(["wine", EXE], stdin=slave, stdout=slave, stderr=slave,
+                                     env=full_env, start_new_session=True)
+        os.close(slave)
+        self.master = master
+        self.raw = b""
+
+    def text(self):
+        """What the screen shows, without the drawing's control sequences."""
+        return ESCAPE.sub(b"", self.raw).replace(b"\r", b"")
+
+    def _read(self, timeout):
+        ready, _, _ = select.select([self.master], [], [], timeout)
+        if not ready:
+            return True
+        try:
+            data = os.read(self.master, 65536)
+        except OSError:
+            return False
+        self.raw += data
+        return bool(data)
+
+    def wait_for(self, text, count=1, timeout=90):
+        deadline = time.time() + timeout
+        while self.text().count(text) < count:
+            if time.time() > deadline or not self._read(0.2):
+                raise AssertionError("%r never came; the screen:\n%s"
+                                     % (text, self.text()[-2000:].decode("utf-8", "replace")))
+
+    def type(self, keys):
+        os.write(self.master, keys)
+
+    def finish(self, timeout=60):
+        """Reads to the end; returns the exit status."""
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            ready, _, _ = select.select([self.master], [], [], 0.2)
+            if ready:
+                try:
+                    data = os.read(self.master, 65536)
+                except OSError:  # every writer has closed the terminal
+                    break
+                if not data:
+                    break
+                self.raw += data
+            elif self.proc.poll() is not None:
+                break
+        os.close(self.master)
+        if self.proc.poll() is None:
+            self.proc.kill()
+        return self.proc.wait(timeout=10)
+
+
+PROMPT = b"Please choose:"
+
+
+@unittest.skipUnless(UNDER_WINE and EXE, "the Windows program under Wine")
+class WindowsConsole(unittest.TestCase):
+    maxDiff = None
+
+    def session(self, **env):
+        """The stack shown and the program left with 16: returns the console."""
+        console = WineConsole(**env)
+        console.wait_for(PROMPT)
+        console.type(b"2\r")
+        console.wait_for(b"Press ANY key")
+        console.type(b"\r")
+        console.wait_for(PROMPT, 2)
+        console.type(b"16\r")
+        console.wait_for(b"Thank you for using~byebye~")
+        console.type(b"\r")
+        self.assertEqual(0, console.finish())
+        return console
+
+    def test_texts_are_right_whatever_the_code_page(self):
+        # The console's code page follows the locale: 65001 or 936. The
+        # program writes UTF-16 either way; Wine turns it into the
+        # terminal's encoding.
+        for locale, encoding in (("C.UTF-8", "utf-8"), ("zh_CN.GBK", "gbk")):
+            with self.subTest(locale):
+                console = self.session(LANG=locale, LC_ALL=locale)
+                screen = console.text().decode(encoding)
+                for text in ("顺序栈基本操作演示系统", "16. 退出(按0显示英文菜单)",
+                             "The current stack is empty.", "暗香浮动月黄昏"):
+                    self.assertIn(text, screen)
+                self.assertNotIn("\ufffd", screen)
+
+    def test_colours_are_the_consoles_and_no_color_turns_them_off(self):
+        coloured = self.session(LANG="C.UTF-8").raw
+        # The pause in yellow, notices in light aqua, the text in bright white.
+        for sgr in (b"\x1b[93m", b"\x1b[97m"):
+            self.assertIn(sgr, coloured)
+        self.assertEqual([], SGR.findall(self.session(LANG="C.UTF-8", NO_COLOR="1").raw))
+
+    def test_ctrl_z_then_enter_ends_the_input(self):
+        console = WineConsole(LANG="C.UTF-8")
+        console.wait_for(PROMPT)
+        console.type(b"\x1a\r")
+        self.assertEqual(0, console.finish())
+        # The console's own colours are back: its last colour change is a reset.
+        self.assertEqual(b"\x1b[m", SGR.findall(console.raw)[-1])
+
+    def test_ctrl_c_at_the_menu_ends_the_program(self):
+        console = WineConsole(LANG="C.UTF-8")
+        console.wait_for(PROMPT)
+        console.type(b"\x03")
+        self.assertEqual(130, console.finish())
+        self.assertEqual(b"\x1b[m", SGR.findall(console.raw)[-1])
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,349 @@
+// The Windows console's rules, run against a recording console: the same
+// code platform_win32.cpp drives with the console API.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "shell/console.h"
+#include "shell/console_colors.h"
+#include "shell/interrupt.h"
+#include "shell/session.h"
+#include "shell/windows_console.h"
+
+namespace {
+
+using shell::windows::Console;
+
+// Records what the program does to the console and plays typed text back.
+class FakeConsole : public Console {
+   public:
+    struct Typed {
+        Read result;
+        std::u16string text;
+    };
+
+    bool write(const char16_t* text, std::size_t n) override {
+        if (failWrites) return false;
+        const std::string utf8 = shell::windows::utf16ToUtf8(text, n);
+        screen += utf8;
+        if (!events.empty() && events.back().rfind("text:", 0) == 0)
+            events.back() += utf8;
+        else
+            events.push_back("text:" + utf8);
+        ++writes;
+        return true;
+    }
+
+    Read read(char16_t* buffer, std::size_t capacity, std::size_t& got) override {
+        got = 0;
+        if (typed.empty()) return Read::kEnded;
+        Typed next = typed.front();
+        typed.pop_front();
+        if (next.result == Read::kInterrupted) shell::requestInterrupt();
+        if (next.result != Read::kText) return next.result;
+        got = next.text.size() < capacity ? next.text.size() : capacity;
+        next.text.copy(buffer, got);
+        if (got < next.text.size()) typed.push_front({Read::kText, next.text.substr(got)});
+        return Read::kText;
+    }
+
+    void dropTypeAhead() override {
+        if (typedAhead) typed.clear();
+        events.push_back("drop");
+    }
+    void setAttribute(std::uint16_t attribute) override {
+        events.push_back("attr:" + hex(attribute));
+    }
+    void fillWindow(std::uint16_t attribute) override {
+        events.push_back("fill:" + hex(attribute));
+    }
+    void restore() override { events.push_back("restore"); }
+
+    void type(const std::u16string& text) { typed.push_back({Read::kText, text}); }
+
+    std::deque<Typed> typed;
+    std::vector<std::string> events;
+    std::string screen;
+    int writes = 0;
+    bool failWrites = false;
+    bool typedAhead = true;  // what is in `typed` was typed before the program asked
+
+   private:
+    static std::string hex(unsigned v) {
+        std::ostringstream s;
+        s << std::hex << v;
+        return s.str();
+    }
+};
+
+TEST(WindowsConsole, StartUpDecisions) {
+    struct Case {
+        const char* what;
+        bool console;
+        unsigned consoleCodePage, ansiCodePage;
+        const char *noColor, *force, *term;
+        bool colours, gbk;
+    };
+    const Case kCases[] = {
+        // A console is written in UTF-16: its code page changes nothing.
+        {"English console", true, 437, 1252, nullptr, nullptr, nullptr, true, false},
+        {"UTF-8 console", true, 65001, 936, nullptr, nullptr, nullptr, true, false},
+        {"Chinese console", true, 936, 936, nullptr, nullptr, nullptr, true, false},
+        {"NO_COLOR on a console", true, 437, 1252, "1", nullptr, nullptr, false, false},
+        {"empty NO_COLOR", true, 437, 1252, "", nullptr, nullptr, true, false},
+        {"TERM=dumb on a console", true, 437, 1252, nullptr, nullptr, "dumb", false, false},
+        {"NO_COLOR beats CLICOLOR_FORCE", true, 437, 1252, "1", "1", nullptr, false, false},
+        // Without a console the console's code page is 0: the system's decides.
+        {"pipe, Chinese system", false, 0, 936, nullptr, nullptr, nullptr, false, true},
+        {"pipe, GB18030 system", false, 0, 54936, nullptr, nullptr, nullptr, false, true},
+        {"pipe, GB2312 system", false, 0, 20936, nullptr, nullptr, nullptr, false, true},
+        {"pipe, English system", false, 0, 1252, nullptr, nullptr, nullptr, false, false},
+        // Redirected in a console window: the console's code page decides.
+        {"redirected, UTF-8 console", false, 65001, 936, nullptr, nullptr, nullptr, false, false},
+        {"redirected, Chinese console", false, 936, 1252, nullptr, nullptr, nullptr, false, true},
+        {"pipe, CLICOLOR_FORCE", false, 0, 1252, nullptr, "1", "dumb", true, false},
+        {"pipe, CLICOLOR_FORCE=0", false, 0, 1252, nullptr, "0", nullptr, false, false},
+        {"pipe, a TERM alone", false, 0, 1252, nullptr, nullptr, "xterm", false, false},
+    };
+    for (const Case& c : kCases) {
+        shell::windows::StartUp startUp;
+        startUp.outputIsConsole = c.console;
+        startUp.consoleOutputCodePage = c.consoleCodePage;
+        startUp.ansiCodePage = c.ansiCodePage;
+        startUp.noColor = c.noColor;
+        startUp.cliColorForce = c.force;
+        startUp.term = c.term;
+        const shell::OutputOptions options = shell::windows::decideOutput(startUp);
+        EXPECT_EQ(c.colours, options.colours) << c.what;
+        EXPECT_EQ(c.gbk, options.gbk) << c.what;
+        EXPECT_EQ(c.console, options.terminal) << c.what;
+    }
+}
+
+TEST(WindowsConsole, Utf8AndUtf16) {
+    const struct {
+        std::string utf8;
+        std::u16string utf16;
+    } kBoth[] = {
+        {"", u""},
+        {"abc\t$\n", u"abc\t$\n"},
+        {"疏影横斜水清浅", u"疏影横斜水清浅"},
+        {"■ □ ：", u"■ □ ："},
+        {"\xF0\x9F\x98\x80", u"\xD83D\xDE00"},  // beyond the first plane: a surrogate pair
+    };
+    for (const auto& c : kBoth) {
+        EXPECT_EQ(c.utf16, shell::windows::utf8ToUtf16(c.utf8.data(), c.utf8.size())) << c.utf8;
+        EXPECT_EQ(c.utf8, shell::windows::utf16ToUtf8(c.utf16.data(), c.utf16.size())) << c.utf8;
+    }
+    const struct {
+        std::string utf8;
+        std::u16string utf16;
+    } kMalformed[] = {
+        {"a\x80z", u"a\xFFFDz"},                             // a stray continuation byte
+        {"\xE7\x96z", u"\xFFFD\xFFFDz"},                     // a character cut short
+        {"\xC0\xAF", u"\xFFFD\xFFFD"},                       // an overlong form
+        {"\xED\xA0\x80", u"\xFFFD\xFFFD\xFFFD"},             // a surrogate in UTF-8
+        {"\xF4\x90\x80\x80", std::u16string(4, u'\xFFFD')},  // beyond U+10FFFF
+        {"\xFF", u"\xFFFD"},
+    };
+    for (const auto& c : kMalformed)
+        EXPECT_EQ(c.utf16, shell::windows::utf8ToUtf16(c.utf8.data(), c.utf8.size()));
+    const std::u16string lone[] = {u"a\xD83D", u"\xDE00z", u"\xD83D\xD83D\xDE00"};
+    const std::string loneUtf8[] = {"a\xEF\xBF\xBD", "\xEF\xBF\xBDz",
+                                    "\xEF\xBF\xBD\xF0\x9F\x98\x80"};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(loneUtf8[i], shell::windows::utf16ToUtf8(lone[i].data(), lone[i].size()));
+}
+
+TEST(WindowsConsole, WholeCharactersOnly) {
+    const std::string shadow = "影";               // three bytes
+    const std::string smile = "\xF0\x9F\x98\x80";  // four bytes
+    const struct {
+        std::string bytes;
+        std::size_t whole;
+    } kCases[] = {
+        {"", 0},
+        {"abc", 3},
+        {shadow, 3},
+        {shadow.substr(0, 1), 0},
+        {shadow.substr(0, 2), 0},
+        {"ab" + shadow.substr(0, 2), 2},
+        {smile.substr(0, 3), 0},
+        {smile, 4},
+        {"a\x80", 2},  // broken, not cut short: written as it is
+        {"\x80\x80\x80\x80", 4},
+        {"\xFF", 1},
+    };
+    for (const auto& c : kCases)
+        EXPECT_EQ(c.whole, shell::windows::wholeUtf8Prefix(c.bytes.data(), c.bytes.size()))
+            << c.bytes.size();
+}
+
+TEST(WindowsConsole, CtrlZEndsTheInput) {
+    const struct {
+        std::string line;
+        bool cut;
+        std::string rest;
+    } kCases[] = {
+        {"\x1a\n", true, ""},
+        {"abc\x1a\n", true, "abc"},
+        {"a\x1a b\x1a\n", true, "a"},
+        {"abc\n", false, "abc\n"},
+        {"", false, ""},
+    };
+    for (const auto& c : kCases) {
+        std::string line = c.line;
+        EXPECT_EQ(c.cut, shell::windows::cutAtEndOfInput(line)) << c.line;
+        EXPECT_EQ(c.rest, line) << c.line;
+    }
+}
+
+TEST(WindowsConsoleSink, CharactersCutByTheBufferAreWrittenWhole) {
+    FakeConsole console;
+    shell::windows::ConsoleSink sink(console);
+    const std::string text = "a疏影";
+    for (char c : text) sink.write(&c, 1);
+    EXPECT_EQ(text, console.screen);
+    EXPECT_EQ(3, console.writes);  // 'a', then each character once it is complete
+    console.failWrites = true;
+    EXPECT_THROW(sink.write("x", 1), shell::OutputError);
+}
+
+// Colours on a console are the console's own attributes, set where they stand
+// in the text; no escape sequence reaches the screen.
+TEST(WindowsConsoleSink, ColoursAreConsoleAttributes) {
+    struct Case {
+        bool colours;
+        std::vector<std::string> events;
+    };
+    const Case kCases[] = {
+        {true,
+         {"fill:5f", "attr:5f", "text:\n\tone ", "attr:5b", "text:two", "attr:5f", "restore",
+          "text:\n"}},
+        {false, {"text:\n\tone two"}},  // NO_COLOR: the console's colours are left alone
+    };
+    for (const Case& c : kCases) {
+        FakeConsole console;
+        {
+            shell::OutputOptions options;
+            options.colours = c.colours;
+            options.terminal = true;
+            shell::ConsoleSession session(
+                std::make_unique<shell::windows::ConsoleLineSource>(console, false),
+                std::make_unique<shell::windows::ConsoleSink>(console), options);
+            shell::out().recolourWindow();
+            shell::out() << "\n\tone ";
+            setCayonon5f();
+            shell::out() << "two";
+            setWhiteon5f();
+            shell::out().handBack();
+        }
+        EXPECT_EQ(c.events, console.events) << c.colours;
+        EXPECT_EQ(std::string::npos, console.screen.find('\x1b'));
+    }
+}
+
+std::vector<std::string> readAll(shell::LineSource& source) {
+    std::vector<std::string> lines;
+    std::string line;
+    while (source.readLine(line)) lines.push_back(line);
+    return lines;
+}
+
+TEST(WindowsConsoleLineSource, LinesAsTheyWereTyped) {
+    using Lines = std::vector<std::string>;
+    const struct {
+        const char* what;
+        std::vector<std::u16string> reads;
+        bool gbk;
+        Lines lines;
+    } kCases[] = {
+        {"Enter is CR LF", {u"12\r\n", u"abc\r\n"}, false, {"12\n", "abc\n"}},
+        {"two lines in one read", {u"1\r\n2\r\n"}, false, {"1\n", "2\n"}},
+        {"a line in parts", {u"ab", u"c\r\n"}, false, {"abc\n"}},
+        {"UTF-8", {u"疏影\r\n"}, false, {"疏影\n"}},
+        {"GBK around GBK text", {u"疏影\r\n"}, true, {"\xCA\xE8\xD3\xB0\n"}},
+        {"a pair split by a read", {u"a\xD83D", u"\xDE00\r\n"}, false, {"a\xF0\x9F\x98\x80\n"}},
+        {"Ctrl-Z alone", {u"1\r\n", u"\x1a\r\n", u"2\r\n"}, false, {"1\n"}},
+        {"Ctrl-Z after text", {u"abc\x1a\r\n", u"2\r\n"}, false, {"abc"}},
+        {"the console goes away", {u"1\r\n"}, false, {"1\n"}},
+    };
+    for (const auto& c : kCases) {
+        FakeConsole console;
+        for (const auto& r : c.reads) console.type(r);
+        shell::windows::ConsoleLineSource source(console, c.gbk);
+        EXPECT_EQ(c.lines, readAll(source)) << c.what;
+    }
+}
+
+TEST(WindowsConsoleLineSource, CtrlCBreaksTheWait) {
+    FakeConsole console;
+    console.type(u"1\r\n");
+    console.typed.push_back({Console::Read::kInterrupted, u""});
+    console.type(u"2\r\n");
+    shell::windows::ConsoleLineSource source(console, false);
+    std::string line;
+    ASSERT_TRUE(source.readLine(line));
+    EXPECT_THROW(source.readLine(line), shell::Interrupted);
+    EXPECT_FALSE(shell::interruptPending());
+    ASSERT_TRUE(source.readLine(line));
+    EXPECT_EQ("2\n", line);
+}
+
+TEST(WindowsConsoleLineSource, TypeAheadIsDropped) {
+    FakeConsole console;
+    console.type(u"1\r\n2\r\n");
+    console.type(u"3\r\n");
+    shell::windows::ConsoleLineSource source(console, false);
+    std::string line;
+    ASSERT_TRUE(source.readLine(line));
+    source.dropTypeAhead();
+    EXPECT_EQ(std::vector<std::string>{"drop"}, console.events);
+    EXPECT_FALSE(source.readLine(line));
+}
+
+// The whole program on a console: the text is the piped text, the colours
+// are console calls, and the console is restored at the end.
+TEST(WindowsConsole, WholeSessionOnAConsole) {
+    const std::string script = "abc\n2\n\n16\n\n";
+    std::istringstream pipedIn(script);
+    std::ostringstream pipedOut;
+    shell::runSession(pipedIn, pipedOut);
+
+    FakeConsole console;
+    console.typedAhead = false;  // each line typed when the program waits for it
+    std::u16string typed;
+    for (char c : script) {
+        if (c == '\n') {
+            console.type(typed + u"\r\n");
+            typed.clear();
+        } else {
+            typed += static_cast<char16_t>(c);
+        }
+    }
+    shell::OutputOptions options;
+    options.colours = options.terminal = true;
+    int status = -1;
+    {
+        shell::ConsoleSession session(
+            std::make_unique<shell::windows::ConsoleLineSource>(console, false),
+            std::make_unique<shell::windows::ConsoleSink>(console), options);
+        status = shell::runSession(session);
+    }
+    EXPECT_EQ(0, status);
+    EXPECT_EQ(pipedOut.str(), console.screen);
+    ASSERT_FALSE(console.events.empty());
+    EXPECT_EQ("fill:5f", console.events.front());
+    // Nothing but text after the console's colours are restored.
+    const auto restored = std::find(console.events.rbegin(), console.events.rend(), "restore");
+    ASSERT_NE(console.events.rend(), restored);
+    for (auto it = console.events.rbegin(); it != restored; ++it)
+        EXPECT_EQ(0u, it->rfind("text:", 0));
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Cross-builds the Windows program with MinGW-w64 from Debian's packages (as
+# root on Debian 12): build-win/sqstack.exe, 64-bit, linked statically, so
+# the one file runs on any Windows 7 or later.
+#   tools/build_windows.sh           the program
+#   tools/build_windows.sh --zip     the program and build-win/sqstack-VERSION-win64.zip
+#   tools/build_windows.sh --tests   the program and its unit tests, warnings as errors
+#                                    (tools/test_windows.sh runs them under Wine)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(cmake make g++-mingw-w64-x86-64-posix)
+[[ "${1:-}" == "--tests" ]] && packages+=(googletest python3)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+done
+if ((${#missing[@]})); then
+    echo "installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+options=(-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release)
+if [[ "${1:-}" == "--tests" ]]; then
+    options+=(-DSQSTACK_WERROR=ON -DSQSTACK_TESTS=ON)
+else
+    options+=(-DSQSTACK_TESTS=OFF)
+fi
+cmake -S . -B build-win "${options[@]}" >/dev/null
+cmake --build build-win -j "$(nproc 2>/dev/null || echo 2)"
+if [[ "${1:-}" == "--zip" ]]; then
+    (cd build-win && cpack -G ZIP >/dev/null)
+    ls build-win/sqstack-*-win*.zip
+fi

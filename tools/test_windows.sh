@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The Windows program's tests, run on Linux (as root on Debian 12): builds
+# the program and its unit tests with MinGW-w64, warnings as errors, runs them
+# under Wine with every piped transcript (the GBK ones under Wine's Chinese
+# code page, which it takes from the zh_CN.GBK locale), then makes the
+# release zip and starts the program from it on its example maze.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash tools/build_windows.sh --tests
+
+packages=(wine wine64 python3 locales unzip)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+done
+if ((${#missing[@]})); then
+    echo "installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+if ! locale -a 2>/dev/null | grep -qix 'zh_CN.gbk'; then
+    localedef -i zh_CN -f GBK zh_CN.GBK
+fi
+
+# One Wine prefix for every run, made once; one Wine server kept up for the
+# whole run instead of one started per program.
+export WINEPREFIX="$PWD/build-win/wineprefix" WINEDEBUG=-all
+if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
+    echo "making the Wine prefix"
+    timeout 600 wineboot -i >/dev/null 2>&1 || true
+fi
+wineserver -p 2>/dev/null || true  # already up when a run before left it
+trap 'wineserver -k 2>/dev/null || true' EXIT
+# Wine's background programs start with the first program: a program of no
+# interest starts them, with no pipe of a test for them to hold.
+wine cmd /c exit </dev/null >/dev/null 2>&1 || true
+
+# The release: exactly the program, the README and the example maze, and the
+# program started in its folder loads that maze.
+(cd build-win && rm -f sqstack-*-win*.zip && cpack -G ZIP >/dev/null)
+zip=$(ls build-win/sqstack-*-win64.zip)
+release=$(mktemp -d)
+unzip -q "$zip" -d "$release"
+folder="$release/$(basename "$zip" .zip)"
+(cd "$folder" && ls | sort | tr '\n' ' ') | grep -qx 'README.md maze.txt sqstack.exe ' ||
+    { echo "$zip holds: $(ls "$folder")"; exit 1; }
+shown=$(cd "$folder" && printf '15\nx\n\n' | wine ./sqstack.exe | tr -d '\r')
+rm -rf "$release"
+grep -q 'The Maze Data of maze.txt Are' <<<"$shown" && grep -q 'Road was found' <<<"$shown" ||
+    { echo "the program in $zip did not solve its example maze"; exit 1; }
+echo "release: $zip holds the program, the README and a maze it solves"
+
+cd build-win
+ctest --output-on-failure -j "$(nproc 2>/dev/null || echo 2)"
