@@ -11,16 +11,8 @@ cd "$(dirname "$0")/.."
 
 packages=(cmake make g++-mingw-w64-x86-64-posix)
 [[ "${1:-}" == "--tests" ]] && packages+=(googletest python3)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
-done
-if ((${#missing[@]})); then
-    echo "installing: ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+source tools/ensure_packages.sh
+ensure_packages "${packages[@]}"
 
 options=(-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release)
 if [[ "${1:-}" == "--tests" ]]; then

@@ -9,17 +9,8 @@ cd "$(dirname "$0")/.."
 
 bash tools/build_windows.sh --tests
 
-packages=(wine wine64 python3 locales unzip)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
-done
-if ((${#missing[@]})); then
-    echo "installing: ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+source tools/ensure_packages.sh
+ensure_packages wine wine64 python3 locales unzip
 if ! locale -a 2>/dev/null | grep -qix 'zh_CN.gbk'; then
     localedef -i zh_CN -f GBK zh_CN.GBK
 fi

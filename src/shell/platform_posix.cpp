@@ -204,59 +204,34 @@ class FdSink : public Sink {
 
 // ---- standard input ---------------------------------------------------------
 
-class FdLineSource : public LineSource {
+class FdLineSource : public ChunkLineSource {
    public:
     explicit FdLineSource(int fd) : fd_(fd), terminal_(isatty(fd) != 0) {}
-
-    bool readLine(std::string& line) override {
-        line.clear();
-        for (;;) {
-            if (pos_ < len_) {
-                bool complete = false;
-                pos_ += LineAssembler::take(line, buffer_ + pos_, len_ - pos_, complete);
-                if (complete) {
-                    LineAssembler::finish(line);
-                    return true;
-                }
-                continue;
-            }
-            if (ended_) return !line.empty();
-            fill();
-        }
-    }
 
     void dropTypeAhead() override {
         if (!terminal_) return;
         tcflush(fd_, TCIFLUSH);
-        pos_ = len_;
+        dropBuffered();
     }
 
    private:
     // Waits for input and reads what there is. Ctrl-C while waiting throws
-    // Interrupted; the end of the input (or an input that cannot be read)
-    // sets ended_.
-    void fill() {
-        pos_ = len_ = 0;
+    // Interrupted; the end of the input, or an input that cannot be read,
+    // gives 0.
+    std::size_t readChunk(char* buffer, std::size_t size) override {
         setPulses(false);
         struct PulsesBack {
             ~PulsesBack() { setPulses(true); }
         } pulsesBack;
         for (;;) {
-            if (!waitReadable()) {
-                ended_ = true;
-                return;
-            }
-            const ssize_t n = ::read(fd_, buffer_, sizeof buffer_);
-            if (n > 0) {
-                len_ = static_cast<std::size_t>(n);
-                return;
-            }
+            if (!waitReadable()) return 0;
+            const ssize_t n = ::read(fd_, buffer, size);
+            if (n > 0) return static_cast<std::size_t>(n);
             if (n < 0 && errno == EINTR) {
                 if (takeInterrupt()) throw Interrupted();
                 continue;
             }
-            ended_ = true;
-            return;
+            return 0;
         }
     }
 
@@ -286,10 +261,6 @@ class FdLineSource : public LineSource {
 
     int fd_;
     bool terminal_;
-    bool ended_ = false;
-    char buffer_[1 << 16];
-    std::size_t pos_ = 0;
-    std::size_t len_ = 0;
 };
 
 }  // namespace

@@ -294,30 +294,12 @@ class FileSink : public Sink {
 };
 
 // Standard input from a pipe or a file: bytes as they come, never dropped.
-class FileLineSource : public LineSource {
+class FileLineSource : public ChunkLineSource {
    public:
     explicit FileLineSource(HANDLE handle) : handle_(handle) {}
 
-    bool readLine(std::string& line) override {
-        line.clear();
-        for (;;) {
-            if (pos_ < len_) {
-                bool complete = false;
-                pos_ += LineAssembler::take(line, buffer_ + pos_, len_ - pos_, complete);
-                if (complete) {
-                    LineAssembler::finish(line);
-                    return true;
-                }
-                continue;
-            }
-            if (ended_) return !line.empty();
-            fill();
-        }
-    }
-
    private:
-    void fill() {
-        pos_ = len_ = 0;
+    std::size_t readChunk(char* buffer, std::size_t size) override {
         PulsesPaused paused;
         for (;;) {
             readingStream.store(1);
@@ -326,25 +308,17 @@ class FileLineSource : public LineSource {
                 throw Interrupted();
             }
             DWORD n = 0;
-            const BOOL ok = ReadFile(handle_, buffer_, sizeof buffer_, &n, nullptr);
+            const BOOL ok = ReadFile(handle_, buffer, static_cast<DWORD>(size), &n, nullptr);
             const DWORD error = ok ? ERROR_SUCCESS : GetLastError();
             readingStream.store(0);
-            if (ok && n > 0) {
-                len_ = n;
-                return;
-            }
+            if (ok && n > 0) return n;
             if (!ok && error == ERROR_OPERATION_ABORTED) continue;  // Ctrl-C: the loop throws
             // End of file, the writer closed the pipe, or it cannot be read.
-            ended_ = true;
-            return;
+            return 0;
         }
     }
 
     HANDLE handle_;
-    bool ended_ = false;
-    char buffer_[1 << 16];
-    std::size_t pos_ = 0;
-    std::size_t len_ = 0;
 };
 
 }  // namespace

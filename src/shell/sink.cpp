@@ -36,6 +36,26 @@ void LineAssembler::finish(std::string& line) {
     if (n >= 2 && line[n - 1] == '\n' && line[n - 2] == '\r') line.erase(n - 2, 1);
 }
 
+bool ChunkLineSource::readLine(std::string& line) {
+    line.clear();
+    for (;;) {
+        if (pos_ < len_) {
+            bool complete = false;
+            pos_ += LineAssembler::take(line, buffer_ + pos_, len_ - pos_, complete);
+            if (complete) {
+                LineAssembler::finish(line);
+                return true;
+            }
+            continue;
+        }
+        if (ended_) return !line.empty();
+        // Empty while the read waits: a read that Ctrl-C ends leaves nothing.
+        pos_ = len_ = 0;
+        len_ = readChunk(buffer_, sizeof buffer_);
+        ended_ = len_ == 0;
+    }
+}
+
 bool StreamLineSource::readLine(std::string& line) {
     line.clear();
     if (ended_) return false;

@@ -74,6 +74,26 @@ class LineAssembler {
     static void finish(std::string& line);
 };
 
+// A line source over input read in chunks (a file descriptor, a file
+// handle): the subclass only reads; the lines are cut here.
+class ChunkLineSource : public LineSource {
+   public:
+    bool readLine(std::string& line) final;
+
+   protected:
+    // Reads the next chunk into `buffer` (at most `size` bytes, waiting for it
+    // as needed) and returns how many bytes came; 0 when the input has ended.
+    virtual std::size_t readChunk(char* buffer, std::size_t size) = 0;
+    // Forgets what was read but not yet taken (type-ahead on a terminal).
+    void dropBuffered() { pos_ = len_; }
+
+   private:
+    char buffer_[1 << 16];
+    std::size_t pos_ = 0;
+    std::size_t len_ = 0;
+    bool ended_ = false;
+};
+
 // Lines from a C++ stream.
 class StreamLineSource : public LineSource {
    public:

@@ -74,13 +74,16 @@ class CtrlC(unittest.TestCase):
         self.job.expect(menu())
         return [-7] + list(range(60, 0, -1))
 
-    def test_during_hanoi_25(self):
+    def hanoi_25_interrupted(self):
         values = self.make_stack()
         self.choose(11, "Please input a number: ")
         self.job.send("25")
         self.job.expect("\tStep 5000: Move from ")
         self.interrupt()
         self.back_to_menu_then_show_and_exit(values)
+
+    def test_during_hanoi_25(self):
+        self.hanoi_25_interrupted()
 
     def test_during_queens_15(self):
         values = self.make_stack()
@@ -96,12 +99,7 @@ class CtrlC(unittest.TestCase):
         self.job.close()
         self.job = Job(args=("--trace",))
         self.job.expect("Please choose:")
-        values = self.make_stack()
-        self.choose(11, "Please input a number: ")
-        self.job.send("25")
-        self.job.expect("\tStep 5000: Move from ")
-        self.interrupt()
-        self.back_to_menu_then_show_and_exit(values)
+        self.hanoi_25_interrupted()
 
     def test_at_a_dialogue_prompt(self):
         values = self.make_stack()

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <string>
+#include <vector>
 
 #include "console_fixture.h"
 #include "shell/input.h"
@@ -222,6 +223,39 @@ TEST(Input, InterruptStopsTheNextWait) {
     EXPECT_FALSE(shell::interruptPending());
     ASSERT_TRUE(console.input().readInt(v));
     EXPECT_EQ(2, v);
+}
+
+// The platform's sources read chunks that end anywhere; a read that Ctrl-C
+// ends must not hand out the previous chunk again.
+TEST(ChunkLineSource, LinesFromChunksAndAnInterruptedRead) {
+    class Chunks : public shell::ChunkLineSource {
+       public:
+        std::vector<std::string> chunks;  // "!" stands for a read that Ctrl-C ends
+        std::size_t next = 0;
+
+       private:
+        std::size_t readChunk(char* buffer, std::size_t size) override {
+            if (next == chunks.size()) return 0;
+            const std::string chunk = chunks[next++];
+            if (chunk == "!") throw shell::Interrupted();
+            EXPECT_LE(chunk.size(), size);
+            chunk.copy(buffer, chunk.size());
+            return chunk.size();
+        }
+    } source;
+    source.chunks = {"ab", "c\r\nde\nf", "!", "g\n", "tail"};
+    std::string line;
+    ASSERT_TRUE(source.readLine(line));
+    EXPECT_EQ("abc\n", line);
+    ASSERT_TRUE(source.readLine(line));
+    EXPECT_EQ("de\n", line);
+    EXPECT_THROW(source.readLine(line), shell::Interrupted);
+    ASSERT_TRUE(source.readLine(line));
+    EXPECT_EQ("g\n", line);  // the unfinished "f" went with the interrupted read
+    ASSERT_TRUE(source.readLine(line));
+    EXPECT_EQ("tail", line);  // a last line without its line end
+    EXPECT_FALSE(source.readLine(line));
+    EXPECT_FALSE(source.readLine(line));
 }
 
 }  // namespace
