@@ -40,6 +40,7 @@ const char kHelp[] =
     "  LC_ALL, LC_CTYPE, LANG\n"
     "                  a GBK locale (zh_CN.GBK, GB18030, ...) gets the Chinese\n"
     "                  texts in GBK, any other locale in UTF-8\n"
+    "\n"
     "On Windows a console needs no TERM and shows every text whatever its code\n"
     "page; files and pipes get GBK under code page 936, UTF-8 otherwise.\n"
     "\n"
