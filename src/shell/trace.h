@@ -5,6 +5,7 @@
 // is drawn in its own colour (black on purple).
 #pragma once
 
+#include <iterator>
 #include <string>
 
 namespace shell {
@@ -64,13 +65,25 @@ class Trace {
 // \n, any other byte as \xhh.
 std::string traceChar(char c);
 
+// The most elements one trace line shows of a stack: a stack left huge by
+// hostile input would otherwise make every line of the trace megabytes long.
+constexpr long long kMostShownElements = 1000;
+
 // Elements from the bottom (`first`) to the top, each written by `text`,
-// separated by single spaces, in square brackets: "[3 7 2]", "[]".
+// separated by single spaces, in square brackets: "[3 7 2]", "[]". Of a stack
+// of more than kMostShownElements, the top ones are shown after the number of
+// the others: "[... (41000 more) 7 2]".
 template <typename Iterator, typename Text>
-std::string bracketed(Iterator first, Iterator last, const Text& text) {
+std::string bracketed(const Iterator& first, const Iterator& last, const Text& text) {
     std::string result = "[";
-    for (Iterator it = first; it != last; ++it) {
-        if (it != first) result += ' ';
+    const long long size = std::distance(first, last);
+    Iterator shown = first;
+    if (size > kMostShownElements) {
+        result += "... (" + std::to_string(size - kMostShownElements) + " more) ";
+        shown = std::next(first, size - kMostShownElements);
+    }
+    for (Iterator it = shown; it != last; ++it) {
+        if (it != shown) result += ' ';
         result += text(*it);
     }
     result += ']';
@@ -80,15 +93,7 @@ std::string bracketed(Iterator first, Iterator last, const Text& text) {
 // A whole stack (anything with begin() and end(), bottom first).
 template <typename Stack, typename Text>
 std::string stackText(const Stack& stack, const Text& text) {
-    std::string result = "[";
-    bool first = true;
-    for (const auto& element : stack) {
-        if (!first) result += ' ';
-        first = false;
-        result += text(element);
-    }
-    result += ']';
-    return result;
+    return bracketed(stack.begin(), stack.end(), text);
 }
 
 // Integers in decimal.

@@ -132,6 +132,18 @@ TEST(Trace, BytesAndStacks) {
     stack.pop();
     EXPECT_EQ("[3 7]", shell::stackText(stack));
     EXPECT_EQ("[#3 #7]", shell::stackText(stack, [](int v) { return "#" + std::to_string(v); }));
+
+    // A huge stack: its top kMostShownElements after the number of the others.
+    SqStack<int> huge(10);
+    for (int v = 1; v <= 1000; ++v) huge.push(v);
+    const std::string all = shell::stackText(huge);
+    EXPECT_EQ(0u, all.find("[1 2 3 "));
+    EXPECT_EQ(all.size() - 10, all.find(" 999 1000]"));
+    huge.push(1001);
+    huge.push(1002);
+    const std::string cut = shell::stackText(huge);
+    EXPECT_EQ(0u, cut.find("[... (2 more) 3 4 5 "));
+    EXPECT_EQ(cut.size() - 10, cut.find("1001 1002]"));
 }
 
 class GrowthLog : public StackGrowthObserver {
