@@ -99,7 +99,7 @@ void Output::write(const char* bytes, std::size_t n) {
     if (n > buffer_.size() - used_) {
         flush();
         if (n >= buffer_.size()) {
-            sink_.write(bytes, n);
+            emit(bytes, n);
             return;
         }
     }
@@ -108,16 +108,16 @@ void Output::write(const char* bytes, std::size_t n) {
 }
 
 void Output::flush() {
-    if (used_ == 0) return;
-    if (failed_) {
-        // Whatever is written after a failure is dropped.
-        used_ = 0;
-        return;
-    }
     const std::size_t n = used_;
     used_ = 0;
+    if (n > 0) emit(buffer_.data(), n);
+}
+
+void Output::emit(const char* bytes, std::size_t n) {
+    // After a failure the output is gone: whatever comes later is dropped.
+    if (failed_) return;
     try {
-        sink_.write(buffer_.data(), n);
+        sink_.write(bytes, n);
     } catch (const OutputError&) {
         failed_ = true;
         throw;

@@ -82,6 +82,8 @@ class Output {
    private:
     Output& integer(long long v);
     void writeText(const char* text, std::size_t n);
+    // Hands bytes to the sink; the first failure is thrown, later bytes dropped.
+    void emit(const char* bytes, std::size_t n);
 
     std::unique_ptr<Sink> ownSink_;
     Sink& sink_;

@@ -142,6 +142,7 @@ TEST(Output, FailedWritesThrowOnceThenDrop) {
         }
         out << "more";
         out.flush();
+        out << std::string(1 << 17, 'x');  // a write too large for the buffer
     }  // the destructor's flush neither throws nor writes
     EXPECT_EQ(1, broken.calls);
 }
