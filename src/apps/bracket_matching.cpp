@@ -71,6 +71,7 @@ class BracketTrace : public BracketObserver {
 }  // namespace
 
 void BracketMatching() {
+    const EmptiedOnExit<int> scratch(s);
     shell::Output& out = shell::out();
     out << "\n\t=======================Bracket Matching=======================" << endl;
     setCayonon5f();

@@ -52,6 +52,7 @@ class PalindromeTrace : public PalindromeObserver {
 }  // namespace
 
 void palindromeString() {
+    const EmptiedOnExit<int> scratch(s);
     shell::Output& out = shell::out();
     out << "\n\t=======================Palindrome String=======================" << endl;
     setCayonon5f();

@@ -116,6 +116,7 @@ void reportSearch(std::time_t start_time, std::time_t end_time) {
 }  // namespace
 
 void Knapsack() {
+    const EmptiedOnExit<int> scratch(s);
     shell::Output& out = shell::out();
     out << "\n\t=======================Knapsack Problem=======================" << endl;
     setCayonon5f();

@@ -97,6 +97,7 @@ void mazePrint() {
 }
 
 void Maze() {
+    const EmptiedOnExit<mark> road(S);
     shell::Output& out = shell::out();
     shell::Input& in = shell::in();
     int mazeData[kMazeRows][kMazeCols];

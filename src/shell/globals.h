@@ -23,3 +23,18 @@ extern int Q[20];                 // N queens: queen column per row
 extern int top;                   // N queens: top index into Q
 extern SqStack<char> opter;       // expression operators
 extern SqStack<double> opval;     // expression operands
+
+// Empties a stack that a demonstration uses as scratch when the demonstration
+// ends, however it ends: stopped by Ctrl-C it leaves the stack as its normal
+// end would.
+template <typename T>
+class EmptiedOnExit {
+   public:
+    explicit EmptiedOnExit(SqStack<T>& stack) : stack_(stack) {}
+    ~EmptiedOnExit() { stack_.clear(); }
+    EmptiedOnExit(const EmptiedOnExit&) = delete;
+    EmptiedOnExit& operator=(const EmptiedOnExit&) = delete;
+
+   private:
+    SqStack<T>& stack_;
+};

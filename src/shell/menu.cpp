@@ -12,7 +12,6 @@
 #include "shell/console.h"
 #include "shell/console_colors.h"
 #include "shell/farewell.h"
-#include "shell/globals.h"
 #include "shell/interrupt.h"
 #include "shell/notice.h"
 #include "stack/stack_commands.h"
@@ -132,21 +131,9 @@ void runChoice(int choice) {
     }
 }
 
-// A demonstration stopped by Ctrl-C: its shared state as its normal end would
-// leave it, and a word to the user before the usual pause.
-void reportInterrupted(int choice) {
-    switch (choice) {
-        case 7:  // palindromes, brackets and the knapsack use s as scratch
-        case 10:
-        case 13:
-            s.clear();
-            break;
-        case 15:
-            S.clear();
-            break;
-        default:
-            break;
-    }
+// A demonstration stopped by Ctrl-C (each leaves its shared state as its
+// normal end would): a word to the user before the usual pause.
+void reportInterrupted() {
     setCayonon5f();
     shell::out() << "\n\tInterrupted.";
     setWhiteon5f();
@@ -183,7 +170,7 @@ int runSqstack() {
             // A Ctrl-C that came as the demonstration finished has nothing left to stop.
             shell::takeInterrupt();
         } catch (const shell::Interrupted&) {
-            reportInterrupted(choice);
+            reportInterrupted();
         }
         if (choice != 16) selection();
     } while (choice != 16);

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "apps/bracket_matching.h"
+#include "apps/palindrome_string.h"
+#include "console_fixture.h"
+#include "puzzles/knapsack.h"
+#include "puzzles/maze.h"
+#include "shell/globals.h"
+#include "shell/interrupt.h"
+
+namespace {
+
+// A demonstration that uses a shared stack as scratch, stopped by Ctrl-C at
+// its first wait, leaves the stack empty as its normal end would.
+TEST(Interrupted, ScratchStacksAreLeftEmpty) {
+    struct Case {
+        const char* name;
+        void (*run)();
+        bool maze;  // uses S, not s
+    };
+    const Case kCases[] = {
+        {"palindromes", palindromeString, false},
+        {"brackets", BracketMatching, false},
+        {"knapsack", Knapsack, false},
+        {"maze", Maze, true},
+    };
+    for (const Case& c : kCases) {
+        s.clear();
+        S.clear();
+        for (int i = 0; i < 15; ++i) {
+            s.push(i);
+            S.push({i, i});
+        }
+        ConsoleFixture console("input that Ctrl-C keeps from being read\n");
+        shell::requestInterrupt();
+        EXPECT_THROW(c.run(), shell::Interrupted) << c.name;
+        EXPECT_EQ(c.maze ? 15 : 0, s.size()) << c.name;
+        EXPECT_EQ(c.maze ? 0 : 15, S.size()) << c.name;
+    }
+    s.clear();
+    S.clear();
+}
+
+}  // namespace
