@@ -17,10 +17,6 @@ void setTraceMode(bool on) {
     traceOn = on;
 }
 
-bool traceMode() {
-    return traceOn;
-}
-
 Trace::Trace() : on_(traceOn) {}
 
 void Trace::count(long long n) {

@@ -12,7 +12,6 @@ namespace shell {
 
 // Turned on once, by main, for the whole run (tests may switch it).
 void setTraceMode(bool on);
-bool traceMode();
 
 // The trace of one run of a demonstration. When trace mode is off it is
 // inert: every call does nothing. At most kLineLimit lines are shown; steps
