@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake make g++-mingw-w64-x86-64-posix)
-[[ "${1:-}" == "--tests" ]] && packages+=(googletest python3)
+[[ "${1:-}" == "--tests" ]] && packages+=(googletest python3 wine wine64)
 source tools/ensure_packages.sh
 ensure_packages "${packages[@]}"
 
