@@ -310,6 +310,37 @@
     if (text.includes('maze.txt')) mazeStatus.textContent = text;
   }
 
+  // ---- trace mode ---------------------------------------------------------------
+  // index.html?trace runs the program as `sqstack --trace`: each stack
+  // demonstration shows its stack at work, step by step. The link loads the
+  // page in the other mode.
+
+  const traceOn = new URLSearchParams(window.location.search).has('trace');
+  const traceLink = document.getElementById('trace');
+  if (traceOn) {
+    traceLink.href = window.location.pathname;
+    traceLink.textContent = 'Hide the stacks (trace off)';
+    traceLink.title = 'Starts the program anew without its trace';
+  } else {
+    traceLink.title = 'Starts the program anew as sqstack --trace: each stack ' +
+      'demonstration shows its pushes and pops step by step';
+  }
+
+  // main's argc and argv: "sqstack --trace" in trace mode, nothing otherwise.
+  function programArguments(module) {
+    if (!traceOn) return [0, 0];
+    const words = ['sqstack', '--trace'];
+    const argv = module._malloc(4 * (words.length + 1));
+    words.forEach((word, i) => {
+      const size = module.lengthBytesUTF8(word) + 1;
+      const text = module._malloc(size);
+      module.stringToUTF8(word, text, size);
+      module.setValue(argv + 4 * i, text, 'i32');
+    });
+    module.setValue(argv + 4 * words.length, 0, 'i32');
+    return [words.length, argv];
+  }
+
   // ---- running the program ------------------------------------------------------
 
   const endedLine = document.getElementById('ended');
@@ -335,7 +366,8 @@
     term.focus();
     let status;
     try {
-      status = await module.ccall('main', 'number', ['number', 'number'], [0, 0], { async: true });
+      status = await module.ccall('main', 'number', ['number', 'number'], programArguments(module),
+        { async: true });
     } catch (error) {
       console.error(error);
       status = 1;

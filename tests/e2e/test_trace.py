@@ -184,6 +184,21 @@ def row(step, opter, opval, read, action):
 
 HEADING = row("step", "opter", "opval", "read", "action")
 
+# The table of 3*(7-2): the stacks as each step finds them.
+TABLE_3_TIMES_7_MINUS_2 = t(HEADING,
+                            row(1, "[#]", "[]", "3", "push operand 3"),
+                            row(2, "[#]", "[3]", "*", "push *"),
+                            row(3, "[# *]", "[3]", "(", "push ("),
+                            row(4, "[# * (]", "[3]", "7", "push operand 7"),
+                            row(5, "[# * (]", "[3 7]", "-", "push -"),
+                            row(6, "[# * ( -]", "[3 7]", "2", "push operand 2"),
+                            row(7, "[# * ( -]", "[3 7 2]", ")", "reduce 7 - 2 = 5"),
+                            row(8, "[# * (]", "[3 5]", ")", "pair ( ) removed"),
+                            row(9, "[# *]", "[3 5]", "\\n", "line end, read as #"),
+                            row(10, "[# *]", "[3 5]", "#", "reduce 3 * 5 = 15"),
+                            row(11, "[#]", "[15]", "#", "pair # # removed: end"),
+                            row(12, "[]", "[15]", "#", "value 15"))
+
 
 class ExpressionTable(TranscriptCase):
     def test_layout(self):
@@ -200,22 +215,10 @@ class ExpressionTable(TranscriptCase):
              row(4, "[]", "[0]", "#", "value 0"))
 
     def test_three_times_seven_minus_two(self):
-        table = t(HEADING,
-                  row(1, "[#]", "[]", "3", "push operand 3"),
-                  row(2, "[#]", "[3]", "*", "push *"),
-                  row(3, "[# *]", "[3]", "(", "push ("),
-                  row(4, "[# * (]", "[3]", "7", "push operand 7"),
-                  row(5, "[# * (]", "[3 7]", "-", "push -"),
-                  row(6, "[# * ( -]", "[3 7]", "2", "push operand 2"),
-                  row(7, "[# * ( -]", "[3 7 2]", ")", "reduce 7 - 2 = 5"),
-                  row(8, "[# * (]", "[3 5]", ")", "pair ( ) removed"),
-                  row(9, "[# *]", "[3 5]", "\\n", "line end, read as #"),
-                  row(10, "[# *]", "[3 5]", "#", "reduce 3 * 5 = 15"),
-                  row(11, "[#]", "[15]", "#", "pair # # removed: end"),
-                  row(12, "[]", "[15]", "#", "value 15"))
         self.assertTranscript(
             "12\n3*(7-2)\n0\n\n",
-            START + EXPR_HEAD + EXPR_PROMPT + BREAK + table + value("15") + EXPR_PROMPT + BREAK
+            START + EXPR_HEAD + EXPR_PROMPT + BREAK + TABLE_3_TIMES_7_MINUS_2 + value("15")
+            + EXPR_PROMPT + BREAK
             + self.ZERO + value("0") + after_demo() + EOF_END,
             args=TRACE)
 

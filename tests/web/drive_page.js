@@ -3,8 +3,9 @@
 //   node drive_page.js SITE_DIR PLAN.json RESULT.json
 //
 // The page is served from SITE_DIR by a small static server on 127.0.0.1.
-// A plan is {"scenarios": [{"name", "actions": [...]}, ...]}; each scenario
-// starts on a freshly loaded page. Actions:
+// A plan is {"scenarios": [{"name", "query", "actions": [...]}, ...]}; each
+// scenario starts on a freshly loaded page, its address ending in the query
+// when there is one ("?trace"). Actions:
 //   {"wait": {"rows": N, "last": TEXT}}  the buffer, up to the cursor's row,
 //                                        has N rows and the last one is TEXT
 //   {"waitLast": TEXT}                   the cursor's row is TEXT
@@ -22,8 +23,8 @@
 //   {"mazeFile": PATH} / {"mazeForget": true}   the page's maze.txt control
 //   {"snapshot": NAME, "cells": [[ROW, COL], ...]}   records every row of the
 //                                        buffer up to the cursor, the colours
-//                                        of the cells named, and the page's
-//                                        maze status line
+//                                        of the cells named, the page's
+//                                        maze status line and its trace link
 //   {"screenshot": PATH}                 a picture of the page
 // A wait that times out ends its scenario with an error and the buffer as
 // it was.
@@ -120,6 +121,10 @@ async function act(page, action, record) {
       return {
         cells: colours, cols: window.term.cols,
         mazeStatus: document.getElementById('maze-status').textContent,
+        traceLink: {
+          text: document.getElementById('trace').textContent,
+          href: document.getElementById('trace').getAttribute('href'),
+        },
       };
     }, action.cells);
     record.snapshots[action.snapshot].rows = await page.evaluate(pageRows);
@@ -150,7 +155,7 @@ async function main() {
       page.on('pageerror', (error) => record.errors.push('page error: ' + error.message));
       page.on('console', (message) => record.log.push(message.type() + ': ' + message.text()));
       await page.setViewport({ width: 900, height: 760 });
-      await page.goto(url);
+      await page.goto(url + (scenario.query || ''));
       await page.evaluate(() => window.sqstackStarted);
       for (const action of scenario.actions) {
         try {

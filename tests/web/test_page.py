@@ -38,6 +38,7 @@ import test_puzzles_maze as maze  # noqa: E402
 import test_puzzles_queens as queens  # noqa: E402
 import test_shell as shell  # noqa: E402
 import test_stack_commands as stack  # noqa: E402
+import test_trace as trace  # noqa: E402
 from screen import render, width  # noqa: E402
 from transcript import (FAREWELL_TAIL, NOTICE, PAUSE, STACK_EMPTY, START, VERSE, listing,  # noqa: E402
                         menu, status)
@@ -69,8 +70,9 @@ class Scenario:
     """What the page's terminal is given, in order (the program's output and
     the page's echo of the typed lines), and the actions that drive it."""
 
-    def __init__(self, name):
+    def __init__(self, name, query=""):
         self.name = name
+        self.query = query
         self.stream = ""
         self.actions = []
         self.expected = {}  # snapshot name -> expected rows
@@ -279,9 +281,27 @@ def maze_file():
 
 MAZE_PATH = os.path.join(ARTIFACTS, "maze.txt")
 
+# A trace row: black on purple.
+BLACK = 0
+
+
+def traced():
+    """The page opened as index.html?trace runs sqstack --trace: the two-stack
+    table of an expression, as the console's trace transcript has it."""
+    s = Scenario("traced", query="?trace")
+    s.out(START).line("12").out(expression.HEAD + expression.PROMPT).line("3*(7-2)")
+    s.out(trace.BREAK + trace.TABLE_3_TIMES_7_MINUS_2 + expression.value("15")
+          + expression.PROMPT).line("0")
+    s.out(trace.BREAK + trace.ExpressionTable.ZERO + expression.value("0")).back_to_menu()
+    s.snapshot("traced", cells=[
+        s.cell_of("| step"),                         # a trace row: black on purple
+        s.cell_of("The value of the Expression"),    # the dialogue after it
+    ])
+    return s
+
 
 def scenarios():
-    return [session(), editing(), interrupting(), type_ahead(), maze_file()]
+    return [session(), editing(), interrupting(), type_ahead(), maze_file(), traced()]
 
 
 class Page(unittest.TestCase):
@@ -295,7 +315,7 @@ class Page(unittest.TestCase):
         cls.scenarios = {s.name: s for s in scenarios()}
         plan = os.path.join(ARTIFACTS, "plan.json")
         with open(plan, "w") as f:
-            json.dump({"scenarios": [{"name": s.name, "actions": s.actions}
+            json.dump({"scenarios": [{"name": s.name, "query": s.query, "actions": s.actions}
                                      for s in cls.scenarios.values()]}, f, indent=1)
         result = os.path.join(ARTIFACTS, "result.json")
         if os.path.exists(result):
@@ -344,6 +364,8 @@ class Page(unittest.TestCase):
                           (YELLOW, PURPLE), (AQUA, PURPLE), (BRIGHT_WHITE, PURPLE)], colours[1:])
         self.assertEqual(["=", "I", "P", "P", "■", "1", "暗"], [c["chars"] for c in end["cells"][1:8]])
         self.assertTrue(os.path.getsize(os.path.join(ARTIFACTS, "page.png")) > 0)
+        # Untraced; its link leads to the traced page.
+        self.assertEqual("?trace", end["traceLink"]["href"])
 
     def test_line_editing_and_paste(self):
         record = self.result("editing")
@@ -394,6 +416,15 @@ class Page(unittest.TestCase):
         self.assertRows(self.scenarios["maze file"].expected["maze"], snap["rows"])
         # Why the forgotten file failed, on the page.
         self.assertRegex(snap["mazeStatus"], "maze.txt: no such file")
+
+    def test_trace_mode(self):
+        snap = self.result("traced")["snapshots"]["traced"]
+        self.assertRows(self.scenarios["traced"].expected["traced"], snap["rows"])
+        colours = [(c["fg"], c["bg"]) for c in snap["cells"]]
+        self.assertEqual([(BLACK, PURPLE), (GREEN, PURPLE)], colours)
+        # Its link leads back to the page without the trace.
+        self.assertEqual("/", snap["traceLink"]["href"])
+        self.assertEqual("Hide the stacks (trace off)", snap["traceLink"]["text"])
 
 
 if __name__ == "__main__":
