@@ -46,9 +46,7 @@ class BracketTrace : public BracketObserver {
    public:
     explicit BracketTrace(LineTrace& trace) : trace_(trace) {}
 
-    void pushed(char c, const SqStack<int>& stack) override {
-        trace_.step([&] { return "read " + shell::traceChar(c) + ": push  " + byteStack(stack); });
-    }
+    void pushed(char c, const SqStack<int>& stack) override { trace_.pushed(c, stack); }
     void matched(char c, char opener, const SqStack<int>& stack) override {
         trace_.step([&] {
             return "read " + shell::traceChar(c) + ": top is " + shell::traceChar(opener) +

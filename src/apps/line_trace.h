@@ -7,6 +7,11 @@
 #include "shell/trace.h"
 #include "stack/sqstack.h"
 
+// A stack of bytes (held as ints) as the trace shows it: "[( [ )]".
+inline std::string byteStack(const SqStack<int>& stack) {
+    return shell::stackText(stack, [](int v) { return shell::traceChar(static_cast<char>(v)); });
+}
+
 class LineTrace {
    public:
     bool on() const { return trace_.on(); }
@@ -21,6 +26,10 @@ class LineTrace {
         ++steps_;
         trace_.step([&] { return std::to_string(steps_) + ". " + describe(); });
     }
+    // The step of a byte `c` read and pushed, with the stack after it.
+    void pushed(char c, const SqStack<int>& stack) {
+        step([&] { return "read " + shell::traceChar(c) + ": push  " + byteStack(stack); });
+    }
     // "verdict at step N: " and `text`, N being the last step of the line.
     void verdict(const std::string& text) {
         trace_.step([&] { return "verdict at step " + std::to_string(steps_) + ": " + text; });
@@ -31,8 +40,3 @@ class LineTrace {
     shell::Trace trace_;
     int steps_ = 0;
 };
-
-// A stack of bytes (held as ints) as the trace shows it: "[( [ )]".
-inline std::string byteStack(const SqStack<int>& stack) {
-    return shell::stackText(stack, [](int v) { return shell::traceChar(static_cast<char>(v)); });
-}

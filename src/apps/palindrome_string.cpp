@@ -33,9 +33,7 @@ class PalindromeTrace : public PalindromeObserver {
    public:
     explicit PalindromeTrace(LineTrace& trace) : trace_(trace) {}
 
-    void pushed(char c, const SqStack<int>& stack) override {
-        trace_.step([&] { return "read " + shell::traceChar(c) + ": push  " + byteStack(stack); });
-    }
+    void pushed(char c, const SqStack<int>& stack) override { trace_.pushed(c, stack); }
     void compared(char popped, std::size_t position, char expected,
                   const SqStack<int>& stack) override {
         trace_.step([&] {
