@@ -20,7 +20,9 @@ RECOLOUR = "\x1b[97;45m\x1b[2J\x1b[H"
 RESET = "\x1b[0m"
 
 
-def _drain(master, proc, timeout):
+def drain(master, proc, timeout):
+    """What the program writes to `master` until it exits (or its terminal
+    closes), for at most `timeout` seconds."""
     data = b""
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
@@ -56,7 +58,7 @@ def run_on_terminal(script, env_extra=None, timeout=60):
     os.close(slave)
     proc.stdin.write(script)
     proc.stdin.close()
-    data = _drain(master, proc, timeout)
+    data = drain(master, proc, timeout)
     rc = proc.wait(timeout=timeout)
     os.close(master)
     return data, rc
@@ -145,20 +147,7 @@ class Job(Interactive):
 
     def read_rest(self, timeout=10):
         """Everything the program writes until it exits."""
-        data = self.seen
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            ready, _, _ = select.select([self.master], [], [], 0.1)
-            if ready:
-                try:
-                    chunk = os.read(self.master, 65536)
-                except OSError:
-                    break
-                if not chunk:
-                    break
-                data += chunk
-            elif self.proc.poll() is not None:
-                break
+        data = self.seen + drain(self.master, self.proc, timeout)
         self.seen = b""
         return data
 

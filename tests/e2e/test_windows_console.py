@@ -17,6 +17,7 @@ import termios
 import time
 import unittest
 
+from terminal import drain
 from transcript import PLAIN_ENV, UNDER_WINE
 
 EXE = os.environ.get("SQSTACK_EXE", "")
@@ -68,19 +69,7 @@ class WineConsole:
 
     def finish(self, timeout=60):
         """Reads to the end; returns the exit status."""
-        deadline = time.time() + timeout
-        while time.time() < deadline:
-            ready, _, _ = select.select([self.master], [], [], 0.2)
-            if ready:
-                try:
-                    data = os.read(self.master, 65536)
-                except OSError:  # every writer has closed the terminal
-                    break
-                if not data:
-                    break
-                self.raw += data
-            elif self.proc.poll() is not None:
-                break
+        self.raw += drain(self.master, self.proc, timeout)
         os.close(self.master)
         if self.proc.poll() is None:
             self.proc.kill()
@@ -128,20 +117,16 @@ class WindowsConsole(unittest.TestCase):
             self.assertIn(sgr, coloured)
         self.assertEqual([], SGR.findall(self.session(LANG="C.UTF-8", NO_COLOR="1").raw))
 
-    def test_ctrl_z_then_enter_ends_the_input(self):
-        console = WineConsole(LANG="C.UTF-8")
-        console.wait_for(PROMPT)
-        console.type(b"\x1a\r")
-        self.assertEqual(0, console.finish())
-        # The console's own colours are back: its last colour change is a reset.
-        self.assertEqual(b"\x1b[m", SGR.findall(console.raw)[-1])
-
-    def test_ctrl_c_at_the_menu_ends_the_program(self):
-        console = WineConsole(LANG="C.UTF-8")
-        console.wait_for(PROMPT)
-        console.type(b"\x03")
-        self.assertEqual(130, console.finish())
-        self.assertEqual(b"\x1b[m", SGR.findall(console.raw)[-1])
+    def test_ctrl_z_then_enter_and_ctrl_c_at_the_menu_end_the_program(self):
+        for keys, status in ((b"\x1a\r", 0), (b"\x03", 130)):
+            with self.subTest(keys=keys):
+                console = WineConsole(LANG="C.UTF-8")
+                console.wait_for(PROMPT)
+                console.type(keys)
+                self.assertEqual(status, console.finish())
+                # The console's own colours are back: its last colour change
+                # is a reset.
+                self.assertEqual(b"\x1b[m", SGR.findall(console.raw)[-1])
 
 
 if __name__ == "__main__":
