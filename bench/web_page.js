@@ -16,11 +16,7 @@
 //   node web_page.js SITE_DIR [REPEAT]
 'use strict';
 
-const fs = require('fs');
-const os = require('os');
-const path = require('path');
-const puppeteer = require('puppeteer-core');
-const { serve, CHROMIUM_ARGS } = require('../tests/web/static_server');
+const { openBrowser } = require('../tests/web/static_server');
 
 const [siteDir, repeatArg] = process.argv.slice(2);
 const REPEAT = Number(repeatArg || 5);
@@ -53,14 +49,8 @@ function summary(times) {
 }
 
 async function main() {
-  const server = await serve(siteDir);
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'sqstack-bench-'));
-  const browser = await puppeteer.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    args: CHROMIUM_ARGS.concat(['--user-data-dir=' + profile]),
-  });
-  const url = 'http://127.0.0.1:' + server.address().port + '/';
+  const opened = await openBrowser(siteDir);
+  const { browser, url } = opened;
   const prompt = '        Please choose:';
   const hanoiPrompt = '        Please input a number: ';
   const times = { load: [], hanoi: [], terminal: [], program: [], interrupt: [] };
@@ -151,9 +141,7 @@ async function main() {
       await context.close();
     }
   } finally {
-    await browser.close();
-    server.close();
-    fs.rmSync(profile, { recursive: true, force: true });
+    await opened.close();
   }
   console.log('page load to the first prompt:           ' + summary(times.load));
   console.log('Hanoi 16, Enter to the last line drawn:  ' + summary(times.hanoi));

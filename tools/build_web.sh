@@ -22,11 +22,7 @@ export NODE_PATH=/usr/share/nodejs
 
 # xterm.js, exactly as the lock file has it.
 npm_dir=$build/npm
-mkdir -p "$npm_dir"
-if ! cmp -s web/package-lock.json "$npm_dir/package-lock.json" || [[ ! -d $npm_dir/node_modules ]]; then
-    cp web/package.json web/package-lock.json "$npm_dir/"
-    (cd "$npm_dir" && npm ci --omit=dev --no-audit --no-fund --loglevel=error)
-fi
+ensure_node_modules "$npm_dir" --omit=dev
 
 # ---- the program -----------------------------------------------------------------
 emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null

@@ -13,11 +13,7 @@ source tools/ensure_packages.sh
 ensure_packages chromium python3
 
 npm_dir=build-web/npm-test
-mkdir -p "$npm_dir"
-if ! cmp -s web/package-lock.json "$npm_dir/package-lock.json" || [[ ! -d $npm_dir/node_modules ]]; then
-    cp web/package.json web/package-lock.json "$npm_dir/"
-    (cd "$npm_dir" && npm ci --no-audit --no-fund --loglevel=error)
-fi
+ensure_node_modules "$npm_dir"
 
 [[ -n ${SQSTACK_WEB_SETUP_ONLY:-} ]] && exit 0
 

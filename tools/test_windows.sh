@@ -7,10 +7,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# Builds with the tests, and installs Wine and Python for them.
 bash tools/build_windows.sh --tests
 
 source tools/ensure_packages.sh
-ensure_packages wine wine64 python3 locales unzip
+ensure_packages locales unzip
 if ! locale -a 2>/dev/null | grep -qix 'zh_CN.gbk'; then
     localedef -i zh_CN -f GBK zh_CN.GBK
 fi

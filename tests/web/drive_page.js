@@ -31,10 +31,7 @@
 'use strict';
 
 const fs = require('fs');
-const os = require('os');
-const path = require('path');
-const puppeteer = require('puppeteer-core');
-const { serve, CHROMIUM_ARGS } = require('./static_server');
+const { openBrowser } = require('./static_server');
 
 const [siteDir, planFile, resultFile] = process.argv.slice(2);
 const plan = JSON.parse(fs.readFileSync(planFile, 'utf8'));
@@ -138,14 +135,8 @@ async function act(page, action, record) {
 }
 
 async function main() {
-  const server = await serve(path.resolve(siteDir));
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'sqstack-chromium-'));
-  const browser = await puppeteer.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    args: CHROMIUM_ARGS.concat(['--user-data-dir=' + profile]),
-  });
-  const url = 'http://127.0.0.1:' + server.address().port + '/';
+  const opened = await openBrowser(siteDir);
+  const { browser, url } = opened;
   const results = {};
   try {
     for (const scenario of plan.scenarios) {
@@ -169,9 +160,7 @@ async function main() {
       await page.close();
     }
   } finally {
-    await browser.close();
-    server.close();
-    fs.rmSync(profile, { recursive: true, force: true });
+    await opened.close();
   }
   fs.writeFileSync(resultFile, JSON.stringify(results));
 }

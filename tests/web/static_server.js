@@ -1,10 +1,12 @@
-// A static server for the built page on 127.0.0.1 (a free port), and the
-// flags Debian's chromium runs with in the tests and benchmarks.
+// The built page served on 127.0.0.1 (a free port) and Debian's headless
+// chromium to open it in, for the tests and the benchmarks.
 'use strict';
 
 const fs = require('fs');
 const http = require('http');
+const os = require('os');
 const path = require('path');
+const puppeteer = require('puppeteer-core');
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
@@ -15,7 +17,9 @@ function serve(root) {
   root = path.resolve(root);
   const server = http.createServer((req, res) => {
     let file = path.join(root, decodeURIComponent(new URL(req.url, 'http://page').pathname));
-    if (!file.startsWith(root)) file = root;
+    // Nothing outside the folder (a sibling whose name starts with the
+    // folder's is outside too).
+    if (file !== root && !file.startsWith(root + path.sep)) file = root;
     if (file.endsWith(path.sep) || file === root) file = path.join(file, 'index.html');
     fs.readFile(file, (err, data) => {
       if (err) {
@@ -34,4 +38,37 @@ const CHROMIUM_ARGS = ['--no-sandbox', '--headless', '--disable-gpu', '--disable
   '--no-first-run', '--disable-background-networking', '--disable-component-update',
   '--disable-sync'];
 
-module.exports = { serve, CHROMIUM_ARGS };
+// The page of `siteDir` served, and a browser with a profile of its own:
+// { browser, url, close() }. close() ends both and removes the profile.
+async function openBrowser(siteDir) {
+  const server = await serve(siteDir);
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'sqstack-chromium-'));
+  const cleanUp = () => {
+    server.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  };
+  let browser;
+  try {
+    browser = await puppeteer.launch({
+      executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+      headless: true,
+      args: CHROMIUM_ARGS.concat(['--user-data-dir=' + profile]),
+    });
+  } catch (error) {
+    cleanUp();
+    throw error;
+  }
+  return {
+    browser,
+    url: 'http://127.0.0.1:' + server.address().port + '/',
+    async close() {
+      try {
+        await browser.close();
+      } finally {
+        cleanUp();
+      }
+    },
+  };
+}
+
+module.exports = { openBrowser };
