@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "shell/output.h"
+#include "console/output.h"
 
 namespace {
 
@@ -37,9 +37,9 @@ void BM_OutputLayerToFile(benchmark::State& state) {
     std::size_t bytes = 0;
     for (auto _ : state) {
         std::ofstream file(scratchPath(), std::ios::binary | std::ios::trunc);
-        shell::Output out(file);
+        console::Output out(file);
         for (long long cnt = 1; cnt <= kLines; ++cnt)
-            out << "\tStep " << cnt << ": Move from " << 'A' << " to " << 'C' << shell::endl;
+            out << "\tStep " << cnt << ": Move from " << 'A' << " to " << 'C' << console::endl;
         out.flush();
         bytes += static_cast<std::size_t>(file.tellp());
     }

@@ -8,12 +8,13 @@
 #include <sstream>
 #include <streambuf>
 
+#include "console/console.h"
+#include "puzzles/counter.h"
 #include "puzzles/knapsack.h"
 #include "puzzles/maze_search.h"
 #include "puzzles/n_queens.h"
 #include "puzzles/queen_search.h"
-#include "shell/console.h"
-#include "shell/globals.h"
+#include "stack/shared_stack.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ struct QuietConsole {
     NullBuffer buffer;
     std::ostream sink{&buffer};
     std::istringstream source;
-    shell::ConsoleSession session{source, sink};
+    console::ConsoleSession session{source, sink};
 };
 
 void BM_QueenBFS(benchmark::State& state) {

@@ -2,11 +2,11 @@
 
 #include "apps/line_dialogue.h"
 #include "apps/line_trace.h"
-#include "shell/console.h"
-#include "shell/console_colors.h"
-#include "shell/globals.h"
+#include "console/console.h"
+#include "console/console_colors.h"
+#include "stack/shared_stack.h"
 
-using shell::endl;
+using console::endl;
 
 namespace {
 
@@ -49,16 +49,16 @@ class BracketTrace : public BracketObserver {
     void pushed(char c, const SqStack<int>& stack) override { trace_.pushed(c, stack); }
     void matched(char c, char opener, const SqStack<int>& stack) override {
         trace_.step([&] {
-            return "read " + shell::traceChar(c) + ": top is " + shell::traceChar(opener) +
+            return "read " + console::traceChar(c) + ": top is " + console::traceChar(opener) +
                    ", a pair: pop  " + byteStack(stack);
         });
     }
     void stray(char c, bool hadTop, char top, const SqStack<int>& stack) override {
         trace_.step([&] {
             const std::string met =
-                hadTop ? "top is " + shell::traceChar(top) + ", no pair" : "stack empty";
-            return "read " + shell::traceChar(c) + ": " + met + ": push " + shell::traceChar(c) +
-                   " and stop  " + byteStack(stack);
+                hadTop ? "top is " + console::traceChar(top) + ", no pair" : "stack empty";
+            return "read " + console::traceChar(c) + ": " + met + ": push " +
+                   console::traceChar(c) + " and stop  " + byteStack(stack);
         });
     }
 
@@ -70,7 +70,7 @@ class BracketTrace : public BracketObserver {
 
 void BracketMatching() {
     const EmptiedOnExit<int> scratch(s);
-    shell::Output& out = shell::out();
+    console::Output& out = console::out();
     out << "\n\t=======================Bracket Matching=======================" << endl;
     setCayonon5f();
     out << "\nCheck wheter the brackets in the input string are matched exactly. The brackets "
@@ -87,9 +87,9 @@ void BracketMatching() {
                               ? "can match, the stack is empty"
                               : "cannot match, " + std::to_string(s.size()) + " left on the stack");
             if (match)
-                shell::out() << "\n\tThe brackets can exactly match." << endl;
+                console::out() << "\n\tThe brackets can exactly match." << endl;
             else
-                shell::out() << "\n\tThe brackets cannot match." << endl;
+                console::out() << "\n\tThe brackets cannot match." << endl;
         });
     trace.finish();
 }

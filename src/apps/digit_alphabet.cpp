@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "shell/console.h"
+#include "console/console.h"
 
-using shell::endl;
+using console::endl;
 
 int digitValue(char ch) {
     if (ch >= 'a' && ch <= 'z') return ch - 87;
@@ -22,13 +22,13 @@ char digitChar(int value) {
 
 int convertToDec(char ch) {
     const int value = digitValue(ch);
-    if (value < 0) shell::out() << "\n\tInvalid Input." << endl;
+    if (value < 0) console::out() << "\n\tInvalid Input." << endl;
     return value;
 }
 
 char convertToChar(int decNum) {
     if (decNum < 0 || decNum > 61)
-        shell::out() << "\n\tInvalid. It cannot be represented by a character." << endl;
+        console::out() << "\n\tInvalid. It cannot be represented by a character." << endl;
     return digitChar(decNum);
 }
 

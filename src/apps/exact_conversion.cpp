@@ -5,7 +5,7 @@
 
 #include "apps/conversion_observer.h"
 #include "apps/digit_alphabet.h"
-#include "shell/interrupt.h"
+#include "console/interrupt.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ void parseFrom(Limbs& limbs, const std::string& numStr, std::size_t pos, int src
     std::size_t group = (numStr.size() - pos) % static_cast<std::size_t>(chunk.digits);
     if (group == 0) group = static_cast<std::size_t>(chunk.digits);
     while (pos < numStr.size()) {
-        shell::checkpoint();
+        console::checkpoint();
         std::uint64_t value = 0;
         std::uint64_t factor = 1;
         for (std::size_t k = 0; k < group; ++k) {
@@ -89,7 +89,7 @@ std::string digitsOf(Limbs limbs, int base) {
     // group, the zeros of the last one are trimmed at the end.
     std::string reversed;
     while (!limbs.empty()) {
-        shell::checkpoint();
+        console::checkpoint();
         std::uint64_t rem = divide(limbs, chunk.power);
         for (int k = 0; k < chunk.digits; ++k) {
             reversed.push_back(digitChar(static_cast<int>(rem % static_cast<std::uint64_t>(base))));
@@ -110,7 +110,7 @@ Limbs parseObserved(const std::string& numStr, int srcBase, ConversionObserver& 
     Limbs limbs;
     std::size_t pos = 0;
     for (; pos < numStr.size() && observer.showing(); ++pos) {
-        shell::checkpoint();
+        console::checkpoint();
         const int d = digitValue(numStr[pos]);
         const int value = d < 0 ? 0 : d;
         const std::string previous = decimalOf(limbs);
@@ -144,7 +144,7 @@ std::string ExactNumber::digits(int objBase, ConversionObserver& observer) const
     Limbs limbs = limbs_;
     std::string digits;
     while (!limbs.empty() && observer.showing()) {
-        shell::checkpoint();
+        console::checkpoint();
         const std::string dividend = decimalOf(limbs);
         const auto remainder = static_cast<int>(divide(limbs, static_cast<std::uint64_t>(objBase)));
         digits.insert(digits.begin(), digitChar(remainder));

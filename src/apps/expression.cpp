@@ -3,12 +3,14 @@
 #include <cstdio>
 #include <string>
 
-#include "shell/console.h"
-#include "shell/console_colors.h"
-#include "shell/globals.h"
-#include "shell/trace.h"
+#include "console/console.h"
+#include "console/console_colors.h"
+#include "console/trace.h"
 
-using shell::endl;
+using console::endl;
+
+SqStack<char> opter(10);
+SqStack<double> opval(10);
 
 namespace {
 
@@ -18,7 +20,7 @@ const char compare[] = ">><<<>>>><<<>>>>>><>>>>>><>><<<<<=x>>>>x>><<<<<x=";
 static_assert(sizeof compare == 7 * 7 + 1, "a 7 by 7 table");
 
 char nextChar() {
-    return static_cast<char>(shell::in().getChar());
+    return static_cast<char>(console::in().getChar());
 }
 
 bool isDecimalDigit(char ch) {
@@ -85,7 +87,7 @@ double GetValue(ExpressionObserver* observer) {
     int count = 0;
     opter.clear();
     opter.push('#');
-    shell::in().discard();
+    console::in().discard();
     char ch = nextChar();
     for (;;) {
         if (observer != nullptr) observer->starting();
@@ -147,8 +149,8 @@ double GetValue(ExpressionObserver* observer) {
             }
             default:
                 report({Action::kNotice, ch});
-                shell::out() << "Invalid. Please input again:";
-                shell::in().discard();
+                console::out() << "Invalid. Please input again:";
+                console::in().discard();
                 ch = nextChar();
                 break;
         }
@@ -162,7 +164,7 @@ namespace {
 // stacks as the step finds them, the character read and the action.
 class ExpressionTrace : public ExpressionObserver {
    public:
-    explicit ExpressionTrace(shell::Trace& trace) : trace_(trace) {}
+    explicit ExpressionTrace(console::Trace& trace) : trace_(trace) {}
 
     // A new expression follows the prompt: its steps count from 1.
     void begin() {
@@ -172,8 +174,8 @@ class ExpressionTrace : public ExpressionObserver {
     }
     void starting() override {
         if (!trace_.showing()) return;
-        opterText_ = shell::stackText(opter, shell::traceChar);
-        opvalText_ = shell::stackText(opval, number);
+        opterText_ = console::stackText(opter, console::traceChar);
+        opvalText_ = console::stackText(opval, number);
     }
     void done(const ExpressionStep& step) override {
         if (heading_) {
@@ -182,8 +184,8 @@ class ExpressionTrace : public ExpressionObserver {
         }
         ++steps_;
         trace_.step([&] {
-            return row(std::to_string(steps_), opterText_, opvalText_, shell::traceChar(step.read),
-                       action(step));
+            return row(std::to_string(steps_), opterText_, opvalText_,
+                       console::traceChar(step.read), action(step));
         });
         // The notice that follows stays on its line; the user answers it.
         if (step.action == ExpressionStep::Action::kNotice) trace_.afterEntry();
@@ -211,7 +213,7 @@ class ExpressionTrace : public ExpressionObserver {
 
     static std::string action(const ExpressionStep& step) {
         using Action = ExpressionStep::Action;
-        const std::string read = shell::traceChar(step.read);
+        const std::string read = console::traceChar(step.read);
         switch (step.action) {
             case Action::kOperand:
                 return "push operand " + number(step.value);
@@ -226,7 +228,7 @@ class ExpressionTrace : public ExpressionObserver {
             case Action::kEnd:
                 return "pair # # removed: end";
             case Action::kReduce:
-                return "reduce " + number(step.left) + " " + shell::traceChar(step.op) + " " +
+                return "reduce " + number(step.left) + " " + console::traceChar(step.op) + " " +
                        number(step.right) + " = " + number(step.value);
             case Action::kNotice:
                 return "notice, input again";
@@ -236,7 +238,7 @@ class ExpressionTrace : public ExpressionObserver {
         return "";
     }
 
-    shell::Trace& trace_;
+    console::Trace& trace_;
     int steps_ = 0;
     bool heading_ = false;
     std::string opterText_;
@@ -246,7 +248,7 @@ class ExpressionTrace : public ExpressionObserver {
 }  // namespace
 
 void Expression() {
-    shell::Output& out = shell::out();
+    console::Output& out = console::out();
     out << "\n\t=======================Expression Values=======================" << endl;
     setCayonon5f();
     out << "\n\tEnter an expression with +-*/ and (), then caculate its value." << endl;
@@ -254,7 +256,7 @@ void Expression() {
     setGreenon5f();
     out << "\n\tPress 0 to return to the menu. \n";
     setWhiteon5f();
-    shell::Trace trace;
+    console::Trace trace;
     ExpressionTrace table(trace);
     double value = 0;
     do {

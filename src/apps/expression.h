@@ -2,6 +2,13 @@
 // `opter` and an operand stack `opval`, until one evaluates to 0.
 #pragma once
 
+#include "stack/sqstack.h"
+
+// The operator stack and the operand stack of the evaluation. `opval` is
+// never emptied as a whole: a value a malformed line left can carry over.
+extern SqStack<char> opter;
+extern SqStack<double> opval;
+
 // The table position of `ch`: + - * / ( ) # are 1 to 7, anything else 0.
 int Index(char ch);
 // The precedence of `ch1` on top of `opter` against `ch2` just read: '<' push

@@ -4,12 +4,13 @@
 
 #include <string>
 
-#include "shell/trace.h"
+#include "console/trace.h"
 #include "stack/sqstack.h"
 
 // A stack of bytes (held as ints) as the trace shows it: "[( [ )]".
 inline std::string byteStack(const SqStack<int>& stack) {
-    return shell::stackText(stack, [](int v) { return shell::traceChar(static_cast<char>(v)); });
+    return console::stackText(stack,
+                              [](int v) { return console::traceChar(static_cast<char>(v)); });
 }
 
 class LineTrace {
@@ -28,7 +29,7 @@ class LineTrace {
     }
     // The step of a byte `c` read and pushed, with the stack after it.
     void pushed(char c, const SqStack<int>& stack) {
-        step([&] { return "read " + shell::traceChar(c) + ": push  " + byteStack(stack); });
+        step([&] { return "read " + console::traceChar(c) + ": push  " + byteStack(stack); });
     }
     // "verdict at step N: " and `text`, N being the last step of the line.
     void verdict(const std::string& text) {
@@ -37,6 +38,6 @@ class LineTrace {
     void finish() { trace_.finish(); }
 
    private:
-    shell::Trace trace_;
+    console::Trace trace_;
     int steps_ = 0;
 };

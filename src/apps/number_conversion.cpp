@@ -5,12 +5,12 @@
 #include "apps/conversion_observer.h"
 #include "apps/digit_alphabet.h"
 #include "apps/exact_conversion.h"
-#include "shell/console.h"
-#include "shell/console_colors.h"
-#include "shell/notice.h"
-#include "shell/trace.h"
+#include "console/console.h"
+#include "console/console_colors.h"
+#include "console/notice.h"
+#include "console/trace.h"
 
-using shell::endl;
+using console::endl;
 
 const char* rejectionEnding(char ch, int srcBase) {
     // Compare codes as signed bytes, whatever the signedness of char.
@@ -104,28 +104,28 @@ namespace {
 // Reads a base until one from 2 to 62 arrives; `rejected` answers the others.
 int readBase(void (*rejected)()) {
     int base = 0;
-    while (!shell::in().readInt(base) || base < 2 || base > 62) {
-        shell::in().discard();
+    while (!console::in().readInt(base) || base < 2 || base > 62) {
+        console::in().discard();
         rejected();
     }
     return base;
 }
 
 void rejectObjectiveBase() {
-    shell::out() << "\n\tThe objective base must between 2 and 62." << endl;
+    console::out() << "\n\tThe objective base must between 2 and 62." << endl;
     showNotice();
 }
 
 // The running sum of the value, then each division that makes a digit.
 class ConversionTrace : public ConversionObserver {
    public:
-    explicit ConversionTrace(shell::Trace& trace) : trace_(trace) {}
+    explicit ConversionTrace(console::Trace& trace) : trace_(trace) {}
 
     bool showing() const override { return trace_.showing(); }
     void added(char digit, int value, int srcBase, int power, long long term,
                long long sum) override {
         trace_.step([&] {
-            return shell::traceChar(digit) + " is " + std::to_string(value) + ": " +
+            return console::traceChar(digit) + " is " + std::to_string(value) + ": " +
                    std::to_string(value) + " x " + std::to_string(srcBase) + "^" +
                    std::to_string(power) + " = " + std::to_string(term) + ", sum " +
                    std::to_string(sum);
@@ -138,7 +138,7 @@ class ConversionTrace : public ConversionObserver {
             explained_ = true;
         }
         trace_.step([&] {
-            return shell::traceChar(digit) + " is " + std::to_string(value) + ": " + previous +
+            return console::traceChar(digit) + " is " + std::to_string(value) + ": " + previous +
                    " x " + std::to_string(srcBase) + " + " + std::to_string(value) + " = " + now;
         });
     }
@@ -153,15 +153,15 @@ class ConversionTrace : public ConversionObserver {
     void skipped(long long n) override { trace_.count(n); }
 
    private:
-    shell::Trace& trace_;
+    console::Trace& trace_;
     bool explained_ = false;
 };
 
 }  // namespace
 
 void NumberConversion() {
-    shell::Output& out = shell::out();
-    shell::Input& in = shell::in();
+    console::Output& out = console::out();
+    console::Input& in = console::in();
     out << "\n\t=====================Number System Conversion=====================" << endl;
     setCayonon5f();
     out << "\nTo convert a number from source base to objective base. Each base of a number is "
@@ -199,7 +199,7 @@ void NumberConversion() {
         if (flag == 1) in.discard();
     } while (flag == 1);
     // The value's steps follow the entry; the divisions follow the value.
-    shell::Trace trace;
+    console::Trace trace;
     trace.afterEntry();
     ConversionTrace steps(trace);
     ConversionObserver* observer = trace.on() ? &steps : nullptr;

@@ -1,11 +1,11 @@
 #include "apps/palindrome_number.h"
 
 #include "apps/digit_alphabet.h"
-#include "shell/console.h"
-#include "shell/console_colors.h"
-#include "shell/notice.h"
+#include "console/console.h"
+#include "console/console_colors.h"
+#include "console/notice.h"
 
-using shell::endl;
+using console::endl;
 
 bool isPalindrom(std::string str) {
     if (str.empty()) return true;
@@ -31,7 +31,7 @@ std::vector<PalindromeBase> palindromeBases(long long number) {
 }
 
 void palindromeNumber() {
-    shell::Output& out = shell::out();
+    console::Output& out = console::out();
     out << "\n\t=======================Palindrom Number=======================" << endl;
     setCayonon5f();
     out << "\nA palindrome number reads the same backward as forward, such as 121 and 232. Of "
@@ -51,7 +51,7 @@ void palindromeNumber() {
         out << "\n\tPlease input a number: ";
         setGreenon5f();
         long long number = 0;
-        while (!shell::in().readLongLong(number) || number < 0) showNotice();
+        while (!console::in().readLongLong(number) || number < 0) showNotice();
         setWhiteon5f();
         const std::vector<PalindromeBase> bases = palindromeBases(number);
         if (!bases.empty()) out << "\n\t" << number << " is a palindtrom nubmer at base: ";

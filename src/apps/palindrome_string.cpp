@@ -2,11 +2,11 @@
 
 #include "apps/line_dialogue.h"
 #include "apps/line_trace.h"
-#include "shell/console.h"
-#include "shell/console_colors.h"
-#include "shell/globals.h"
+#include "console/console.h"
+#include "console/console_colors.h"
+#include "stack/shared_stack.h"
 
-using shell::endl;
+using console::endl;
 
 bool isPalindromeLine(const std::string& str, SqStack<int>& stack, PalindromeObserver* observer) {
     const int j = static_cast<int>(str.size());
@@ -37,8 +37,8 @@ class PalindromeTrace : public PalindromeObserver {
     void compared(char popped, std::size_t position, char expected,
                   const SqStack<int>& stack) override {
         trace_.step([&] {
-            return "pop " + shell::traceChar(popped) + ", character " +
-                   std::to_string(position + 1) + " is " + shell::traceChar(expected) +
+            return "pop " + console::traceChar(popped) + ", character " +
+                   std::to_string(position + 1) + " is " + console::traceChar(expected) +
                    (popped == expected ? ": same  " : ": different  ") + byteStack(stack);
         });
     }
@@ -51,7 +51,7 @@ class PalindromeTrace : public PalindromeObserver {
 
 void palindromeString() {
     const EmptiedOnExit<int> scratch(s);
-    shell::Output& out = shell::out();
+    console::Output& out = console::out();
     out << "\n\t=======================Palindrome String=======================" << endl;
     setCayonon5f();
     out << "\nA palindrome string is a sequence of characters which reads the same backward as "
@@ -67,10 +67,10 @@ void palindromeString() {
             const bool yes = isPalindromeLine(str, s, trace.on() ? &observer : nullptr);
             trace.verdict(yes ? "a palindrome" : "not a palindrome");
             if (yes) {
-                shell::out() << "\n\tYES. It is a palindrome string." << endl;
+                console::out() << "\n\tYES. It is a palindrome string." << endl;
             } else {
                 setYellowon5f();
-                shell::out() << "\n\tNO. It is not a palindrome string." << endl;
+                console::out() << "\n\tNO. It is not a palindrome string." << endl;
                 setWhiteon5f();
             }
         });

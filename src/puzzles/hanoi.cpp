@@ -1,21 +1,21 @@
 #include "puzzles/hanoi.h"
 
-#include "shell/console.h"
-#include "shell/console_colors.h"
-#include "shell/globals.h"
-#include "shell/interrupt.h"
-#include "shell/notice.h"
-#include "shell/trace.h"
+#include "console/console.h"
+#include "console/console_colors.h"
+#include "console/interrupt.h"
+#include "console/notice.h"
+#include "console/trace.h"
+#include "puzzles/counter.h"
 
-using shell::endl;
+using console::endl;
 
 namespace {
 
 // Above this many disks the step count no longer fits a 32-bit signed number.
 constexpr int kMaxDisks = 31;
 
-void printMove(shell::Output& out, char from, char to) {
-    shell::checkpoint();
+void printMove(console::Output& out, char from, char to) {
+    console::checkpoint();
     ++cnt;
     out << "\tStep " << cnt << ": Move from " << from << " to " << to << endl;
 }
@@ -23,11 +23,11 @@ void printMove(shell::Output& out, char from, char to) {
 // Each move's recursion stack: the calls still open, the mover on top.
 class HanoiTrace : public HanoiObserver {
    public:
-    explicit HanoiTrace(shell::Trace& trace) : trace_(trace) {}
+    explicit HanoiTrace(console::Trace& trace) : trace_(trace) {}
 
     void moved(const SqStack<HanoiFrame>& frames) override {
         trace_.step([&] {
-            return "recursion stack " + shell::stackText(frames, [](const HanoiFrame& f) {
+            return "recursion stack " + console::stackText(frames, [](const HanoiFrame& f) {
                        return "hanoi(" + std::to_string(f.disks) + "," + f.from + "," + f.via +
                               "," + f.to + ")";
                    });
@@ -35,19 +35,19 @@ class HanoiTrace : public HanoiObserver {
     }
 
    private:
-    shell::Trace& trace_;
+    console::Trace& trace_;
 };
 
 }  // namespace
 
 void hanoi(int n, char A, char B, char C) {
-    shell::Output& out = shell::out();
+    console::Output& out = console::out();
     auto print = [&out](char from, char to) { printMove(out, from, to); };
     hanoiMoves(n, A, B, C, print);
 }
 
 void hanoi(int n, char A, char B, char C, HanoiObserver& observer) {
-    shell::Output& out = shell::out();
+    console::Output& out = console::out();
     SqStack<HanoiFrame> frames(10);
     auto print = [&out, &observer](char from, char to, const SqStack<HanoiFrame>& open) {
         printMove(out, from, to);
@@ -57,8 +57,8 @@ void hanoi(int n, char A, char B, char C, HanoiObserver& observer) {
 }
 
 void HanoiTower() {
-    shell::Output& out = shell::out();
-    shell::Input& in = shell::in();
+    console::Output& out = console::out();
+    console::Input& in = console::in();
     out << "\n\t========================Hanoi Tower Problem=======================" << endl;
     setCayonon5f();
     out << "\nYou have 3 rods and N disks of different sizes which can slide onto any tower.  "
@@ -73,7 +73,7 @@ void HanoiTower() {
     setGreenon5f();
     out << "\n\t  ================Press 8 to return to MENU===============  " << endl;
     setWhiteon5f();
-    shell::Trace trace;
+    console::Trace trace;
     HanoiTrace frames(trace);
     int number = 0;
     do {

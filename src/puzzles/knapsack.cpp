@@ -2,12 +2,13 @@
 
 #include <ctime>
 
-#include "shell/console.h"
-#include "shell/console_colors.h"
-#include "shell/globals.h"
-#include "shell/trace.h"
+#include "console/console.h"
+#include "console/console_colors.h"
+#include "console/trace.h"
+#include "puzzles/counter.h"
+#include "stack/shared_stack.h"
 
-using shell::endl;
+using console::endl;
 
 namespace {
 
@@ -83,7 +84,7 @@ namespace {
 // Each push and pop with the stack and its volume, and each solution.
 class KnapsackTrace : public KnapsackObserver {
    public:
-    explicit KnapsackTrace(shell::Trace& trace) : trace_(trace) {}
+    explicit KnapsackTrace(console::Trace& trace) : trace_(trace) {}
 
     void pushed(int volume, const SqStack<int>& stack, int held) override {
         trace_.step([&] { return "push " + std::to_string(volume) + "  " + state(stack, held); });
@@ -93,23 +94,23 @@ class KnapsackTrace : public KnapsackObserver {
     }
     void solved(long long count, const SqStack<int>& stack) override {
         trace_.step([&] {
-            return "solution " + std::to_string(count) + " found  " + shell::stackText(stack);
+            return "solution " + std::to_string(count) + " found  " + console::stackText(stack);
         });
     }
 
    private:
     static std::string state(const SqStack<int>& stack, int held) {
-        return shell::stackText(stack) + "  volume " + std::to_string(held);
+        return console::stackText(stack) + "  volume " + std::to_string(held);
     }
 
-    shell::Trace& trace_;
+    console::Trace& trace_;
 };
 
 void reportSearch(std::time_t start_time, std::time_t end_time) {
     setGreenon5f();
-    shell::out() << "\n\tThere are " << cnt
-                 << " solutions. Time used: " << static_cast<long long>(end_time - start_time)
-                 << endl;
+    console::out() << "\n\tThere are " << cnt
+                   << " solutions. Time used: " << static_cast<long long>(end_time - start_time)
+                   << endl;
     setWhiteon5f();
 }
 
@@ -117,7 +118,7 @@ void reportSearch(std::time_t start_time, std::time_t end_time) {
 
 void Knapsack() {
     const EmptiedOnExit<int> scratch(s);
-    shell::Output& out = shell::out();
+    console::Output& out = console::out();
     out << "\n\t=======================Knapsack Problem=======================" << endl;
     setCayonon5f();
     out << "A backpack has a volume of T. There are N items with volumes of W0, W1...Wn-1. Ask "
@@ -132,8 +133,8 @@ void Knapsack() {
     setGreenon5f();
     out << "\n\tPress ANY key to show the solutions." << endl;
     setWhiteon5f();
-    shell::in().discard();
-    shell::in().getChar();
+    console::in().discard();
+    console::in().getChar();
 
     int n = 6;
     int w[6] = {1, 8, 4, 3, 5, 2};
@@ -142,7 +143,7 @@ void Knapsack() {
     setCayonon5f();
     out << "Solutions of First Algorithm are: " << endl;
     setWhiteon5f();
-    shell::Trace trace;
+    console::Trace trace;
     KnapsackTrace steps(trace);
     std::time_t start_time = std::time(nullptr);
     if (trace.on())

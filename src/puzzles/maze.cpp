@@ -1,13 +1,12 @@
 #include "puzzles/maze.h"
 
+#include "console/console.h"
+#include "console/console_colors.h"
+#include "console/trace.h"
 #include "puzzles/maze_file.h"
 #include "puzzles/maze_search.h"
-#include "shell/console.h"
-#include "shell/console_colors.h"
-#include "shell/globals.h"
-#include "shell/trace.h"
 
-using shell::endl;
+using console::endl;
 
 namespace {
 
@@ -35,7 +34,7 @@ std::string cellText(mark cell) {
 // pops that number the road.
 class MazeTrace : public MazeObserver {
    public:
-    explicit MazeTrace(shell::Trace& trace) : trace_(trace) {}
+    explicit MazeTrace(console::Trace& trace) : trace_(trace) {}
 
     void pushed(mark cell, const SqStack<mark>& stack) override {
         trace_.step([&] { return "push " + cellText(cell) + "  " + stackOf(stack); });
@@ -58,16 +57,16 @@ class MazeTrace : public MazeObserver {
 
    private:
     static std::string stackOf(const SqStack<mark>& stack) {
-        return shell::stackText(stack, cellText);
+        return console::stackText(stack, cellText);
     }
 
-    shell::Trace& trace_;
+    console::Trace& trace_;
 };
 
 }  // namespace
 
 void mazeDataPrint() {
-    shell::Output& out = shell::out();
+    console::Output& out = console::out();
     for (int i = 0; i < kMazeRows; ++i) {
         out << "\t";
         for (int j = 0; j < kMazeCols; ++j) out << maze[i][j] << " ";
@@ -76,7 +75,7 @@ void mazeDataPrint() {
 }
 
 void mazePrint() {
-    shell::Output& out = shell::out();
+    console::Output& out = console::out();
     out << "\n\tRoad was found. Maze and Road are: \n" << endl;
     for (int i = 0; i < kMazeRows; ++i) {
         out << "\t";
@@ -98,8 +97,8 @@ void mazePrint() {
 
 void Maze() {
     const EmptiedOnExit<mark> road(S);
-    shell::Output& out = shell::out();
-    shell::Input& in = shell::in();
+    console::Output& out = console::out();
+    console::Input& in = console::in();
     int mazeData[kMazeRows][kMazeCols];
     for (int i = 0; i < kMazeRows; ++i)
         for (int j = 0; j < kMazeCols; ++j) mazeData[i][j] = kDefaultMaze[i][j];
@@ -118,7 +117,7 @@ void Maze() {
     out << "\n\tPress ENTER to show the road, others to load from maze.txt: ";
     setWhiteon5f();
     const int c = in.getChar();
-    shell::Trace trace;
+    console::Trace trace;
     if (c == '\n') {
         trace.afterEntry();
     } else if (LoadMazeData()) {

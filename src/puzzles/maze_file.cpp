@@ -8,9 +8,8 @@
 #include <istream>
 #include <system_error>
 
+#include "console/console.h"
 #include "puzzles/maze_search.h"
-#include "shell/console.h"
-#include "shell/globals.h"
 
 namespace {
 
@@ -180,7 +179,7 @@ bool LoadMazeData() {
         std::filesystem::path shown = std::filesystem::absolute(path, error);
         if (error) shown = path;
         std::fprintf(stderr, "sqstack: %s: %s\n", shown.string().c_str(), read.reason().c_str());
-        shell::out() << "\n\tFile maze.txt loaded failed." << shell::endl;
+        console::out() << "\n\tFile maze.txt loaded failed." << console::endl;
         return false;
     }
     for (int i = 0; i < kMazeRows; ++i)

@@ -1,5 +1,8 @@
 #include "puzzles/maze_search.h"
 
+SqStack<mark> S(10);
+int** maze = nullptr;
+
 const int kDefaultMaze[kMazeRows][kMazeCols] = {
     {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, {1, 0, 1, 0, 0, 0, 1, 0, 1, 1, 0, 1, 1, 1},
     {1, 0, 1, 0, 1, 0, 1, 0, 0, 0, 0, 0, 1, 1}, {1, 0, 0, 0, 1, 0, 0, 0, 1, 1, 1, 0, 0, 1},

@@ -3,7 +3,17 @@
 // global cell stack `S`.
 #pragma once
 
-#include "shell/globals.h"
+#include "stack/sqstack.h"
+
+// A maze cell.
+struct point {
+    int row;
+    int col;
+};
+typedef point mark;
+
+extern SqStack<mark> S;  // the search's cells: the road so far
+extern int** maze;       // row access to the running maze grid
 
 constexpr int kMazeRows = 12;
 constexpr int kMazeCols = 14;

@@ -2,15 +2,17 @@
 
 #include <ctime>
 
+#include "console/console.h"
+#include "console/console_colors.h"
+#include "console/notice.h"
+#include "console/progress.h"
+#include "console/trace.h"
 #include "puzzles/queen_search.h"
-#include "shell/console.h"
-#include "shell/console_colors.h"
-#include "shell/globals.h"
-#include "shell/notice.h"
-#include "shell/progress.h"
-#include "shell/trace.h"
 
-using shell::endl;
+using console::endl;
+
+int ChessBoard[100][100] = {};
+bool flag = true;
 
 namespace {
 
@@ -28,7 +30,7 @@ constexpr int kMaxTracedQueens = 8;
 // and each solution.
 class QueenTrace : public QueenObserver {
    public:
-    explicit QueenTrace(shell::Trace& trace) : trace_(trace) {}
+    explicit QueenTrace(console::Trace& trace) : trace_(trace) {}
 
     void pushed(const int* columns, int size, bool safe) override {
         trace_.step([&] {
@@ -48,10 +50,10 @@ class QueenTrace : public QueenObserver {
    private:
     static std::string column(int col) { return std::to_string(col + 1); }
     static std::string stack(const int* columns, int size) {
-        return shell::bracketed(columns, columns + size, column);
+        return console::bracketed(columns, columns + size, column);
     }
 
-    shell::Trace& trace_;
+    console::Trace& trace_;
 };
 
 }  // namespace
@@ -66,7 +68,7 @@ bool Queen_BFS(int N, int row) {
 }
 
 void printQ(int* Q, int n) {
-    shell::Output& out = shell::out();
+    console::Output& out = console::out();
     if (cnt > kPrintedSolutions) {
         if (cnt == kPrintedSolutions + 1) out << "\n\t........." << endl;
         return;
@@ -94,7 +96,7 @@ void initChessBoard(int n) {
 }
 
 void printChessBoardX(int row, int col) {
-    shell::Output& out = shell::out();
+    console::Output& out = console::out();
     for (int i = 0; i < row; ++i) {
         out << "\t";
         for (int j = 0; j < col; ++j) {
@@ -111,7 +113,7 @@ void printChessBoardX(int row, int col) {
 }
 
 void printChessBoard(int row, int col) {
-    shell::Output& out = shell::out();
+    console::Output& out = console::out();
     out << endl;
     for (int i = 0; i < row; ++i) {
         out << "\t";
@@ -130,8 +132,8 @@ void printChessBoard(int row, int col) {
 }
 
 void nQueens() {
-    shell::Output& out = shell::out();
-    shell::Input& in = shell::in();
+    console::Output& out = console::out();
+    console::Input& in = console::in();
     out << "\n\t=======================N Queens Problem=======================" << endl;
     setCayonon5f();
     out << "\nThe N-queen problem is the generalized problem of 8-queens or 4 queens' problem. "
@@ -149,7 +151,7 @@ void nQueens() {
 
     std::time_t start_time = std::time(nullptr);
     {
-        shell::ProgressScope progress(solutionsSoFar);
+        console::ProgressScope progress(solutionsSoFar);
         Queen_BFS(N, 0);
     }
     std::time_t end_time = std::time(nullptr);
@@ -162,7 +164,7 @@ void nQueens() {
 
     in.discard();
     cnt = 0;
-    shell::Trace trace;
+    console::Trace trace;
     QueenTrace steps(trace);
     const bool traced = trace.on() && N <= kMaxTracedQueens;
     if (traced)
@@ -171,7 +173,7 @@ void nQueens() {
         trace.note("boards above 8 by 8 are searched without a trace");
     start_time = std::time(nullptr);
     {
-        shell::ProgressScope progress(solutionsSoFar);
+        console::ProgressScope progress(solutionsSoFar);
         if (traced)
             Queen_Stack(N, 0, steps);
         else

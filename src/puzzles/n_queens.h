@@ -2,6 +2,12 @@
 // item 14. The searches themselves are in queen_search.h.
 #pragma once
 
+// The board of the solution being drawn: 1 where a queen stands.
+extern int ChessBoard[100][100];
+// The drawing style of the next board (letters or glyphs); it alternates from
+// one solution to the next and is never reset.
+extern bool flag;
+
 // Counts in `cnt` every placement of queens in rows row to N - 1 of an N x N
 // board (started as Queen_BFS(N, 0)) and prints each through printQ, in
 // lexicographic order. Always true.

@@ -1,5 +1,8 @@
 #include "puzzles/queen_search.h"
 
+int Q[20] = {};
+int top = -1;
+
 void Push(int col) {
     ++top;
     Q[top] = col;
@@ -39,7 +42,7 @@ struct Watched {
 // entries above where it started.
 template <typename Watch>
 void stackSearch(int N, int row, Watch& watch) {
-    shell::checkpoint();
+    console::checkpoint();
     for (int col = 0; col < N; ++col) {
         Push(col);
         const bool safe = Judgement();

@@ -2,8 +2,13 @@
 // generator and the stack search on the global column array `Q`.
 #pragma once
 
-#include "shell/globals.h"
-#include "shell/interrupt.h"
+#include "console/interrupt.h"
+#include "puzzles/counter.h"
+
+// The stack of queens: Q[0] to Q[top] hold the columns of the queens placed
+// so far, one per row; `top` is -1 when the stack is empty.
+extern int Q[20];
+extern int top;
 
 // The largest board the column array `Q` can hold.
 constexpr int kMaxQueens = 20;
@@ -22,7 +27,7 @@ namespace detail {
 
 template <typename OnSolution>
 void placeQueens(int N, int row, OnSolution& onSolution) {
-    shell::checkpoint();
+    console::checkpoint();
     if (row == N) {
         onSolution();
         return;

@@ -7,7 +7,7 @@
 #include <new>
 #include <type_traits>
 
-#include "shell/console.h"
+#include "console/console.h"
 
 // Told about each growth of a stack that has it installed (a view such as the
 // trace); the stack calls it after the array has grown.
@@ -75,12 +75,12 @@ class SqStack {
     // Writes the elements top first, ten to a line, each followed by a tab:
     // a line end, the lines, and a final line end.
     void print() {
-        shell::Output& out = shell::out();
+        console::Output& out = console::out();
         for (int i = 0; i < m_top; ++i) {
-            if (i % 10 == 0) out << shell::endl;
+            if (i % 10 == 0) out << console::endl;
             out << m_base[m_top - 1 - i] << '\t';
         }
-        out << shell::endl;
+        out << console::endl;
     }
 
    private:
@@ -128,4 +128,19 @@ class SqStack {
     int m_size;
     T m_spare{};  // what pop hands back on an empty stack
     StackGrowthObserver* m_growth = nullptr;
+};
+
+// Empties a stack that a demonstration uses as scratch when the demonstration
+// ends, however it ends: stopped by Ctrl-C it leaves the stack as its normal
+// end would.
+template <typename T>
+class EmptiedOnExit {
+   public:
+    explicit EmptiedOnExit(SqStack<T>& stack) : stack_(stack) {}
+    ~EmptiedOnExit() { stack_.clear(); }
+    EmptiedOnExit(const EmptiedOnExit&) = delete;
+    EmptiedOnExit& operator=(const EmptiedOnExit&) = delete;
+
+   private:
+    SqStack<T>& stack_;
 };

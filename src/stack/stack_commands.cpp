@@ -1,12 +1,14 @@
 #include "stack/stack_commands.h"
 
-#include "shell/console.h"
-#include "shell/console_colors.h"
-#include "shell/globals.h"
-#include "shell/notice.h"
-#include "shell/trace.h"
+#include "console/console.h"
+#include "console/console_colors.h"
+#include "console/notice.h"
+#include "console/trace.h"
+#include "stack/shared_stack.h"
 
-using shell::endl;
+using console::endl;
+
+extern const int initNum = 60;
 
 namespace {
 
@@ -31,26 +33,26 @@ class CommandTrace : public StackGrowthObserver {
         });
     }
     void pushed(int value) {
-        trace_.step([&] { return "push " + std::to_string(value) + "  " + shell::stackText(s); });
+        trace_.step([&] { return "push " + std::to_string(value) + "  " + console::stackText(s); });
     }
     void popped(int value) {
-        trace_.step([&] { return "pop " + std::to_string(value) + "  " + shell::stackText(s); });
+        trace_.step([&] { return "pop " + std::to_string(value) + "  " + console::stackText(s); });
     }
     void cleared(int dropped) {
         trace_.step([&] {
             return "clear: " + std::to_string(dropped) + " elements dropped, capacity " +
-                   std::to_string(s.capacity()) + " kept  " + shell::stackText(s);
+                   std::to_string(s.capacity()) + " kept  " + console::stackText(s);
         });
     }
     void finish() { trace_.finish(); }
 
    private:
-    shell::Trace trace_;
+    console::Trace trace_;
 };
 
 void heading(const char* text) {
     setGreenon5f();
-    shell::out() << text << endl;
+    console::out() << text << endl;
 }
 
 // The stack top first, then its size in light aqua.
@@ -58,7 +60,7 @@ void statusBlock() {
     setWhiteon5f();
     s.print();
     setCayonon5f();
-    shell::out() << "\n\tThe size of the stack is: " << s.size() << endl;
+    console::out() << "\n\tThe size of the stack is: " << s.size() << endl;
     setWhiteon5f();
 }
 
@@ -89,9 +91,9 @@ void showStack() {
 }
 
 void push() {
-    shell::out() << "\n\tPlease input a number: ";
+    console::out() << "\n\tPlease input a number: ";
     int number = 0;
-    while (!shell::in().readInt(number)) showNotice();
+    while (!console::in().readInt(number)) showNotice();
     CommandTrace trace;
     const bool pushed = s.push(number);
     if (pushed) trace.pushed(number);
@@ -115,8 +117,8 @@ void pop() {
     trace.popped(value);
     trace.finish();
     setGreenon5f();
-    shell::out() << "\n\tPop data " << value
-                 << " success. The current status of the stack is: " << endl;
+    console::out() << "\n\tPop data " << value
+                   << " success. The current status of the stack is: " << endl;
     statusBlock();
 }
 
@@ -128,7 +130,7 @@ void getTop() {
     int tmp = 0;
     s.getTop(tmp);
     setGreenon5f();
-    shell::out() << "\n\tThe top data of the stack is: " << tmp << "." << endl;
+    console::out() << "\n\tThe top data of the stack is: " << tmp << "." << endl;
     statusBlock();
 }
 

@@ -19,9 +19,14 @@
 #include <streambuf>
 #include <string>
 
-#include "shell/globals.h"
-#include "shell/session.h"
-#include "shell/trace.h"
+#include "apps/expression.h"
+#include "console/trace.h"
+#include "program/session.h"
+#include "puzzles/counter.h"
+#include "puzzles/maze_search.h"
+#include "puzzles/n_queens.h"
+#include "puzzles/queen_search.h"
+#include "stack/shared_stack.h"
 
 namespace {
 
@@ -162,11 +167,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     resetGlobals();
     // Inputs whose first byte is odd run traced, so the trace observers are
     // fuzzed along with the dialogues.
-    shell::setTraceMode(size > 0 && (data[0] & 1u) != 0);
+    console::setTraceMode(size > 0 && (data[0] & 1u) != 0);
     Sink sink;
     Source source(bytes, scriptSize, sink);
     std::istream in(&source);
     std::ostream out(&sink);
-    shell::runSession(in, out);
+    console::runSession(in, out);
     return 0;
 }

@@ -4,21 +4,21 @@
 #include <sstream>
 #include <string>
 
-#include "shell/console.h"
+#include "console/console.h"
 
 class ConsoleFixture {
    public:
-    explicit ConsoleFixture(const std::string& input = "", shell::OutputOptions options = {})
+    explicit ConsoleFixture(const std::string& input = "", console::OutputOptions options = {})
         : in_(input), session_(in_, out_, options) {}
 
     std::string output() {
         session_.output().flush();
         return out_.str();
     }
-    shell::Input& input() { return session_.input(); }
+    console::Input& input() { return session_.input(); }
 
    private:
     std::istringstream in_;
     std::ostringstream out_;
-    shell::ConsoleSession session_;
+    console::ConsoleSession session_;
 };

@@ -9,7 +9,7 @@
 #include "apps/palindrome_number.h"
 #include "apps/palindrome_string.h"
 #include "console_fixture.h"
-#include "shell/globals.h"
+#include "stack/shared_stack.h"
 
 namespace {
 
@@ -18,8 +18,8 @@ const std::string G = "\x1b[92;45m";
 const std::string C = "\x1b[96;45m";
 const std::string Y = "\x1b[93;45m";
 
-shell::OutputOptions coloured() {
-    shell::OutputOptions options;
+console::OutputOptions coloured() {
+    console::OutputOptions options;
     options.colours = true;
     return options;
 }

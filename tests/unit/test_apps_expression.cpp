@@ -5,7 +5,6 @@
 
 #include "apps/expression.h"
 #include "console_fixture.h"
-#include "shell/globals.h"
 
 namespace {
 
@@ -152,7 +151,7 @@ TEST(ExpressionDialogue, PopsOnlyWhatItPrintedAndEndsOnZero) {
     EXPECT_EQ("", console.input().pending());
     opval.clear();
     ConsoleFixture ended("1+\n");
-    EXPECT_THROW(Expression(), shell::EndOfInput);
+    EXPECT_THROW(Expression(), console::EndOfInput);
     opval.clear();
     opter.clear();
 }

@@ -70,7 +70,7 @@ TEST(PalindromeNumberDialogue, EndsAfterEightEightEight) {
         EXPECT_EQ("\n", console.input().pending()) << entry;  // the next line is not read
     }
     ConsoleFixture console("5\n");
-    EXPECT_THROW(palindromeNumber(), shell::EndOfInput);
+    EXPECT_THROW(palindromeNumber(), console::EndOfInput);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "apps/bracket_matching.h"
 #include "apps/palindrome_string.h"
 #include "console_fixture.h"
-#include "shell/globals.h"
+#include "stack/shared_stack.h"
 
 namespace {
 
@@ -86,9 +86,9 @@ TEST(TextDialogues, LeaveTheSharedStackEmpty) {
 
 TEST(TextDialogues, EndOfInputReachesTheCaller) {
     ConsoleFixture console("abc\n");
-    EXPECT_THROW(palindromeString(), shell::EndOfInput);
+    EXPECT_THROW(palindromeString(), console::EndOfInput);
     ConsoleFixture console2("abc\n");
-    EXPECT_THROW(BracketMatching(), shell::EndOfInput);
+    EXPECT_THROW(BracketMatching(), console::EndOfInput);
     s.clear();
 }
 

@@ -3,14 +3,15 @@
 #include <set>
 #include <string>
 
+#include "console/console.h"
+#include "console/console_colors.h"
+#include "console/platform/start_up.h"
 #include "console_fixture.h"
-#include "shell/console.h"
-#include "shell/console_colors.h"
 
 namespace {
 
-shell::OutputOptions coloured() {
-    shell::OutputOptions options;
+console::OutputOptions coloured() {
+    console::OutputOptions options;
     options.colours = true;
     return options;
 }
@@ -70,22 +71,22 @@ TEST(ConsoleColors, NothingIsWrittenWhenColoursAreOff) {
     ConsoleFixture console;
     for (const ColorSetter& setter : kColorSetters) setter.set();
     EXPECT_FALSE(color(0x5F));
-    shell::out().recolourWindow();
+    console::out().recolourWindow();
     EXPECT_EQ("", console.output());
 }
 
 TEST(ConsoleColors, ChangeAppliesAtItsPositionInTheText) {
     ConsoleFixture console("", coloured());
     setCayonon5f();
-    shell::out() << "\n\tno line end";
+    console::out() << "\n\tno line end";
     setWhiteon5f();
-    shell::out() << "after";
+    console::out() << "after";
     EXPECT_EQ("\x1b[96;45m\n\tno line end\x1b[97;45mafter", console.output());
 }
 
 TEST(ConsoleColors, RecolourWindowClearsToTheNormalColour) {
     ConsoleFixture console("", coloured());
-    shell::out().recolourWindow();
+    console::out().recolourWindow();
     EXPECT_EQ("\x1b[97;45m\x1b[2J\x1b[H", console.output());
 }
 
@@ -111,17 +112,17 @@ TEST(ConsoleColors, EnvironmentRules) {
         {"1", "1", "xterm", true, false},
     };
     for (const Case& c : kCases)
-        EXPECT_EQ(c.wanted, shell::coloursWanted(c.noColor, c.force, c.term, c.terminal))
+        EXPECT_EQ(c.wanted, console::coloursWanted(c.noColor, c.force, c.term, c.terminal))
             << (c.noColor ? c.noColor : "-") << " " << (c.force ? c.force : "-") << " "
             << (c.term ? c.term : "-") << " " << c.terminal;
 }
 
 TEST(ConsoleColors, GbkCodesets) {
     for (const char* name : {"GBK", "GB2312", "GB18030", "EUC-CN", "CP936"})
-        EXPECT_TRUE(shell::isGbkCodeset(name)) << name;
+        EXPECT_TRUE(console::isGbkCodeset(name)) << name;
     for (const char* name : {"UTF-8", "ANSI_X3.4-1968", "BIG5", "gbk", ""})
-        EXPECT_FALSE(shell::isGbkCodeset(name)) << name;
-    EXPECT_FALSE(shell::isGbkCodeset(nullptr));
+        EXPECT_FALSE(console::isGbkCodeset(name)) << name;
+    EXPECT_FALSE(console::isGbkCodeset(nullptr));
 }
 
 }  // namespace

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "console/input.h"
+#include "console/interrupt.h"
+#include "console/platform/streams.h"
 #include "console_fixture.h"
-#include "shell/input.h"
-#include "shell/interrupt.h"
-#include "shell/sink.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ TEST(Input, DiscardAfterAFailedNumber) {
 TEST(Input, DiscardBeforeAnyReadNeverWaits) {
     ConsoleFixture console("");
     console.input().discard();  // would throw if it tried to read
-    EXPECT_THROW(console.input().getChar(), shell::EndOfInput);
+    EXPECT_THROW(console.input().getChar(), console::EndOfInput);
 }
 
 TEST(Input, IntegerExtractionFollowsTheStream) {
@@ -108,7 +108,7 @@ TEST(Input, WordsAndCharacters) {
     EXPECT_EQ("34", word);
     EXPECT_EQ('\n', console.input().getChar());
     EXPECT_EQ('x', console.input().getChar());  // a last line without line end
-    EXPECT_THROW(console.input().getChar(), shell::EndOfInput);
+    EXPECT_THROW(console.input().getChar(), console::EndOfInput);
 }
 
 TEST(Input, BytesAboveAsciiComeThroughUnsigned) {
@@ -123,35 +123,35 @@ TEST(Input, EndOfInputIsSignalledAtEveryKindOfRead) {
     std::string word;
     {
         ConsoleFixture console("  \n\n");
-        EXPECT_THROW(console.input().readInt(v), shell::EndOfInput);
+        EXPECT_THROW(console.input().readInt(v), console::EndOfInput);
     }
     {
         ConsoleFixture console("");
-        EXPECT_THROW(console.input().readLongLong(w), shell::EndOfInput);
+        EXPECT_THROW(console.input().readLongLong(w), console::EndOfInput);
     }
     {
         ConsoleFixture console(" ");
-        EXPECT_THROW(console.input().readWord(word), shell::EndOfInput);
+        EXPECT_THROW(console.input().readWord(word), console::EndOfInput);
     }
     {
         ConsoleFixture console("");
-        EXPECT_THROW(console.input().readLine(), shell::EndOfInput);
+        EXPECT_THROW(console.input().readLine(), console::EndOfInput);
     }
     {
         // A number on a last line without a line end is still read.
         ConsoleFixture console("42");
         ASSERT_TRUE(console.input().readInt(v));
         EXPECT_EQ(42, v);
-        EXPECT_THROW(console.input().readInt(v), shell::EndOfInput);
+        EXPECT_THROW(console.input().readInt(v), console::EndOfInput);
     }
 }
 
 TEST(Input, PendingOutputIsFlushedBeforeWaiting) {
     std::istringstream in("1\n");
     std::ostringstream out;
-    shell::OutputOptions options;
-    shell::ConsoleSession session(in, out, options);
-    shell::out() << "prompt: ";
+    console::OutputOptions options;
+    console::ConsoleSession session(in, out, options);
+    console::out() << "prompt: ";
     EXPECT_EQ("", out.str());  // buffered for a pipe
     int v = 0;
     session.input().readInt(v);
@@ -191,11 +191,11 @@ TEST(Input, CarriageReturnBeforeALineEndIsDropped) {
 // An over-long line keeps its first kMaxLineBytes bytes; the line after it is
 // untouched.
 TEST(Input, OverLongLinesAreCut) {
-    const std::string head(shell::kMaxLineBytes, 'a');
+    const std::string head(console::kMaxLineBytes, 'a');
     ConsoleFixture console(head + std::string(1000, 'b') + "\r\nnext\n");
     EXPECT_EQ(head, console.input().readLine());
     EXPECT_EQ("next", console.input().readLine());
-    const std::string exact(shell::kMaxLineBytes - 1, 'c');
+    const std::string exact(console::kMaxLineBytes - 1, 'c');
     ConsoleFixture fits(exact + "d\n");
     EXPECT_EQ(exact + "d", fits.input().readLine());
 }
@@ -204,11 +204,11 @@ TEST(Input, OverLongLinesAreCut) {
 TEST(LineAssembler, LinesAcrossChunks) {
     std::string line;
     bool complete = true;
-    EXPECT_EQ(3u, shell::LineAssembler::take(line, "abc", 3, complete));
+    EXPECT_EQ(3u, console::LineAssembler::take(line, "abc", 3, complete));
     EXPECT_FALSE(complete);
-    EXPECT_EQ(3u, shell::LineAssembler::take(line, "d\r\nxy", 6, complete));
+    EXPECT_EQ(3u, console::LineAssembler::take(line, "d\r\nxy", 6, complete));
     EXPECT_TRUE(complete);
-    shell::LineAssembler::finish(line);
+    console::LineAssembler::finish(line);
     EXPECT_EQ("abcd\n", line);
 }
 
@@ -217,10 +217,10 @@ TEST(Input, InterruptStopsTheNextWait) {
     ConsoleFixture console("1\n2\n");
     int v = 0;
     ASSERT_TRUE(console.input().readInt(v));
-    shell::requestInterrupt();
+    console::requestInterrupt();
     EXPECT_EQ('\n', console.input().getChar());  // the buffered line needs no wait
-    EXPECT_THROW(console.input().getChar(), shell::Interrupted);
-    EXPECT_FALSE(shell::interruptPending());
+    EXPECT_THROW(console.input().getChar(), console::Interrupted);
+    EXPECT_FALSE(console::interruptPending());
     ASSERT_TRUE(console.input().readInt(v));
     EXPECT_EQ(2, v);
 }
@@ -228,7 +228,7 @@ TEST(Input, InterruptStopsTheNextWait) {
 // The platform's sources read chunks that end anywhere; a read that Ctrl-C
 // ends must not hand out the previous chunk again.
 TEST(ChunkLineSource, LinesFromChunksAndAnInterruptedRead) {
-    class Chunks : public shell::ChunkLineSource {
+    class Chunks : public console::ChunkLineSource {
        public:
         std::vector<std::string> chunks;  // "!" stands for a read that Ctrl-C ends
         std::size_t next = 0;
@@ -237,7 +237,7 @@ TEST(ChunkLineSource, LinesFromChunksAndAnInterruptedRead) {
         std::size_t readChunk(char* buffer, std::size_t size) override {
             if (next == chunks.size()) return 0;
             const std::string chunk = chunks[next++];
-            if (chunk == "!") throw shell::Interrupted();
+            if (chunk == "!") throw console::Interrupted();
             EXPECT_LE(chunk.size(), size);
             chunk.copy(buffer, chunk.size());
             return chunk.size();
@@ -249,7 +249,7 @@ TEST(ChunkLineSource, LinesFromChunksAndAnInterruptedRead) {
     EXPECT_EQ("abc\n", line);
     ASSERT_TRUE(source.readLine(line));
     EXPECT_EQ("de\n", line);
-    EXPECT_THROW(source.readLine(line), shell::Interrupted);
+    EXPECT_THROW(source.readLine(line), console::Interrupted);
     ASSERT_TRUE(source.readLine(line));
     EXPECT_EQ("g\n", line);  // the unfinished "f" went with the interrupted read
     ASSERT_TRUE(source.readLine(line));

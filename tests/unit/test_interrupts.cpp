@@ -2,11 +2,12 @@
 
 #include "apps/bracket_matching.h"
 #include "apps/palindrome_string.h"
+#include "console/interrupt.h"
 #include "console_fixture.h"
 #include "puzzles/knapsack.h"
 #include "puzzles/maze.h"
-#include "shell/globals.h"
-#include "shell/interrupt.h"
+#include "puzzles/maze_search.h"
+#include "stack/shared_stack.h"
 
 namespace {
 
@@ -32,8 +33,8 @@ TEST(Interrupted, ScratchStacksAreLeftEmpty) {
             S.push({i, i});
         }
         ConsoleFixture console("input that Ctrl-C keeps from being read\n");
-        shell::requestInterrupt();
-        EXPECT_THROW(c.run(), shell::Interrupted) << c.name;
+        console::requestInterrupt();
+        EXPECT_THROW(c.run(), console::Interrupted) << c.name;
         EXPECT_EQ(c.maze ? 15 : 0, s.size()) << c.name;
         EXPECT_EQ(c.maze ? 0 : 15, S.size()) << c.name;
     }

@@ -3,26 +3,27 @@
 #include <sstream>
 #include <string>
 
-#include "shell/output.h"
+#include "console/output.h"
+#include "console/platform/start_up.h"
 
 namespace {
 
 TEST(Output, Utf8ToGbk) {
-    EXPECT_EQ("\xCA\xE8\xD3\xB0", shell::utf8ToGbk("疏影"));
-    EXPECT_EQ("\xA3\xBA", shell::utf8ToGbk("："));  // full-width colon
-    EXPECT_EQ("abc\t$", shell::utf8ToGbk("abc\t$"));
+    EXPECT_EQ("\xCA\xE8\xD3\xB0", console::utf8ToGbk("疏影"));
+    EXPECT_EQ("\xA3\xBA", console::utf8ToGbk("："));  // full-width colon
+    EXPECT_EQ("abc\t$", console::utf8ToGbk("abc\t$"));
     const std::string row = "\t$       1. 创建顺序栈              2. 显示顺序栈             $";
-    EXPECT_EQ(63u, shell::utf8ToGbk(row).size());
+    EXPECT_EQ(63u, console::utf8ToGbk(row).size());
     const std::string banner = "\t========================疏影横斜水清浅========================";
-    EXPECT_EQ(63u, shell::utf8ToGbk(banner).size());
+    EXPECT_EQ(63u, console::utf8ToGbk(banner).size());
 }
 
 TEST(Output, ProgramTextsAreTranscodedUserBytesAreNot) {
     std::ostringstream sink;
     {
-        shell::OutputOptions options;
+        console::OutputOptions options;
         options.gbk = true;
-        shell::Output out(sink, options);
+        console::Output out(sink, options);
         out << "影" << std::string("影");
     }
     EXPECT_EQ(
@@ -34,12 +35,12 @@ TEST(Output, ProgramTextsAreTranscodedUserBytesAreNot) {
 TEST(Output, Glyphs) {
     std::ostringstream utf8Sink, gbkSink;
     {
-        shell::Output utf8(utf8Sink);
+        console::Output utf8(utf8Sink);
         utf8.glyph(true);
         utf8.glyph(false);
-        shell::OutputOptions options;
+        console::OutputOptions options;
         options.gbk = true;
-        shell::Output gbk(gbkSink, options);
+        console::Output gbk(gbkSink, options);
         gbk.glyph(true);
         gbk.glyph(false);
     }
@@ -50,7 +51,7 @@ TEST(Output, Glyphs) {
 TEST(Output, NumbersInTheStreamsDefaultFormat) {
     std::ostringstream sink;
     {
-        shell::Output out(sink);
+        console::Output out(sink);
         out << 3.5 << ' ' << 1.0 / 3 << ' ' << 14.0 << ' ' << 1e20 << ' ' << -7 << ' '
             << 9223372036854775807LL << ' ';
         out.padded(7, 2);
@@ -70,10 +71,10 @@ TEST(Output, TextWaitsForAFlushPulsesFlushOnlyOnATerminal) {
     };
     for (const Case& c : {Case{true, "one\ntwo"}, Case{false, ""}}) {
         std::ostringstream sink;
-        shell::OutputOptions options;
+        console::OutputOptions options;
         options.terminal = c.terminal;
-        shell::Output out(sink, options);
-        out << "one" << shell::endl << "two";
+        console::Output out(sink, options);
+        out << "one" << console::endl << "two";
         EXPECT_EQ("", sink.str()) << "line ends alone flush nothing";
         out.pulse();
         EXPECT_EQ(c.afterPulse, sink.str());
@@ -98,9 +99,9 @@ TEST(Output, HandBack) {
     };
     for (const Case& c : kCases) {
         std::ostringstream sink;
-        shell::OutputOptions options;
+        console::OutputOptions options;
         options.colours = c.colours;
-        shell::Output out(sink, options);
+        console::Output out(sink, options);
         out << c.text;
         out.handBack(c.endLine);
         EXPECT_EQ(c.expected, sink.str()) << c.text << c.endLine;
@@ -110,9 +111,9 @@ TEST(Output, HandBack) {
 // A colour change is no text: a line end just before it still counts.
 TEST(Output, ColourSequencesLeaveTheLinePosition) {
     std::ostringstream sink;
-    shell::OutputOptions options;
+    console::OutputOptions options;
     options.colours = true;
-    shell::Output out(sink, options);
+    console::Output out(sink, options);
     out << "done\n";
     out.setAttribute(0x5A);
     EXPECT_TRUE(out.atLineStart());
@@ -123,27 +124,27 @@ TEST(Output, ColourSequencesLeaveTheLinePosition) {
 
 // A sink that fails: the error reaches the caller once; later text is dropped.
 TEST(Output, FailedWritesThrowOnceThenDrop) {
-    class Broken : public shell::Sink {
+    class Broken : public console::Sink {
        public:
         void write(const char*, std::size_t) override {
             ++calls;
-            throw shell::OutputError(28);
+            throw console::OutputError(28);
         }
         int calls = 0;
     } broken;
     {
-        shell::Output out(broken);
+        console::Output out(broken);
         out << "text";
         try {
             out.flush();
             FAIL() << "no error";
-        } catch (const shell::OutputError& e) {
+        } catch (const console::OutputError& e) {
             EXPECT_EQ(28, e.error());
         }
         out << "more";
         out.flush();
         out << std::string(1 << 17, 'x');  // a write too large for the buffer
-    }  // the destructor's flush neither throws nor writes
+    }                                      // the destructor's flush neither throws nor writes
     EXPECT_EQ(1, broken.calls);
 }
 
@@ -151,7 +152,7 @@ TEST(Output, LargeWritesKeepTheirOrder) {
     std::ostringstream sink;
     std::string big(200000, 'x');
     {
-        shell::Output out(sink);
+        console::Output out(sink);
         out << "a" << big << "b";
     }
     EXPECT_EQ("a" + big + "b", sink.str());

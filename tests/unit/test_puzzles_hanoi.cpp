@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "console_fixture.h"
+#include "puzzles/counter.h"
 #include "puzzles/hanoi.h"
-#include "shell/globals.h"
 
 namespace {
 

@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "console_fixture.h"
+#include "puzzles/counter.h"
 #include "puzzles/knapsack.h"
-#include "shell/globals.h"
+#include "stack/shared_stack.h"
 
 namespace {
 

@@ -17,7 +17,6 @@
 #include "puzzles/maze.h"
 #include "puzzles/maze_file.h"
 #include "puzzles/maze_search.h"
-#include "shell/globals.h"
 
 namespace {
 

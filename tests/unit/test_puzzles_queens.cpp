@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "console_fixture.h"
+#include "puzzles/counter.h"
 #include "puzzles/n_queens.h"
 #include "puzzles/queen_search.h"
-#include "shell/globals.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <tuple>
 #include <vector>
 
+#include "console/trace.h"
 #include "console_fixture.h"
-#include "shell/globals.h"
-#include "shell/trace.h"
+#include "stack/shared_stack.h"
 #include "stack/sqstack.h"
 #include "stack/stack_commands.h"
 #include "trace_mode.h"
@@ -25,7 +25,7 @@ std::string line(const std::string& text) {
 
 TEST(Trace, OffWritesNothingAndDescribesNothing) {
     ConsoleFixture console;
-    shell::Trace trace;
+    console::Trace trace;
     bool described = false;
     trace.afterEntry();
     trace.step([&] {
@@ -43,7 +43,7 @@ TEST(Trace, OffWritesNothingAndDescribesNothing) {
 TEST(Trace, LinesAfterAnEntryStartOnALineOfTheirOwn) {
     TraceModeOn mode;
     ConsoleFixture console;
-    shell::Trace trace;
+    console::Trace trace;
     trace.afterEntry();
     trace.afterEntry();  // still one line end
     trace.step([] { return std::string("push 5  [5]"); });
@@ -54,10 +54,10 @@ TEST(Trace, LinesAfterAnEntryStartOnALineOfTheirOwn) {
 
 TEST(Trace, EachLineInItsOwnColourThenTheNormalOne) {
     TraceModeOn mode;
-    shell::OutputOptions options;
+    console::OutputOptions options;
     options.colours = true;
     ConsoleFixture console("", options);
-    shell::Trace trace;
+    console::Trace trace;
     trace.afterEntry();
     trace.step([] { return std::string("a"); });
     trace.note("b");
@@ -80,7 +80,7 @@ TEST(Trace, FourHundredLinesThenTheExactCount) {
     };
     for (const auto& c : kCases) {
         ConsoleFixture console;
-        shell::Trace trace;
+        console::Trace trace;
         int described = 0;
         for (int i = 1; i <= c.steps; ++i)
             trace.step([&] {
@@ -105,7 +105,7 @@ TEST(Trace, FourHundredLinesThenTheExactCount) {
 TEST(Trace, ANoteNeedsRoomForAStepAfterIt) {
     TraceModeOn mode;
     ConsoleFixture console;
-    shell::Trace trace;
+    console::Trace trace;
     for (int i = 0; i < 398; ++i) trace.step([] { return std::string("s"); });
     trace.note("shown");      // line 399
     trace.note("not shown");  // would leave no room for a step
@@ -117,31 +117,31 @@ TEST(Trace, ANoteNeedsRoomForAStepAfterIt) {
 }
 
 TEST(Trace, BytesAndStacks) {
-    EXPECT_EQ("a", shell::traceChar('a'));
-    EXPECT_EQ("~", shell::traceChar('~'));
-    EXPECT_EQ("\\n", shell::traceChar('\n'));
-    EXPECT_EQ("\\x20", shell::traceChar(' '));
-    EXPECT_EQ("\\x00", shell::traceChar('\0'));
-    EXPECT_EQ("\\x7f", shell::traceChar('\x7f'));
-    EXPECT_EQ("\\xff", shell::traceChar('\xff'));
+    EXPECT_EQ("a", console::traceChar('a'));
+    EXPECT_EQ("~", console::traceChar('~'));
+    EXPECT_EQ("\\n", console::traceChar('\n'));
+    EXPECT_EQ("\\x20", console::traceChar(' '));
+    EXPECT_EQ("\\x00", console::traceChar('\0'));
+    EXPECT_EQ("\\x7f", console::traceChar('\x7f'));
+    EXPECT_EQ("\\xff", console::traceChar('\xff'));
 
     SqStack<int> stack(2);
-    EXPECT_EQ("[]", shell::stackText(stack));
+    EXPECT_EQ("[]", console::stackText(stack));
     for (int v : {3, 7, 2}) stack.push(v);  // grows past its capacity
-    EXPECT_EQ("[3 7 2]", shell::stackText(stack));
+    EXPECT_EQ("[3 7 2]", console::stackText(stack));
     stack.pop();
-    EXPECT_EQ("[3 7]", shell::stackText(stack));
-    EXPECT_EQ("[#3 #7]", shell::stackText(stack, [](int v) { return "#" + std::to_string(v); }));
+    EXPECT_EQ("[3 7]", console::stackText(stack));
+    EXPECT_EQ("[#3 #7]", console::stackText(stack, [](int v) { return "#" + std::to_string(v); }));
 
     // A huge stack: its top kMostShownElements after the number of the others.
     SqStack<int> huge(10);
     for (int v = 1; v <= 1000; ++v) huge.push(v);
-    const std::string all = shell::stackText(huge);
+    const std::string all = console::stackText(huge);
     EXPECT_EQ(0u, all.find("[1 2 3 "));
     EXPECT_EQ(all.size() - 10, all.find(" 999 1000]"));
     huge.push(1001);
     huge.push(1002);
-    const std::string cut = shell::stackText(huge);
+    const std::string cut = console::stackText(huge);
     EXPECT_EQ(0u, cut.find("[... (2 more) 3 4 5 "));
     EXPECT_EQ(cut.size() - 10, cut.find("1001 1002]"));
 }
@@ -175,7 +175,7 @@ TEST(SqStack, TellsItsGrowthObserverOfEachGrowthOnly) {
 
 TEST(StackCommandTrace, PopIsTracedBeforeItsGreenHeading) {
     TraceModeOn mode;
-    shell::OutputOptions options;
+    console::OutputOptions options;
     options.colours = true;
     s.clear();
     s.push(5);

@@ -10,13 +10,14 @@
 #include "apps/expression.h"
 #include "apps/number_conversion.h"
 #include "apps/palindrome_string.h"
+#include "console/interrupt.h"
 #include "console_fixture.h"
+#include "puzzles/counter.h"
 #include "puzzles/hanoi.h"
 #include "puzzles/knapsack.h"
 #include "puzzles/maze_search.h"
 #include "puzzles/queen_search.h"
-#include "shell/globals.h"
-#include "shell/interrupt.h"
+#include "stack/shared_stack.h"
 
 namespace {
 
@@ -212,10 +213,10 @@ TEST(ObservedQueens, SameCountsEveryPushPopped) {
 TEST(ObservedQueens, CtrlCLeavesTheStackWhereItWas) {
     QueenLog log;
     top = -1;
-    shell::requestInterrupt();
-    EXPECT_THROW(Queen_Stack(6, 0, log), shell::Interrupted);
+    console::requestInterrupt();
+    EXPECT_THROW(Queen_Stack(6, 0, log), console::Interrupted);
     EXPECT_EQ(-1, top);
-    EXPECT_FALSE(shell::interruptPending());
+    EXPECT_FALSE(console::interruptPending());
 }
 
 class HanoiLog : public HanoiObserver {

@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "shell/console.h"
-#include "shell/console_colors.h"
-#include "shell/interrupt.h"
-#include "shell/session.h"
-#include "shell/windows_console.h"
+#include "console/console.h"
+#include "console/console_colors.h"
+#include "console/interrupt.h"
+#include "console/platform/windows_console.h"
+#include "program/session.h"
 
 namespace {
 
-using shell::windows::Console;
+using console::windows::Console;
 
 // Records what the program does to the console and plays typed text back.
 class FakeConsole : public Console {
@@ -29,7 +29,7 @@ class FakeConsole : public Console {
 
     bool write(const char16_t* text, std::size_t n) override {
         if (failWrites) return false;
-        const std::string utf8 = shell::windows::utf16ToUtf8(text, n);
+        const std::string utf8 = console::windows::utf16ToUtf8(text, n);
         screen += utf8;
         if (!events.empty() && events.back().rfind("text:", 0) == 0)
             events.back() += utf8;
@@ -44,7 +44,7 @@ class FakeConsole : public Console {
         if (typed.empty()) return Read::kEnded;
         Typed next = typed.front();
         typed.pop_front();
-        if (next.result == Read::kInterrupted) shell::requestInterrupt();
+        if (next.result == Read::kInterrupted) console::requestInterrupt();
         if (next.result != Read::kText) return next.result;
         got = next.text.size() < capacity ? next.text.size() : capacity;
         next.text.copy(buffer, got);
@@ -111,14 +111,14 @@ TEST(WindowsConsole, StartUpDecisions) {
         {"pipe, a TERM alone", false, 0, 1252, nullptr, nullptr, "xterm", false, false},
     };
     for (const Case& c : kCases) {
-        shell::windows::StartUp startUp;
+        console::windows::StartUp startUp;
         startUp.outputIsConsole = c.console;
         startUp.consoleOutputCodePage = c.consoleCodePage;
         startUp.ansiCodePage = c.ansiCodePage;
         startUp.noColor = c.noColor;
         startUp.cliColorForce = c.force;
         startUp.term = c.term;
-        const shell::OutputOptions options = shell::windows::decideOutput(startUp);
+        const console::OutputOptions options = console::windows::decideOutput(startUp);
         EXPECT_EQ(c.colours, options.colours) << c.what;
         EXPECT_EQ(c.gbk, options.gbk) << c.what;
         EXPECT_EQ(c.console, options.terminal) << c.what;
@@ -137,8 +137,8 @@ TEST(WindowsConsole, Utf8AndUtf16) {
         {"\xF0\x9F\x98\x80", u"\xD83D\xDE00"},  // beyond the first plane: a surrogate pair
     };
     for (const auto& c : kBoth) {
-        EXPECT_EQ(c.utf16, shell::windows::utf8ToUtf16(c.utf8.data(), c.utf8.size())) << c.utf8;
-        EXPECT_EQ(c.utf8, shell::windows::utf16ToUtf8(c.utf16.data(), c.utf16.size())) << c.utf8;
+        EXPECT_EQ(c.utf16, console::windows::utf8ToUtf16(c.utf8.data(), c.utf8.size())) << c.utf8;
+        EXPECT_EQ(c.utf8, console::windows::utf16ToUtf8(c.utf16.data(), c.utf16.size())) << c.utf8;
     }
     const struct {
         std::string utf8;
@@ -152,12 +152,12 @@ TEST(WindowsConsole, Utf8AndUtf16) {
         {"\xFF", u"\xFFFD"},
     };
     for (const auto& c : kMalformed)
-        EXPECT_EQ(c.utf16, shell::windows::utf8ToUtf16(c.utf8.data(), c.utf8.size()));
+        EXPECT_EQ(c.utf16, console::windows::utf8ToUtf16(c.utf8.data(), c.utf8.size()));
     const std::u16string lone[] = {u"a\xD83D", u"\xDE00z", u"\xD83D\xD83D\xDE00"};
     const std::string loneUtf8[] = {"a\xEF\xBF\xBD", "\xEF\xBF\xBDz",
                                     "\xEF\xBF\xBD\xF0\x9F\x98\x80"};
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(loneUtf8[i], shell::windows::utf16ToUtf8(lone[i].data(), lone[i].size()));
+        EXPECT_EQ(loneUtf8[i], console::windows::utf16ToUtf8(lone[i].data(), lone[i].size()));
 }
 
 TEST(WindowsConsole, WholeCharactersOnly) {
@@ -180,7 +180,7 @@ TEST(WindowsConsole, WholeCharactersOnly) {
         {"\xFF", 1},
     };
     for (const auto& c : kCases)
-        EXPECT_EQ(c.whole, shell::windows::wholeUtf8Prefix(c.bytes.data(), c.bytes.size()))
+        EXPECT_EQ(c.whole, console::windows::wholeUtf8Prefix(c.bytes.data(), c.bytes.size()))
             << c.bytes.size();
 }
 
@@ -198,20 +198,20 @@ TEST(WindowsConsole, CtrlZEndsTheInput) {
     };
     for (const auto& c : kCases) {
         std::string line = c.line;
-        EXPECT_EQ(c.cut, shell::windows::cutAtEndOfInput(line)) << c.line;
+        EXPECT_EQ(c.cut, console::windows::cutAtEndOfInput(line)) << c.line;
         EXPECT_EQ(c.rest, line) << c.line;
     }
 }
 
 TEST(WindowsConsoleSink, CharactersCutByTheBufferAreWrittenWhole) {
     FakeConsole console;
-    shell::windows::ConsoleSink sink(console);
+    console::windows::ConsoleSink sink(console);
     const std::string text = "a疏影";
     for (char c : text) sink.write(&c, 1);
     EXPECT_EQ(text, console.screen);
     EXPECT_EQ(3, console.writes);  // 'a', then each character once it is complete
     console.failWrites = true;
-    EXPECT_THROW(sink.write("x", 1), shell::OutputError);
+    EXPECT_THROW(sink.write("x", 1), console::OutputError);
 }
 
 // Colours on a console are the console's own attributes, set where they stand
@@ -230,25 +230,25 @@ TEST(WindowsConsoleSink, ColoursAreConsoleAttributes) {
     for (const Case& c : kCases) {
         FakeConsole console;
         {
-            shell::OutputOptions options;
+            console::OutputOptions options;
             options.colours = c.colours;
             options.terminal = true;
-            shell::ConsoleSession session(
-                std::make_unique<shell::windows::ConsoleLineSource>(console, false),
-                std::make_unique<shell::windows::ConsoleSink>(console), options);
-            shell::out().recolourWindow();
-            shell::out() << "\n\tone ";
+            console::ConsoleSession session(
+                std::make_unique<console::windows::ConsoleLineSource>(console, false),
+                std::make_unique<console::windows::ConsoleSink>(console), options);
+            console::out().recolourWindow();
+            console::out() << "\n\tone ";
             setCayonon5f();
-            shell::out() << "two";
+            console::out() << "two";
             setWhiteon5f();
-            shell::out().handBack();
+            console::out().handBack();
         }
         EXPECT_EQ(c.events, console.events) << c.colours;
         EXPECT_EQ(std::string::npos, console.screen.find('\x1b'));
     }
 }
 
-std::vector<std::string> readAll(shell::LineSource& source) {
+std::vector<std::string> readAll(console::LineSource& source) {
     std::vector<std::string> lines;
     std::string line;
     while (source.readLine(line)) lines.push_back(line);
@@ -276,7 +276,7 @@ TEST(WindowsConsoleLineSource, LinesAsTheyWereTyped) {
     for (const auto& c : kCases) {
         FakeConsole console;
         for (const auto& r : c.reads) console.type(r);
-        shell::windows::ConsoleLineSource source(console, c.gbk);
+        console::windows::ConsoleLineSource source(console, c.gbk);
         EXPECT_EQ(c.lines, readAll(source)) << c.what;
     }
 }
@@ -286,11 +286,11 @@ TEST(WindowsConsoleLineSource, CtrlCBreaksTheWait) {
     console.type(u"1\r\n");
     console.typed.push_back({Console::Read::kInterrupted, u""});
     console.type(u"2\r\n");
-    shell::windows::ConsoleLineSource source(console, false);
+    console::windows::ConsoleLineSource source(console, false);
     std::string line;
     ASSERT_TRUE(source.readLine(line));
-    EXPECT_THROW(source.readLine(line), shell::Interrupted);
-    EXPECT_FALSE(shell::interruptPending());
+    EXPECT_THROW(source.readLine(line), console::Interrupted);
+    EXPECT_FALSE(console::interruptPending());
     ASSERT_TRUE(source.readLine(line));
     EXPECT_EQ("2\n", line);
 }
@@ -299,7 +299,7 @@ TEST(WindowsConsoleLineSource, TypeAheadIsDropped) {
     FakeConsole console;
     console.type(u"1\r\n2\r\n");
     console.type(u"3\r\n");
-    shell::windows::ConsoleLineSource source(console, false);
+    console::windows::ConsoleLineSource source(console, false);
     std::string line;
     ASSERT_TRUE(source.readLine(line));
     source.dropTypeAhead();
@@ -313,7 +313,7 @@ TEST(WindowsConsole, WholeSessionOnAConsole) {
     const std::string script = "abc\n2\n\n16\n\n";
     std::istringstream pipedIn(script);
     std::ostringstream pipedOut;
-    shell::runSession(pipedIn, pipedOut);
+    console::runSession(pipedIn, pipedOut);
 
     FakeConsole console;
     console.typedAhead = false;  // each line typed when the program waits for it
@@ -326,14 +326,14 @@ TEST(WindowsConsole, WholeSessionOnAConsole) {
             typed += static_cast<char16_t>(c);
         }
     }
-    shell::OutputOptions options;
+    console::OutputOptions options;
     options.colours = options.terminal = true;
     int status = -1;
     {
-        shell::ConsoleSession session(
-            std::make_unique<shell::windows::ConsoleLineSource>(console, false),
-            std::make_unique<shell::windows::ConsoleSink>(console), options);
-        status = shell::runSession(session);
+        console::ConsoleSession session(
+            std::make_unique<console::windows::ConsoleLineSource>(console, false),
+            std::make_unique<console::windows::ConsoleSink>(console), options);
+        status = console::runSession(session);
     }
     EXPECT_EQ(0, status);
     EXPECT_EQ(pipedOut.str(), console.screen);

@@ -1,0 +1,59 @@
+#include "console/console.h"
+
+#include <iostream>
+
+namespace console {
+
+namespace {
+
+Output* currentOut = nullptr;
+Input* currentIn = nullptr;
+
+Output& fallbackOut() {
+    static Output plain(std::cout);
+    return plain;
+}
+
+}  // namespace
+
+Output& out() {
+    return currentOut != nullptr ? *currentOut : fallbackOut();
+}
+
+Input& in() {
+    if (currentIn != nullptr) return *currentIn;
+    static StreamLineSource standardInput(std::cin);
+    static Input plain(standardInput, &fallbackOut());
+    return plain;
+}
+
+ConsoleSession::ConsoleSession(std::istream& source, std::ostream& sink, OutputOptions options)
+    : ConsoleSession(std::make_unique<StreamLineSource>(source), std::make_unique<StreamSink>(sink),
+                     options) {}
+
+ConsoleSession::ConsoleSession(std::unique_ptr<LineSource> source, std::unique_ptr<Sink> sink,
+                               OutputOptions options)
+    : source_(std::move(source)),
+      sink_(std::move(sink)),
+      output_(*sink_, options),
+      input_(*source_, &output_),
+      previousOut_(currentOut),
+      previousIn_(currentIn) {
+    currentOut = &output_;
+    currentIn = &input_;
+}
+
+ConsoleSession::~ConsoleSession() {
+    try {
+        output_.flush();
+    } catch (const OutputError&) {
+    }
+    currentOut = previousOut_;
+    currentIn = previousIn_;
+}
+
+void finishAtEndOfInput() {
+    out().handBack(true);
+}
+
+}  // namespace console

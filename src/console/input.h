@@ -1,0 +1,65 @@
+// The input layer: the only reader of the program's input. It fetches one
+// line at a time, so its buffer holds at most the rest of the line fetched
+// last. Formatted reads follow the standard stream's rules (leading white
+// space and empty lines skipped, "12abc" yields 12 and leaves "abc", a value
+// too large for the type fails). When no more input can come, every read
+// throws EndOfInput; after Ctrl-C, a read that would wait throws Interrupted.
+#pragma once
+
+#include <cstddef>
+#include <iosfwd>
+#include <stdexcept>
+#include <string>
+
+#include "console/platform/streams.h"
+
+namespace console {
+
+class Output;
+
+// Thrown by the input layer when the input has ended; only main and tests
+// catch it.
+class EndOfInput : public std::runtime_error {
+   public:
+    EndOfInput() : std::runtime_error("end of input") {}
+};
+
+class Input {
+   public:
+    // `tie` is flushed before the layer waits for a new line.
+    Input(LineSource& source, Output* tie);
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+
+    // Drops what is left of the current line. Never reads, never waits.
+    void discard() { pos_ = line_.size(); }
+    // The next byte (0-255), fetching a line when the buffer is empty.
+    int getChar();
+    // `std::getline`: the rest of the current line (or the next line when the
+    // buffer is empty), without its line end.
+    std::string readLine();
+    // `cin >> word`: skips white space, then takes bytes up to the next one.
+    void readWord(std::string& word);
+    // `cin >> value`: false when no number stands there or it does not fit.
+    bool readInt(int& value);
+    bool readLongLong(long long& value);
+
+    // Drops the lines a user typed ahead on a terminal (never piped input).
+    void dropTypeAhead() { source_.dropTypeAhead(); }
+
+    // What is left of the current line (for tests).
+    std::string pending() const { return line_.substr(pos_); }
+
+   private:
+    void fetchLine();
+    // Skips white space, fetching lines as needed.
+    void skipSpace();
+    bool readInteger(long long min, long long max, long long& value);
+
+    LineSource& source_;
+    Output* tie_;
+    std::string line_;
+    std::size_t pos_ = 0;
+};
+
+}  // namespace console

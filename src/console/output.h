@@ -1,0 +1,95 @@
+// The output layer: every byte the program shows goes through one Output.
+// It applies colour (as ANSI sequences, or through the console where colours
+// are not text, only when the console decided colours are on) and encoding
+// (program texts are UTF-8 in the sources and are written as GBK under a GBK
+// locale), and buffers: the text goes out when the buffer fills, before every
+// read and at the end, and on a terminal also on every pulse (about 30 times a
+// second while a demonstration runs), so text appears as it is made without a
+// system call per line.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "console/platform/streams.h"
+
+namespace console {
+
+// Ends a line, like std::endl.
+struct EndLine {};
+inline constexpr EndLine endl{};
+
+class Output {
+   public:
+    explicit Output(std::ostream& stream, OutputOptions options = {});
+    explicit Output(Sink& sink, OutputOptions options = {});
+    ~Output();
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
+
+    // A program text (a literal of the sources): transcoded in GBK mode.
+    Output& operator<<(const char* text);
+    // Bytes that came from the user or were computed: written unchanged.
+    Output& operator<<(const std::string& bytes);
+    Output& operator<<(char c);
+    Output& operator<<(int v) { return integer(v); }
+    Output& operator<<(long v) { return integer(v); }
+    Output& operator<<(long long v) { return integer(v); }
+    // A double in the stream's default format (%g, six significant digits).
+    Output& operator<<(double v);
+    Output& operator<<(EndLine);
+
+    // `value` right-aligned in a field of at least `width` characters.
+    void padded(long long value, int width);
+    // A board or maze cell glyph, two columns wide: "■" when `filled`, else "□".
+    void glyph(bool filled);
+    // Writes the colour sequence of a console attribute (see console_colors.h).
+    // Returns whether a sequence was written.
+    bool setAttribute(unsigned attribute);
+    // Colours the whole window in the normal colour and homes the cursor.
+    void recolourWindow();
+    // The end of the program's text: hands the terminal back its default
+    // colours when colours are on (the reset, then a line end when the text did
+    // not end a line), writes a line end anyway when `endLine`, and flushes.
+    void handBack(bool endLine = false);
+
+    void write(const char* bytes, std::size_t n);
+    // Writes out everything buffered; throws OutputError when that fails.
+    void flush();
+    // A pulse while a demonstration runs: on a terminal, writes out what waits.
+    void pulse() {
+        if (options_.terminal && used_ > 0) flush();
+    }
+
+    bool colours() const { return options_.colours; }
+    bool gbk() const { return options_.gbk; }
+    bool terminal() const { return options_.terminal; }
+    // Bytes taken so far; tells a watcher whether anything was written lately.
+    std::uint64_t bytesWritten() const { return total_; }
+    // Whether the last byte taken was a line end (true before any).
+    bool atLineStart() const { return atLineStart_; }
+
+   private:
+    Output& integer(long long v);
+    void writeText(const char* text, std::size_t n);
+    // Hands bytes to the sink; the first failure is thrown, later bytes dropped.
+    void emit(const char* bytes, std::size_t n);
+
+    std::unique_ptr<Sink> ownSink_;
+    Sink& sink_;
+    OutputOptions options_;
+    std::vector<char> buffer_;
+    std::size_t used_ = 0;
+    std::uint64_t total_ = 0;
+    bool atLineStart_ = true;
+    bool failed_ = false;
+};
+
+// The attribute as an ANSI sequence "ESC[<fg>;<bg>m", using only the low 8 bits.
+std::string ansiSequence(unsigned attribute);
+
+}  // namespace console

@@ -1,0 +1,419 @@
+// The terminal work on Windows: the console written in UTF-16 with its own
+// colours, pipes and files written as bytes (GBK under a Chinese code page,
+// line ends as CR LF), Ctrl-C and the console's close through a control
+// handler, a pulse timer while a demonstration runs on a console, and the
+// progress line on the console. The console's own rules (conversions,
+// decisions, Ctrl-Z) live in windows_console.cpp; this file makes the calls.
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef _WIN32_WINNT
+#define _WIN32_WINNT 0x0601  // Windows 7: CancelSynchronousIo, timer queues
+#endif
+#include <windows.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+
+#include "console/platform/platform.h"
+#include "console/platform/signals.h"
+#include "console/platform/start_up.h"
+#include "console/platform/windows_console.h"
+
+namespace console {
+
+std::string utf8ToGbk(const std::string& utf8) {
+    int wide =
+        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring w(static_cast<std::size_t>(wide), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), w.data(), wide);
+    int narrow = WideCharToMultiByte(936, 0, w.data(), wide, nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(narrow), '\0');
+    WideCharToMultiByte(936, 0, w.data(), wide, out.data(), narrow, nullptr, nullptr);
+    return out;
+}
+
+}  // namespace console
+
+namespace console::platform {
+
+namespace {
+
+// What the control handler (another thread) and the ways out need to know.
+// Every flag is a lock-free atomic.
+HANDLE standardOutput = INVALID_HANDLE_VALUE;
+HANDLE standardInput = INVALID_HANDLE_VALUE;
+HANDLE standardError = INVALID_HANDLE_VALUE;
+bool outputIsConsole = false;
+bool inputIsConsole = false;
+bool progressOk = false;
+WORD originalAttributes = 0x07;
+UINT originalOutputCodePage = 0;
+UINT originalInputCodePage = 0;
+std::atomic<int> ansiColoursOn{0};  // colours as ANSI sequences on a pipe or file
+std::atomic<int> atLineStart{1};    // standard output's last character was a line end
+std::atomic<int> progressShown{0};  // a progress line stands on the console
+std::atomic<int> pulsesArmed{0};    // the pulse timer may raise pulses
+std::atomic<int> readingStream{0};  // the main thread waits in ReadFile on piped input
+HANDLE interruptEvent = nullptr;    // set by Ctrl-C, for a console read to wait on
+HANDLE mainThread = nullptr;        // for Ctrl-C to break a wait on piped input
+
+const char* environmentVariable(const char* name, std::string& storage) {
+    char small[256];
+    DWORD n = GetEnvironmentVariableA(name, small, static_cast<DWORD>(sizeof small));
+    if (n == 0) return GetLastError() == ERROR_ENVVAR_NOT_FOUND ? nullptr : "";
+    if (n < sizeof small) {
+        storage.assign(small, n);
+    } else {
+        storage.assign(n, '\0');
+        n = GetEnvironmentVariableA(name, &storage[0], n);
+        storage.resize(n);
+    }
+    return storage.c_str();
+}
+
+bool isConsole(HANDLE handle) {
+    DWORD mode = 0;
+    return handle != nullptr && handle != INVALID_HANDLE_VALUE &&
+           GetConsoleMode(handle, &mode) != 0;
+}
+
+// The console's attributes and code pages as they were at start-up.
+void restoreConsoleNow() noexcept {
+    if (outputIsConsole) SetConsoleTextAttribute(standardOutput, originalAttributes);
+    if (originalOutputCodePage != 0 && GetConsoleOutputCP() != originalOutputCodePage)
+        SetConsoleOutputCP(originalOutputCodePage);
+    if (originalInputCodePage != 0 && GetConsoleCP() != originalInputCodePage)
+        SetConsoleCP(originalInputCodePage);
+}
+
+// The console API takes wchar_t, the program's UTF-16 is char16_t: the same
+// units on Windows, copied rather than cast (they are different types).
+std::wstring wide(const char16_t* text, std::size_t n) {
+    return std::wstring(text, text + n);
+}
+
+// Writes to a console screen buffer; errors are ignored (the progress line).
+void writeConsoleQuietly(HANDLE handle, const std::u16string& text) noexcept {
+    try {
+        const std::wstring units = wide(text.data(), text.size());
+        DWORD written = 0;
+        WriteConsoleW(handle, units.data(), static_cast<DWORD>(units.size()), &written, nullptr);
+    } catch (...) {
+    }
+}
+
+// Blanks the row the cursor of `handle` stands on and puts the cursor at its start.
+void clearCursorRow(HANDLE handle) noexcept {
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    if (!GetConsoleScreenBufferInfo(handle, &info)) return;
+    COORD start;
+    start.X = 0;
+    start.Y = info.dwCursorPosition.Y;
+    DWORD done = 0;
+    FillConsoleOutputCharacterW(handle, L' ', static_cast<DWORD>(info.dwSize.X), start, &done);
+    SetConsoleCursorPosition(handle, start);
+}
+
+void eraseProgressNow() noexcept {
+    if (progressShown.exchange(0) == 0) return;
+    clearCursorRow(standardError);
+}
+
+void writeFileQuietly(HANDLE handle, const char* bytes, DWORD n) noexcept {
+    while (n > 0) {
+        DWORD written = 0;
+        if (!WriteFile(handle, bytes, n, &written, nullptr) || written == 0) return;
+        bytes += written;
+        n -= written;
+    }
+}
+
+void handBackNow() noexcept {
+    eraseProgressNow();
+    restoreConsoleNow();
+    if (ansiColoursOn.load() != 0) {
+        writeFileQuietly(standardOutput, "\x1b[0m", 4);
+        if (atLineStart.load() == 0) writeFileQuietly(standardOutput, "\r\n", 2);
+    }
+}
+
+// ---- Ctrl-C, the console's close, the pulse timer -------------------------------
+
+BOOL WINAPI onControl(DWORD event) {
+    if (event == CTRL_C_EVENT) {
+        requestInterrupt();
+        SetEvent(interruptEvent);
+        // A read of piped input does not wake for Ctrl-C: it is cancelled,
+        // again until the main thread has taken the interrupt (it may have
+        // been just about to start the read).
+        for (int i = 0; i < 100 && readingStream.load() != 0 && interruptPending(); ++i) {
+            CancelSynchronousIo(mainThread);
+            Sleep(10);
+        }
+        return TRUE;
+    }
+    // Ctrl-Break, the console closed, logoff, shutdown: the console as it
+    // was, then the system's own end.
+    handBackNow();
+    return FALSE;
+}
+
+VOID CALLBACK onTimer(PVOID, BOOLEAN) {
+    if (pulsesArmed.load(std::memory_order_relaxed) != 0) requestPulse();
+}
+
+// No pulses while the program waits for input; they come back after.
+class PulsesPaused {
+   public:
+    PulsesPaused() : armed_(pulsesArmed.exchange(0)) {}
+    ~PulsesPaused() { pulsesArmed.store(armed_); }
+    PulsesPaused(const PulsesPaused&) = delete;
+    PulsesPaused& operator=(const PulsesPaused&) = delete;
+
+   private:
+    int armed_;
+};
+
+void atExit() {
+    restoreConsoleNow();
+}
+
+// ---- the console --------------------------------------------------------------
+
+class WinConsole : public windows::Console {
+   public:
+    bool write(const char16_t* text, std::size_t n) override {
+        eraseProgressNow();
+        if (n == 0) return true;
+        atLineStart.store(text[n - 1] == u'\n' ? 1 : 0);
+        // Older consoles refuse very large writes: a few thousand units at a time.
+        constexpr std::size_t kChunk = 8192;
+        const std::wstring units = wide(text, n);
+        const wchar_t* p = units.data();
+        while (n > 0) {
+            const DWORD part = static_cast<DWORD>(n < kChunk ? n : kChunk);
+            DWORD written = 0;
+            if (!WriteConsoleW(standardOutput, p, part, &written, nullptr) || written == 0)
+                return false;
+            p += written;
+            n -= written;
+        }
+        return true;
+    }
+
+    Read read(char16_t* buffer, std::size_t capacity, std::size_t& got) override {
+        got = 0;
+        PulsesPaused paused;
+        ResetEvent(interruptEvent);
+        if (interruptPending()) return Read::kInterrupted;
+        wchar_t units[4096];
+        const std::size_t kUnits = sizeof units / sizeof units[0];
+        const DWORD room = static_cast<DWORD>(capacity < kUnits ? capacity : kUnits);
+        DWORD n = 0;
+        const BOOL ok = ReadConsoleW(standardInput, units, room, &n, nullptr);
+        if (ok && n > 0) {
+            for (DWORD i = 0; i < n; ++i) buffer[i] = static_cast<char16_t>(units[i]);
+            got = n;
+            return Read::kText;
+        }
+        // Only Ctrl-C (or Ctrl-Break) ends a line read with nothing. Its
+        // handler runs on another thread and may come a moment later; a
+        // console that does not call it at all (Wine's on a Unix terminal)
+        // still means it.
+        if (ok || GetLastError() == ERROR_OPERATION_ABORTED) {
+            WaitForSingleObject(interruptEvent, 250);
+            if (!interruptPending()) requestInterrupt();
+            return Read::kInterrupted;
+        }
+        return Read::kEnded;
+    }
+
+    void dropTypeAhead() override { FlushConsoleInputBuffer(standardInput); }
+
+    void setAttribute(std::uint16_t attribute) override {
+        SetConsoleTextAttribute(standardOutput, attribute);
+    }
+
+    void fillWindow(std::uint16_t attribute) override {
+        CONSOLE_SCREEN_BUFFER_INFO info;
+        if (!GetConsoleScreenBufferInfo(standardOutput, &info)) return;
+        const DWORD cells = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
+        COORD origin;
+        origin.X = 0;
+        origin.Y = 0;
+        DWORD done = 0;
+        FillConsoleOutputAttribute(standardOutput, attribute, cells, origin, &done);
+    }
+
+    void restore() override { restoreConsoleNow(); }
+};
+
+WinConsole theConsole;
+
+// ---- pipes and files ------------------------------------------------------------
+
+int errorNumber(DWORD error) {
+    switch (error) {
+        case ERROR_BROKEN_PIPE:
+        case ERROR_NO_DATA:
+            return EPIPE;
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL:
+            return ENOSPC;
+        default:
+            return EIO;
+    }
+}
+
+// Standard output to a pipe or a file: the bytes as they are, each line end
+// as CR LF like any Windows text file.
+class FileSink : public Sink {
+   public:
+    explicit FileSink(HANDLE handle) : handle_(handle) {}
+
+    void write(const char* bytes, std::size_t n) override {
+        if (n == 0) return;
+        text_.clear();
+        for (std::size_t i = 0; i < n; ++i) {
+            if (bytes[i] == '\n') text_.push_back('\r');
+            text_.push_back(bytes[i]);
+        }
+        atLineStart.store(bytes[n - 1] == '\n' ? 1 : 0);
+        const char* p = text_.data();
+        std::size_t left = text_.size();
+        while (left > 0) {
+            const DWORD part = static_cast<DWORD>(left < (1u << 30) ? left : (1u << 30));
+            DWORD written = 0;
+            const BOOL ok = WriteFile(handle_, p, part, &written, nullptr);
+            p += written;
+            left -= written;
+            if (!ok) {
+                const DWORD error = GetLastError();
+                // Ctrl-C cancels a read of piped input; a write it caught
+                // by chance goes on.
+                if (error == ERROR_OPERATION_ABORTED) continue;
+                throw OutputError(errorNumber(error));
+            }
+            if (written == 0) throw OutputError(EIO);
+        }
+    }
+
+   private:
+    HANDLE handle_;
+    std::string text_;
+};
+
+// Standard input from a pipe or a file: bytes as they come, never dropped.
+class FileLineSource : public ChunkLineSource {
+   public:
+    explicit FileLineSource(HANDLE handle) : handle_(handle) {}
+
+   private:
+    std::size_t readChunk(char* buffer, std::size_t size) override {
+        PulsesPaused paused;
+        for (;;) {
+            readingStream.store(1);
+            if (takeInterrupt()) {
+                readingStream.store(0);
+                throw Interrupted();
+            }
+            DWORD n = 0;
+            const BOOL ok = ReadFile(handle_, buffer, static_cast<DWORD>(size), &n, nullptr);
+            const DWORD error = ok ? ERROR_SUCCESS : GetLastError();
+            readingStream.store(0);
+            if (ok && n > 0) return n;
+            if (!ok && error == ERROR_OPERATION_ABORTED) continue;  // Ctrl-C: the loop throws
+            // End of file, the writer closed the pipe, or it cannot be read.
+            return 0;
+        }
+    }
+
+    HANDLE handle_;
+};
+
+}  // namespace
+
+StandardStreams openStandardStreams() {
+    standardOutput = GetStdHandle(STD_OUTPUT_HANDLE);
+    standardInput = GetStdHandle(STD_INPUT_HANDLE);
+    standardError = GetStdHandle(STD_ERROR_HANDLE);
+    outputIsConsole = isConsole(standardOutput);
+    inputIsConsole = isConsole(standardInput);
+    progressOk = outputIsConsole && isConsole(standardError);
+
+    std::string noColor, force, term;
+    windows::StartUp startUp;
+    startUp.outputIsConsole = outputIsConsole;
+    startUp.consoleOutputCodePage = GetConsoleOutputCP();
+    startUp.ansiCodePage = GetACP();
+    startUp.noColor = environmentVariable("NO_COLOR", noColor);
+    startUp.cliColorForce = environmentVariable("CLICOLOR_FORCE", force);
+    startUp.term = environmentVariable("TERM", term);
+
+    StandardStreams streams;
+    streams.options = windows::decideOutput(startUp);
+    ansiColoursOn.store(streams.options.colours && !outputIsConsole ? 1 : 0);
+
+    originalOutputCodePage = GetConsoleOutputCP();
+    originalInputCodePage = GetConsoleCP();
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    if (outputIsConsole && GetConsoleScreenBufferInfo(standardOutput, &info))
+        originalAttributes = info.wAttributes;
+
+    if (outputIsConsole)
+        streams.output = std::make_unique<windows::ConsoleSink>(theConsole);
+    else
+        streams.output = std::make_unique<FileSink>(standardOutput);
+    if (inputIsConsole)
+        streams.input =
+            std::make_unique<windows::ConsoleLineSource>(theConsole, streams.options.gbk);
+    else
+        streams.input = std::make_unique<FileLineSource>(standardInput);
+
+    interruptEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &mainThread, 0,
+                    FALSE, DUPLICATE_SAME_ACCESS);
+    SetConsoleCtrlHandler(onControl, TRUE);
+    std::atexit(atExit);
+    if (outputIsConsole) {
+        HANDLE timer = nullptr;
+        if (CreateTimerQueueTimer(&timer, nullptr, onTimer, nullptr, 1000 / 30, 1000 / 30,
+                                  WT_EXECUTEDEFAULT))
+            pulsesArmed.store(1);
+    }
+    return streams;
+}
+
+void emergencyHandBack() noexcept {
+    handBackNow();
+}
+
+bool progressAllowed() {
+    return progressOk;
+}
+
+void showProgress(const std::string& text) {
+    if (!progressOk) return;
+    clearCursorRow(standardError);
+    writeConsoleQuietly(standardError, windows::utf8ToUtf16(text.data(), text.size()));
+    progressShown.store(1);
+}
+
+void eraseProgress() {
+    eraseProgressNow();
+}
+
+// Nothing waits for a turn: the console hears keys on its own.
+bool turnDue() {
+    return false;
+}
+
+void giveTurn() {}
+
+}  // namespace console::platform

@@ -1,0 +1,126 @@
+// The Windows console's rules, apart from the Win32 calls so that they build
+// and are tested on every platform: the start-up decisions (console or not,
+// code pages, colours), the conversion between the program's UTF-8 and the
+// console's UTF-16, and the console's sink and line source over a small
+// interface (Console) that platform_win32.cpp implements with the console API.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "console/platform/streams.h"
+
+namespace console::windows {
+
+// ---- start-up decisions -----------------------------------------------------
+
+// Code pages that hold GBK text: 936 (GBK), 20936 (GB2312), 54936 (GB18030).
+bool isGbkCodePage(unsigned codePage);
+
+// The code page of text written to a pipe or a file: the console's output
+// code page when the process has a console, else the system's ANSI code page
+// (the console's is 0 without a console).
+unsigned streamCodePage(unsigned consoleOutputCodePage, unsigned ansiCodePage);
+
+// What start-up learns about the process. A null variable is an unset one.
+struct StartUp {
+    bool outputIsConsole = false;
+    unsigned consoleOutputCodePage = 0;  // GetConsoleOutputCP()
+    unsigned ansiCodePage = 0;           // GetACP()
+    const char* noColor = nullptr;
+    const char* cliColorForce = nullptr;
+    const char* term = nullptr;
+};
+
+// The output layer's options. A console is written in UTF-16 whatever its
+// code page, so the text stays UTF-8 for it; pipes and files get GBK when
+// their code page holds it. Colours follow the same rules as on any other
+// terminal (a console needs no TERM; TERM=dumb still turns them off); off a
+// console they can only be forced, and are then ANSI sequences.
+OutputOptions decideOutput(const StartUp& startUp);
+
+// ---- text -------------------------------------------------------------------
+
+// UTF-8 to UTF-16 and back; a malformed sequence, or a lone surrogate, becomes
+// U+FFFD.
+std::u16string utf8ToUtf16(const char* bytes, std::size_t n);
+std::string utf16ToUtf8(const char16_t* units, std::size_t n);
+
+// How many of the `n` bytes end on a whole UTF-8 character: a character cut
+// short at the end (at most 3 bytes) is left for the next write.
+std::size_t wholeUtf8Prefix(const char* bytes, std::size_t n);
+
+// Ctrl-Z typed on a console line ends the input: what was typed before it on
+// that line, if anything, is the input's last line (without a line end).
+// Cuts `line` there and returns true when the line held a Ctrl-Z.
+bool cutAtEndOfInput(std::string& line);
+
+// ---- the console --------------------------------------------------------------
+
+// The console calls the sink and line source need.
+class Console {
+   public:
+    virtual ~Console() = default;
+    // Writes all `n` units at the cursor; false when the console cannot be
+    // written.
+    virtual bool write(const char16_t* text, std::size_t n) = 0;
+
+    enum class Read { kText, kInterrupted, kEnded };
+    // Waits for what is typed (line mode: returns once Enter is pressed, a
+    // long line in several parts) and puts up to `capacity` units of it in
+    // `buffer`. kInterrupted when Ctrl-C broke the wait; kEnded when the
+    // console cannot be read.
+    virtual Read read(char16_t* buffer, std::size_t capacity, std::size_t& got) = 0;
+    // Drops what was typed and not read yet.
+    virtual void dropTypeAhead() = 0;
+
+    // The attribute of the text written from now on.
+    virtual void setAttribute(std::uint16_t attribute) = 0;
+    // Every cell of the window, and of the text it holds, in `attribute`.
+    virtual void fillWindow(std::uint16_t attribute) = 0;
+    // The attribute and code pages the console had when the program started.
+    virtual void restore() = 0;
+};
+
+// Standard output on a console: UTF-8 text written as UTF-16, colours set
+// through the console.
+class ConsoleSink : public Sink {
+   public:
+    explicit ConsoleSink(Console& console) : console_(console) {}
+    void write(const char* bytes, std::size_t n) override;
+
+    bool nativeColours() const override { return true; }
+    void setNativeAttribute(unsigned attribute) override;
+    // The whole window in the normal colour (0x5F), as `color 5f` leaves it.
+    void recolourNative() override;
+    void restoreNative() override { console_.restore(); }
+
+   private:
+    Console& console_;
+    std::string cutShort_;  // the start of a character the next write completes
+};
+
+// Standard input on a console: lines read as UTF-16 and handed on as UTF-8,
+// or as GBK when the program writes its texts in GBK (output to a pipe or a
+// file under a GBK code page), so that what the user typed is echoed in the
+// encoding of the text around it. Ctrl-Z (then Enter) ends the input.
+class ConsoleLineSource : public LineSource {
+   public:
+    ConsoleLineSource(Console& console, bool gbk) : console_(console), gbk_(gbk) {}
+    bool readLine(std::string& line) override;
+    void dropTypeAhead() override;
+
+   private:
+    // Waits for the next part of a line and converts it into bytes_.
+    void fill();
+
+    Console& console_;
+    bool gbk_;
+    bool ended_ = false;
+    std::string bytes_;
+    std::size_t pos_ = 0;
+    char16_t highSurrogate_ = 0;  // the first half of a pair whose second half is still to come
+};
+
+}  // namespace console::windows

@@ -1,0 +1,18 @@
+// A whole run of the program: the menu loop until the user exits, the input
+// ends or Ctrl-C ends it at the menu. main runs it on the standard streams;
+// tests and the fuzzer run it in-process on strings.
+#pragma once
+
+#include <iosfwd>
+
+#include "console/console.h"
+#include "console/output.h"
+
+namespace console {
+
+// Returns the exit status: 0, or 130 after Ctrl-C at the menu. The end of the
+// input ends the run in order. A failed write throws OutputError.
+int runSession(ConsoleSession& console);
+int runSession(std::istream& source, std::ostream& sink, OutputOptions options = {});
+
+}  // namespace console

@@ -1,0 +1,3 @@
+#include "puzzles/counter.h"
+
+long long cnt = 0;

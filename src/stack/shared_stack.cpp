@@ -1,0 +1,3 @@
+#include "stack/shared_stack.h"
+
+SqStack<int> s(10);

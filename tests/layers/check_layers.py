@@ -1,0 +1,122 @@
+#!/usr/bin/env python3
+"""Checks that the sources keep to their floors.
+
+The folders under src/ are floors, from the top:
+
+    program                 main, the command line, the menu loop
+    apps, puzzles           the demonstrations (side by side)
+    stack                   the stack template, `s` and menu items 1-6
+    console                 output, input, colours, interrupt, trace, ...
+    console/platform        one file per platform behind platform.h
+
+Every #include "..." points down or stays in its own folder; apps and
+puzzles do not include each other. No header/source pair (a module) depends
+on another that depends back on it, directly or through others. Conditional
+compilation (#if, #ifdef, #ifndef, #elif) is for the platform folder only.
+
+Usage: check_layers.py [SRC_DIR]   (default: the src/ next to tests/)
+Prints one line per breach and exits 1 when there is any.
+"""
+import os
+import re
+import sys
+
+FLOORS = {
+    'program': 4,
+    'apps': 3,
+    'puzzles': 3,
+    'stack': 2,
+    'console': 1,
+    'console/platform': 0,
+}
+PLATFORM = 'console/platform'
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+CONDITIONAL = re.compile(r'^\s*#\s*(if|ifdef|ifndef|elif)\b')
+
+
+def folder_of(path):
+    return os.path.dirname(path).replace(os.sep, '/')
+
+
+def module_of(path):
+    return os.path.splitext(path)[0]
+
+
+def sources(src):
+    for root, _dirs, files in os.walk(src):
+        for name in sorted(files):
+            if name.endswith(('.h', '.cpp')):
+                full = os.path.join(root, name)
+                yield os.path.relpath(full, src).replace(os.sep, '/'), full
+
+
+def check(src):
+    problems = []
+    edges = {}  # module -> set of modules it includes
+    for rel, full in sources(src):
+        here = folder_of(rel)
+        if here not in FLOORS:
+            problems.append(f'{rel}: folder {here or "."} is on no floor')
+            continue
+        with open(full, encoding='utf-8') as f:
+            lines = f.readlines()
+        for number, line in enumerate(lines, 1):
+            if CONDITIONAL.match(line) and here != PLATFORM:
+                problems.append(f'{rel}:{number}: conditional compilation outside {PLATFORM}/')
+            m = INCLUDE.match(line)
+            if not m:
+                continue
+            target = m.group(1)
+            there = folder_of(target)
+            if not os.path.exists(os.path.join(src, target)):
+                problems.append(f'{rel}:{number}: includes {target}, which is not under src/')
+                continue
+            if there not in FLOORS:
+                problems.append(f'{rel}:{number}: includes {target}, on no floor')
+                continue
+            if there != here:
+                if FLOORS[there] > FLOORS[here]:
+                    problems.append(f'{rel}:{number}: includes {target}, a floor above ({here} -> {there})')
+                elif FLOORS[there] == FLOORS[here]:
+                    problems.append(f'{rel}:{number}: includes {target}, beside it ({here} -> {there})')
+            if module_of(target) != module_of(rel):
+                edges.setdefault(module_of(rel), set()).add(module_of(target))
+    problems.extend(loops(edges))
+    return problems
+
+
+def loops(edges):
+    """One line for each loop among the modules (depth-first search)."""
+    found = []
+    state = {}  # module -> 1 on the path, 2 done
+    path = []
+
+    def visit(node):
+        state[node] = 1
+        path.append(node)
+        for nxt in sorted(edges.get(node, ())):
+            if state.get(nxt) == 1:
+                cycle = path[path.index(nxt):] + [nxt]
+                found.append('include loop: ' + ' -> '.join(cycle))
+            elif nxt not in state:
+                visit(nxt)
+        path.pop()
+        state[node] = 2
+
+    for node in sorted(edges):
+        if node not in state:
+            visit(node)
+    return found
+
+
+def main(argv):
+    here = os.path.dirname(os.path.abspath(__file__))
+    src = argv[1] if len(argv) > 1 else os.path.join(here, '..', '..', 'src')
+    problems = check(os.path.normpath(src))
+    for p in problems:
+        print(p)
+    return 1 if problems else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv))
