@@ -1,7 +1,7 @@
 // The page's side of sqstack in the browser: the terminal (xterm.js), the
 // line editor that gives the program its lines, Ctrl-C, the maze file, and
 // starting the program again after it has ended. The program's side is
-// src/shell/platform_web.cpp; it reaches this file through `Module.sqstack`.
+// src/console/platform/web.cpp; it reaches this file through `Module.sqstack`.
 'use strict';
 
 (function () {
