@@ -46,20 +46,32 @@ class BracketTrace : public BracketObserver {
    public:
     explicit BracketTrace(LineTrace& trace) : trace_(trace) {}
 
-    void pushed(char c, const SqStack<int>& stack) override { trace_.pushed(c, stack); }
+    void pushed(char c, const SqStack<int>& stack) override {
+        trace_.pushed(static_cast<unsigned char>(c), 0, stack);
+    }
     void matched(char c, char opener, const SqStack<int>& stack) override {
-        trace_.step([&] {
-            return "read " + console::traceChar(c) + ": top is " + console::traceChar(opener) +
-                   ", a pair: pop  " + byteStack(stack);
-        });
+        const int closer = static_cast<unsigned char>(c);
+        const int top = static_cast<unsigned char>(opener);
+        trace_.step("pop",
+                    "read " + LineTrace::character(closer) + ": top is " +
+                        LineTrace::character(top) + ", a pair: pop",
+                    stack, [&](console::Event& e) {
+                        e.field("value", LineTrace::characterJson(top));
+                        e.field("matched", LineTrace::characterJson(closer));
+                    });
     }
     void stray(char c, bool hadTop, char top, const SqStack<int>& stack) override {
-        trace_.step([&] {
-            const std::string met =
-                hadTop ? "top is " + console::traceChar(top) + ", no pair" : "stack empty";
-            return "read " + console::traceChar(c) + ": " + met + ": push " +
-                   console::traceChar(c) + " and stop  " + byteStack(stack);
-        });
+        const int closer = static_cast<unsigned char>(c);
+        const std::string met = hadTop ? "top is " +
+                                             LineTrace::character(static_cast<unsigned char>(top)) +
+                                             ", no pair"
+                                       : "stack empty";
+        trace_.step("push",
+                    "read " + LineTrace::character(closer) + ": " + met + ": push " +
+                        LineTrace::character(closer) + " and stop",
+                    stack, [&](console::Event& e) {
+                        e.field("value", LineTrace::characterJson(closer)).field("stray", true);
+                    });
     }
 
    private:
@@ -77,11 +89,11 @@ void BracketMatching() {
            "include {,},[,],(,)."
         << endl;
     setWhiteon5f();
-    LineTrace trace;
+    LineTrace trace(10, "brackets");
     BracketTrace observer(trace);
     judgeLinesUntilZero(
         "\n\tPress 0 to return to the menu. Please input a string:", [&](const std::string& str) {
-            trace.startLine();
+            trace.startLine(str, s);
             const bool match = bracketsMatch(str, s, trace.on() ? &observer : nullptr);
             trace.verdict(match
                               ? "can match, the stack is empty"
@@ -91,5 +103,4 @@ void BracketMatching() {
             else
                 console::out() << "\n\tThe brackets cannot match." << endl;
         });
-    trace.finish();
 }

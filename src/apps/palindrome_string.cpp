@@ -33,18 +33,27 @@ class PalindromeTrace : public PalindromeObserver {
    public:
     explicit PalindromeTrace(LineTrace& trace) : trace_(trace) {}
 
-    void pushed(char c, const SqStack<int>& stack) override { trace_.pushed(c, stack); }
+    void startLine() { pushed_ = 0; }
+    void pushed(char c, const SqStack<int>& stack) override {
+        trace_.pushed(static_cast<unsigned char>(c), pushed_++, stack);
+    }
     void compared(char popped, std::size_t position, char expected,
                   const SqStack<int>& stack) override {
-        trace_.step([&] {
-            return "pop " + console::traceChar(popped) + ", character " +
-                   std::to_string(position + 1) + " is " + console::traceChar(expected) +
-                   (popped == expected ? ": same  " : ": different  ") + byteStack(stack);
-        });
+        const int p = static_cast<unsigned char>(popped);
+        const int x = static_cast<unsigned char>(expected);
+        trace_.step("pop",
+                    "pop " + LineTrace::character(p) + ", character " +
+                        std::to_string(position + 1) + " is " + LineTrace::character(x) +
+                        (p == x ? ": same" : ": different"),
+                    stack, [&](console::Event& e) {
+                        e.field("value", LineTrace::characterJson(p)).field("index", position);
+                        e.field("expected", LineTrace::characterJson(x)).field("same", p == x);
+                    });
     }
 
    private:
     LineTrace& trace_;
+    std::size_t pushed_ = 0;
 };
 
 }  // namespace
@@ -59,11 +68,12 @@ void palindromeString() {
         << endl;
     out << "\n\tPlease check if a string is a Palindrome string." << endl;
     setWhiteon5f();
-    LineTrace trace;
+    LineTrace trace(7, "palindrome");
     PalindromeTrace observer(trace);
     judgeLinesUntilZero(
         "\n\tPress 0 to return to the menu. Please input a string: ", [&](const std::string& str) {
-            trace.startLine();
+            trace.startLine(str, s);
+            observer.startLine();
             const bool yes = isPalindromeLine(str, s, trace.on() ? &observer : nullptr);
             trace.verdict(yes ? "a palindrome" : "not a palindrome");
             if (yes) {
@@ -74,5 +84,4 @@ void palindromeString() {
                 setWhiteon5f();
             }
         });
-    trace.finish();
 }

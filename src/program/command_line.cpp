@@ -3,12 +3,12 @@
 #include <cstring>
 #include <ostream>
 
-namespace console {
+namespace program {
 
 namespace {
 
 const char kHelp[] =
-    "Usage: sqstack [--trace]\n"
+    "Usage: sqstack [--trace | --step] [--trace-json=FILE]\n"
     "       sqstack --help | --version\n"
     "\n"
     "sqstack teaches the sequential stack (an array that grows by ten slots at a\n"
@@ -26,6 +26,12 @@ const char kHelp[] =
     "\n"
     "Options:\n"
     "  --trace   show the stacks at work, step by step\n"
+    "  --step    the same, waiting after each step on a terminal: Enter shows\n"
+    "            the next step, a number n and Enter the next n, c and Enter\n"
+    "            the rest of the run, q and Enter the rest of the run untraced\n"
+    "  --trace-json=FILE\n"
+    "            write every step of every run to FILE as JSON Lines (one\n"
+    "            event per line; /dev/stderr works); the screen is unchanged\n"
     "  --help    show this text and exit\n"
     "  --version show the version and exit\n"
     "\n"
@@ -61,6 +67,17 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
             version = true;
         } else if (std::strcmp(arg, "--trace") == 0) {
             line.trace = true;
+        } else if (std::strcmp(arg, "--step") == 0) {
+            line.trace = true;
+            line.step = true;
+        } else if (std::strncmp(arg, "--trace-json", 12) == 0 &&
+                   (arg[12] == '\0' || arg[12] == '=')) {
+            if (arg[12] == '\0' || arg[13] == '\0') {
+                line.action = CommandLine::Action::kError;
+                line.error = "sqstack: '--trace-json' needs a file: --trace-json=FILE";
+                return line;
+            }
+            line.traceJson = arg + 13;
         } else {
             line.action = CommandLine::Action::kError;
             const bool option = arg[0] == '-' && arg[1] != '\0';
@@ -85,4 +102,4 @@ void writeVersion(std::ostream& out) {
     out << "sqstack " SQSTACK_VERSION "\n";
 }
 
-}  // namespace console
+}  // namespace program

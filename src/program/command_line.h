@@ -1,16 +1,19 @@
 // The program's command line: no arguments runs the menu; --help and
-// --version answer and exit; --trace shows the stacks at work.
+// --version answer and exit; --trace shows the stacks at work, --step one
+// step at a time, --trace-json=FILE writes their events to a file.
 #pragma once
 
 #include <iosfwd>
 #include <string>
 
-namespace console {
+namespace program {
 
 struct CommandLine {
     enum class Action { kRun, kHelp, kVersion, kError };
     Action action = Action::kRun;
-    bool trace = false;
+    bool trace = false;      // --trace, or implied by --step
+    bool step = false;       // --step
+    std::string traceJson;   // --trace-json=FILE: the file, or empty
     // With kError: the one line for standard error (no line end).
     std::string error;
 };
@@ -21,4 +24,4 @@ CommandLine parseCommandLine(int argc, const char* const* argv);
 void writeHelp(std::ostream& out);
 void writeVersion(std::ostream& out);
 
-}  // namespace console
+}  // namespace program

@@ -313,7 +313,7 @@ TEST(WindowsConsole, WholeSessionOnAConsole) {
     const std::string script = "abc\n2\n\n16\n\n";
     std::istringstream pipedIn(script);
     std::ostringstream pipedOut;
-    console::runSession(pipedIn, pipedOut);
+    program::runSession(pipedIn, pipedOut);
 
     FakeConsole console;
     console.typedAhead = false;  // each line typed when the program waits for it
@@ -333,7 +333,7 @@ TEST(WindowsConsole, WholeSessionOnAConsole) {
         console::ConsoleSession session(
             std::make_unique<console::windows::ConsoleLineSource>(console, false),
             std::make_unique<console::windows::ConsoleSink>(console), options);
-        status = console::runSession(session);
+        status = program::runSession(session);
     }
     EXPECT_EQ(0, status);
     EXPECT_EQ(pipedOut.str(), console.screen);

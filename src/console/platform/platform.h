@@ -16,6 +16,12 @@ struct StandardStreams {
     OutputOptions options;
     std::unique_ptr<LineSource> input;
     std::unique_ptr<Sink> output;
+    // Standard input is a terminal (or a console): someone types the lines.
+    bool inputIsTerminal = false;
+    // Where the platform itself answers the trace's waits and takes its events
+    // (the web page's step controls and panel); null elsewhere.
+    std::unique_ptr<StepSource> stepKeys;
+    std::unique_ptr<EventSink> pageEvents;
 };
 
 // Decides colours (only on a terminal with a usable TERM, never with
@@ -45,5 +51,8 @@ void eraseProgress();
 // platforms never have a turn due.
 bool turnDue();
 void giveTurn();
+
+// The menu's language changed (a page follows it with its own words).
+void menuLanguageChanged(bool english);
 
 }  // namespace console::platform

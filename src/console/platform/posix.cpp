@@ -271,6 +271,7 @@ StandardStreams openStandardStreams() {
     const bool terminal = isatty(STDOUT_FILENO) != 0;
     const char* term = std::getenv("TERM");
     streams.options.terminal = terminal;
+    streams.inputIsTerminal = isatty(STDIN_FILENO) != 0;
     streams.options.gbk = isGbkCodeset(nl_langinfo(CODESET));
     streams.options.colours =
         coloursWanted(std::getenv("NO_COLOR"), std::getenv("CLICOLOR_FORCE"), term, terminal);
@@ -310,5 +311,7 @@ bool turnDue() {
 }
 
 void giveTurn() {}
+
+void menuLanguageChanged(bool) {}
 
 }  // namespace console::platform

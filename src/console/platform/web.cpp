@@ -45,6 +45,26 @@ EM_ASYNC_JS(int, sqstack_page_read_line, (char** line), {
 // Drops the lines typed ahead while the program was busy (pasted lines stay).
 EM_JS(void, sqstack_page_drop_type_ahead, (), { Module.sqstack.dropTypeAhead(); });
 
+// One trace event (a JSON object) for the page's panel.
+EM_JS(void, sqstack_page_trace_event, (const char* json), {
+    if (Module.sqstack.traceEvent) Module.sqstack.traceEvent(UTF8ToString(json));
+});
+
+// Waits for the page's step controls; returns the answer (as the keys typed
+// at a terminal would give it) in malloc'ed memory.
+EM_ASYNC_JS(char*, sqstack_page_step_wait, (), {
+    const answer = Module.sqstack.stepWait ? String(await Module.sqstack.stepWait()) : "";
+    const size = lengthBytesUTF8(answer) + 1;
+    const copy = _malloc(size);
+    stringToUTF8(answer, copy, size);
+    return copy;
+});
+
+// The menu's language: "zh" or "en".
+EM_JS(void, sqstack_page_menu_language, (int english), {
+    if (Module.sqstack.menuLanguage) Module.sqstack.menuLanguage(english ? "en" : "zh");
+});
+
 // The page's Ctrl-C.
 extern "C" EMSCRIPTEN_KEEPALIVE void sqstack_interrupt() {
     console::requestInterrupt();
@@ -130,6 +150,31 @@ class PageLineSource : public LineSource {
     bool ended_ = false;
 };
 
+// The trace's events go to the page's panel as they come.
+class PageEvents : public EventSink {
+   public:
+    bool write(const std::string& json) override {
+        sqstack_page_trace_event(json.c_str());
+        return true;
+    }
+};
+
+// The page's step controls answer the trace's waits; Ctrl-C while it waits
+// stops the demonstration at once.
+class PageStepKeys : public StepSource {
+   public:
+    std::string waitForStep() override {
+        char* got = sqstack_page_step_wait();
+        std::string answer = got;
+        std::free(got);
+        lastYield = emscripten_get_now();
+        if (takeInterrupt()) throw Interrupted();
+        return answer;
+    }
+    // The page shows its own controls.
+    bool wantsHint() const override { return false; }
+};
+
 }  // namespace
 
 StandardStreams openStandardStreams() {
@@ -141,6 +186,9 @@ StandardStreams openStandardStreams() {
     streams.options.terminal = true;
     streams.input = std::make_unique<PageLineSource>();
     streams.output = std::make_unique<PageSink>();
+    streams.inputIsTerminal = true;
+    streams.stepKeys = std::make_unique<PageStepKeys>();
+    streams.pageEvents = std::make_unique<PageEvents>();
     lastYield = emscripten_get_now();
     // Nothing can raise a flag while the program runs: every checkpoint asks.
     keepAttention();
@@ -159,6 +207,10 @@ bool progressAllowed() {
 void showProgress(const std::string&) {}
 
 void eraseProgress() {}
+
+void menuLanguageChanged(bool english) {
+    sqstack_page_menu_language(english ? 1 : 0);
+}
 
 }  // namespace platform
 

@@ -357,6 +357,7 @@ StandardStreams openStandardStreams() {
     startUp.term = environmentVariable("TERM", term);
 
     StandardStreams streams;
+    streams.inputIsTerminal = inputIsConsole;
     streams.options = windows::decideOutput(startUp);
     ansiColoursOn.store(streams.options.colours && !outputIsConsole ? 1 : 0);
 
@@ -415,5 +416,7 @@ bool turnDue() {
 }
 
 void giveTurn() {}
+
+void menuLanguageChanged(bool) {}
 
 }  // namespace console::platform
