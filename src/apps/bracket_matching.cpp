@@ -62,10 +62,9 @@ class BracketTrace : public BracketObserver {
     }
     void stray(char c, bool hadTop, char top, const SqStack<int>& stack) override {
         const int closer = static_cast<unsigned char>(c);
-        const std::string met = hadTop ? "top is " +
-                                             LineTrace::character(static_cast<unsigned char>(top)) +
-                                             ", no pair"
-                                       : "stack empty";
+        const std::string met =
+            hadTop ? "top is " + LineTrace::character(static_cast<unsigned char>(top)) + ", no pair"
+                   : "stack empty";
         trace_.step("push",
                     "read " + LineTrace::character(closer) + ": " + met + ": push " +
                         LineTrace::character(closer) + " and stop",

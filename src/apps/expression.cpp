@@ -236,8 +236,8 @@ class ExpressionTrace : public ExpressionObserver {
         run_->step("note", [&](console::Event& e) {
             const std::string what = action(step);
             e.field("read", std::string(1, step.read)).field("action", what);
-            e.row(row(std::to_string(steps_), opterText_, opvalText_,
-                      console::traceChar(step.read), what));
+            e.row(row(std::to_string(steps_), opterText_, opvalText_, console::traceChar(step.read),
+                      what));
         });
         // The notice that follows stays on its line; the user answers it.
         if (step.action == ExpressionStep::Action::kNotice) trace_.afterEntry();

@@ -25,7 +25,8 @@ class LineTrace {
                      std::initializer_list<console::Shot>{characters(stack)},
                      [&line](console::JsonWriter& json) {
                          json.key("line").beginArray();
-                         for (char c : line) json.value(characterJson(static_cast<unsigned char>(c)));
+                         for (char c : line)
+                             json.value(characterJson(static_cast<unsigned char>(c)));
                          json.endArray();
                      });
         if (!stack.empty()) {
@@ -46,9 +47,8 @@ class LineTrace {
     }
     // The step of a character `c` at `index` read and pushed.
     void pushed(int c, std::size_t index, const SqStack<int>& stack) {
-        step("push", "read " + character(c) + ": push", stack, [&](console::Event& e) {
-            e.field("value", characterJson(c)).field("index", index);
-        });
+        step("push", "read " + character(c) + ": push", stack,
+             [&](console::Event& e) { e.field("value", characterJson(c)).field("index", index); });
     }
     // "verdict at step N: " and `text`, N being the last step of the line;
     // the run is over.

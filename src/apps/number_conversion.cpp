@@ -124,8 +124,9 @@ class ConversionTrace : public ConversionObserver {
    public:
     ConversionTrace(console::Trace& trace, const std::string& number, int from, int to)
         : trace_(trace) {
-        run_.emplace(trace, "convert " + number + " from base " + std::to_string(from) +
-                                " to base " + std::to_string(to),
+        run_.emplace(trace,
+                     "convert " + number + " from base " + std::to_string(from) + " to base " +
+                         std::to_string(to),
                      std::initializer_list<console::Shot>{},
                      [&number, from, to](console::JsonWriter& json) {
                          json.key("from").value(from);

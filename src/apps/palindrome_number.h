@@ -18,8 +18,7 @@ struct PalindromeBase {
 // written whole in 64 bits) is a palindrome. 0 has empty digits everywhere.
 // `examined(base, digits, palindrome)`, when given, is told of every base.
 std::vector<PalindromeBase> palindromeBases(
-    long long number,
-    const std::function<void(int, const std::string&, bool)>& examined = nullptr);
+    long long number, const std::function<void(int, const std::string&, bool)>& examined = nullptr);
 
 // Examines numbers until 888 (examined too).
 void palindromeNumber();

@@ -59,7 +59,6 @@ void flushSink(EventSink*& sink) {
     if (sink != nullptr && !sink->flush()) drop(sink);
 }
 
-
 bool fieldsWanted() {
     return settings.file != nullptr || settings.page != nullptr;
 }
@@ -146,8 +145,7 @@ Event& Event::line(std::string words, const Shot& shown) {
 
 // ---- a visit -----------------------------------------------------------------------
 
-Trace::Trace(int item)
-    : item_(item), on_(tracing()), textOn_(settings.text != TextTrace::kOff) {}
+Trace::Trace(int item) : item_(item), on_(tracing()), textOn_(settings.text != TextTrace::kOff) {}
 
 void Trace::note(const std::string& text) {
     if (!textOn_) return;

@@ -83,7 +83,8 @@ Shot numbers(const char* name, const Stack& stack) {
     using T = std::decay_t<decltype(*stack.begin())>;
     return Shot(
         name, stack.begin(), static_cast<std::size_t>(stack.end() - stack.begin()),
-        [](const T& v) { return numberText(v); }, [](JsonWriter& out, const T& v) { out.value(v); });
+        [](const T& v) { return numberText(v); },
+        [](JsonWriter& out, const T& v) { out.value(v); });
 }
 
 // One event of a run, filled in by the demonstration: its fields for the
@@ -123,8 +124,7 @@ class Event {
 
    private:
     friend class TraceRun;
-    Event(bool fields, bool text, JsonWriter& json)
-        : fields_(fields), text_(text), json_(json) {}
+    Event(bool fields, bool text, JsonWriter& json) : fields_(fields), text_(text), json_(json) {}
 
     bool fields_;
     bool text_;

@@ -11,9 +11,9 @@ namespace program {
 struct CommandLine {
     enum class Action { kRun, kHelp, kVersion, kError };
     Action action = Action::kRun;
-    bool trace = false;      // --trace, or implied by --step
-    bool step = false;       // --step
-    std::string traceJson;   // --trace-json=FILE: the file, or empty
+    bool trace = false;     // --trace, or implied by --step
+    bool step = false;      // --step
+    std::string traceJson;  // --trace-json=FILE: the file, or empty
     // With kError: the one line for standard error (no line end).
     std::string error;
 };

@@ -52,8 +52,7 @@ class HanoiTrace : public HanoiObserver {
     void moved(const SqStack<HanoiFrame>& frames) override {
         run_->step("move", [&](console::Event& e) {
             const console::Shot open("frames", frames.begin(),
-                                     static_cast<std::size_t>(frames.size()), frameText,
-                                     frameJson);
+                                     static_cast<std::size_t>(frames.size()), frameText, frameJson);
             const HanoiFrame& mover = *(frames.end() - 1);
             e.field("disk", mover.disks)
                 .field("from", std::string(1, mover.from))

@@ -82,16 +82,16 @@ class QueenTrace : public QueenObserver {
 
    private:
     static console::Shot stack(const int* columns, int size) {
-        return console::Shot(
-            "Q", columns, static_cast<std::size_t>(size), columnText,
-            [](console::JsonWriter& json, int col) { json.value(col); });
+        return console::Shot("Q", columns, static_cast<std::size_t>(size), columnText,
+                             [](console::JsonWriter& json, int col) { json.value(col); });
     }
 
     // "row R: 1 2 attacked, " for the columns of row R found attacked since
     // the last line, and forgets them.
     std::string attackedBefore() {
         if (attacked_.empty()) return "";
-        std::string text = "row " + std::to_string(attackedRow_ + 1) + ": " + attacked_ + " attacked, ";
+        std::string text =
+            "row " + std::to_string(attackedRow_ + 1) + ": " + attacked_ + " attacked, ";
         attacked_.clear();
         return text;
     }

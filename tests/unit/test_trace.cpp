@@ -232,7 +232,8 @@ TEST(Trace, LinesFitEightyColumns) {
     {
         console::Trace trace(1);
         console::TraceRun run(trace, "wide", {});
-        run.step("push", [&](console::Event& e) { e.line("push 60", console::numbers("s", stack)); });
+        run.step("push",
+                 [&](console::Event& e) { e.line("push 60", console::numbers("s", stack)); });
         // Words alone too long for a line, and one word longer than a line.
         step(run, std::string(30, 'a') + " " + std::string(50, 'b') + " " + std::string(150, '9'));
     }
@@ -252,10 +253,10 @@ TEST(Trace, LinesFitEightyColumns) {
 TEST(TextWidth, ColumnsOfUtf8AndGbk) {
     EXPECT_EQ(0, console::displayWidth("", false));
     EXPECT_EQ(5, console::displayWidth("abc d", false));
-    EXPECT_EQ(4, console::displayWidth("上海", false));     // wide characters
+    EXPECT_EQ(4, console::displayWidth("上海", false));                  // wide characters
     EXPECT_EQ(2, console::displayWidth("\xc3\xa9\xe2\x96\xa0", false));  // é ■
-    EXPECT_EQ(2, console::displayWidth("\xff\xfe", false));  // stray bytes
-    EXPECT_EQ(4, console::displayWidth("\xc9\xcf\xba\xa3", true));  // 上海 in GBK
+    EXPECT_EQ(2, console::displayWidth("\xff\xfe", false));              // stray bytes
+    EXPECT_EQ(4, console::displayWidth("\xc9\xcf\xba\xa3", true));       // 上海 in GBK
     EXPECT_EQ(3, console::displayWidth("a\x81\x5b", true));  // a GBK character ending in '['
 }
 
@@ -340,14 +341,14 @@ TEST(StepMode, EachAnswer) {
         int waits;
         int shown;  // steps shown of 10
     } kCases[] = {
-        {{"", "", ""}, 4, 10},       // Enter, Enter, Enter, then "c"
-        {{"3"}, 2, 10},              // three steps, then "c"
-        {{"0"}, 2, 10},              // 0 counts as one
+        {{"", "", ""}, 4, 10},  // Enter, Enter, Enter, then "c"
+        {{"3"}, 2, 10},         // three steps, then "c"
+        {{"0"}, 2, 10},         // 0 counts as one
         {{"99999999999999999"}, 1, 10},
-        {{"q"}, 1, 1},               // the rest of the run untraced
+        {{"q"}, 1, 1},  // the rest of the run untraced
         {{"Q"}, 1, 1},
-        {{" c "}, 1, 10},            // blanks do not matter
-        {{"x", ""}, 3, 10},          // not a key: asked again
+        {{" c "}, 1, 10},    // blanks do not matter
+        {{"x", ""}, 3, 10},  // not a key: asked again
     };
     for (const auto& c : kCases) {
         ConsoleFixture console;
@@ -361,9 +362,10 @@ TEST(StepMode, EachAnswer) {
         console::setTextTrace(console::TextTrace::kOff);
         const std::vector<std::string> lines = traceLines(console.output());
         EXPECT_EQ(c.waits, keys.waits) << c.answers[0];
-        EXPECT_EQ(c.shown, std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
-                      return l.rfind("step ", 0) == 0;
-                  })) << c.answers[0];
+        EXPECT_EQ(c.shown,
+                  std::count_if(lines.begin(), lines.end(),
+                                [](const std::string& l) { return l.rfind("step ", 0) == 0; }))
+            << c.answers[0];
         // No count line after "q": the user asked for quiet.
         EXPECT_EQ(std::string::npos, console.output().find("more steps")) << c.answers[0];
     }
@@ -508,10 +510,12 @@ TEST(JsonWriter, BytesOfNoCharacterBecomeHexText) {
         std::string in;
         std::string out;
     } kCases[] = {
-        {"\xe4\xb8", "\\\\xe4\\\\xb8"},         // cut short
-        {"\xc0\xaf", "\\\\xc0\\\\xaf"},         // overlong
+        {"\xe4\xb8", "\\\\xe4\\\\xb8"},             // cut short
+        {"\xc0\xaf", "\\\\xc0\\\\xaf"},             // overlong
         {"\xed\xa0\x80", "\\\\xed\\\\xa0\\\\x80"},  // a surrogate
-        {"\xff" "a", "\\\\xffa"},
+        {"\xff"
+         "a",
+         "\\\\xffa"},
         {"\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80"},  // a whole four-byte character
     };
     for (const auto& c : kCases) {
