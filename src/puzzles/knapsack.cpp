@@ -116,7 +116,7 @@ class KnapsackTrace : public KnapsackObserver {
     }
     void skipped(int volume, int held) override {
         run_->step("note", [&](console::Event& e) {
-            e.field("item", volume).field("volume", held);
+            e.field("skip", volume).field("volume", held);
             e.line("skip " + std::to_string(volume) + ": " + std::to_string(held) + " + " +
                    std::to_string(volume) + " > " + std::to_string(volume_));
         });
