@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace console {
 
@@ -40,12 +41,20 @@ std::size_t utf8Length(const unsigned char* p, std::size_t left) {
 
 }  // namespace
 
-void appendJsonString(std::string& out, const std::string& text) {
+void appendJsonString(std::string& out, const char* text, std::size_t size) {
     static const char kHex[] = "0123456789abcdef";
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    const std::size_t size = text.size();
+    const auto* p = reinterpret_cast<const unsigned char*>(text);
     std::size_t i = 0;
     while (i < size) {
+        // A run of printable ASCII that needs no escape goes in at once.
+        std::size_t end = i;
+        while (end < size && p[end] >= 0x20 && p[end] < 0x7F && p[end] != '"' && p[end] != '\\')
+            ++end;
+        if (end > i) {
+            out.append(text + i, end - i);
+            i = end;
+            continue;
+        }
         const unsigned char b = p[i];
         if (b == '"' || b == '\\') {
             out += '\\';
@@ -66,7 +75,7 @@ void appendJsonString(std::string& out, const std::string& text) {
             out += kHex[b & 0x0F];
             ++i;
         } else if (const std::size_t n = utf8Length(p + i, size - i); n > 0) {
-            out.append(text, i, n);
+            out.append(text + i, n);
             i += n;
         } else {
             out += "\\\\x";
@@ -75,6 +84,10 @@ void appendJsonString(std::string& out, const std::string& text) {
             ++i;
         }
     }
+}
+
+void appendJsonString(std::string& out, const std::string& text) {
+    appendJsonString(out, text.data(), text.size());
 }
 
 void JsonWriter::separate() {
@@ -113,7 +126,7 @@ void JsonWriter::endArray() {
 JsonWriter& JsonWriter::key(const char* name) {
     separate();
     text_ += '"';
-    appendJsonString(text_, name);
+    appendJsonString(text_, name, std::strlen(name));
     text_ += "\":";
     afterKey_ = true;
     return *this;
@@ -159,7 +172,10 @@ void JsonWriter::value(const std::string& v) {
 }
 
 void JsonWriter::value(const char* v) {
-    value(std::string(v));
+    separate();
+    text_ += '"';
+    appendJsonString(text_, v, std::strlen(v));
+    text_ += '"';
 }
 
 void JsonWriter::null() {

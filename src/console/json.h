@@ -44,5 +44,6 @@ class JsonWriter {
 
 // `text` as the body of a JSON string (without the quotes).
 void appendJsonString(std::string& out, const std::string& text);
+void appendJsonString(std::string& out, const char* text, std::size_t size);
 
 }  // namespace console
