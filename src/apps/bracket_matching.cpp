@@ -1,5 +1,7 @@
 #include "apps/bracket_matching.h"
 
+#include <vector>
+
 #include "apps/line_dialogue.h"
 #include "apps/line_trace.h"
 #include "console/console.h"
@@ -10,29 +12,31 @@ using console::endl;
 
 namespace {
 
-bool closes(char c, int opener) {
+bool closes(int c, int opener) {
     return (c == ')' && opener == '(') || (c == ']' && opener == '[') ||
            (c == '}' && opener == '{');
 }
 
 }  // namespace
 
-bool bracketsMatch(const std::string& str, SqStack<int>& stack, BracketObserver* observer) {
-    const int j = static_cast<int>(str.size());
+bool bracketsMatch(const std::string& str, console::Encoding encoding, SqStack<int>& stack,
+                   BracketObserver* observer) {
+    const std::vector<int> line = console::characters(str, encoding);
+    const int j = static_cast<int>(line.size());
     stack.clear();
     for (int i = 0; i < j; ++i) {
-        const char c = str[static_cast<std::size_t>(i)];
+        const int c = line[static_cast<std::size_t>(i)];
         int tmp = 0;
         if (c == '(' || c == '[' || c == '{') {
             stack.push(c);
             if (observer != nullptr) observer->pushed(c, stack);
         } else if (const bool hadTop = stack.getTop(tmp); hadTop && closes(c, tmp)) {
             stack.pop();
-            if (observer != nullptr) observer->matched(c, static_cast<char>(tmp), stack);
+            if (observer != nullptr) observer->matched(c, tmp, stack);
         } else if (c == ')' || c == ']' || c == '}') {
             // A stray closer: leave it on the stack so the verdict is negative.
             stack.push(c);
-            if (observer != nullptr) observer->stray(c, hadTop, static_cast<char>(tmp), stack);
+            if (observer != nullptr) observer->stray(c, hadTop, tmp, stack);
             break;
         }
     }
@@ -46,19 +50,19 @@ class BracketTrace : public BracketObserver {
    public:
     explicit BracketTrace(LineTrace& trace) : trace_(trace) {}
 
-    void pushed(char c, const SqStack<int>& stack) override { trace_.pushed(c, stack); }
-    void matched(char c, char opener, const SqStack<int>& stack) override {
+    void pushed(int c, const SqStack<int>& stack) override { trace_.pushed(c, stack); }
+    void matched(int c, int opener, const SqStack<int>& stack) override {
         trace_.step([&] {
-            return "read " + console::traceChar(c) + ": top is " + console::traceChar(opener) +
-                   ", a pair: pop  " + byteStack(stack);
+            return "read " + trace_.character(c) + ": top is " + trace_.character(opener) +
+                   ", a pair: pop  " + trace_.characters(stack);
         });
     }
-    void stray(char c, bool hadTop, char top, const SqStack<int>& stack) override {
+    void stray(int c, bool hadTop, int top, const SqStack<int>& stack) override {
         trace_.step([&] {
             const std::string met =
-                hadTop ? "top is " + console::traceChar(top) + ", no pair" : "stack empty";
-            return "read " + console::traceChar(c) + ": " + met + ": push " +
-                   console::traceChar(c) + " and stop  " + byteStack(stack);
+                hadTop ? "top is " + trace_.character(top) + ", no pair" : "stack empty";
+            return "read " + trace_.character(c) + ": " + met + ": push " + trace_.character(c) +
+                   " and stop  " + trace_.characters(stack);
         });
     }
 
@@ -77,12 +81,13 @@ void BracketMatching() {
            "include {,},[,],(,)."
         << endl;
     setWhiteon5f();
-    LineTrace trace;
+    const console::Encoding encoding = console::inputEncoding();
+    LineTrace trace(encoding);
     BracketTrace observer(trace);
     judgeLinesUntilZero(
         "\n\tPress 0 to return to the menu. Please input a string:", [&](const std::string& str) {
             trace.startLine();
-            const bool match = bracketsMatch(str, s, trace.on() ? &observer : nullptr);
+            const bool match = bracketsMatch(str, encoding, s, trace.on() ? &observer : nullptr);
             trace.verdict(match
                               ? "can match, the stack is empty"
                               : "cannot match, " + std::to_string(s.size()) + " left on the stack");

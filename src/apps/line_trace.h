@@ -1,20 +1,18 @@
 // The trace of the line-judging demonstrations (palindromes, brackets): the
 // steps of each line numbered from 1, then the step at which the verdict came.
+// Characters are those of console::characters, shown as typed.
 #pragma once
 
 #include <string>
 
+#include "console/characters.h"
 #include "console/trace.h"
 #include "stack/sqstack.h"
 
-// A stack of bytes (held as ints) as the trace shows it: "[( [ )]".
-inline std::string byteStack(const SqStack<int>& stack) {
-    return console::stackText(stack,
-                              [](int v) { return console::traceChar(static_cast<char>(v)); });
-}
-
 class LineTrace {
    public:
+    explicit LineTrace(console::Encoding encoding) : encoding_(encoding) {}
+
     bool on() const { return trace_.on(); }
     // A line was just typed: its steps count from 1 and start on a fresh line.
     void startLine() {
@@ -27,9 +25,9 @@ class LineTrace {
         ++steps_;
         trace_.step([&] { return std::to_string(steps_) + ". " + describe(); });
     }
-    // The step of a byte `c` read and pushed, with the stack after it.
-    void pushed(char c, const SqStack<int>& stack) {
-        step([&] { return "read " + console::traceChar(c) + ": push  " + byteStack(stack); });
+    // The step of a character `c` read and pushed, with the stack after it.
+    void pushed(int c, const SqStack<int>& stack) {
+        step([&] { return "read " + character(c) + ": push  " + characters(stack); });
     }
     // "verdict at step N: " and `text`, N being the last step of the line.
     void verdict(const std::string& text) {
@@ -37,7 +35,15 @@ class LineTrace {
     }
     void finish() { trace_.finish(); }
 
+    // A character as the trace shows it.
+    std::string character(int c) const { return console::traceCharacter(c, encoding_); }
+    // A stack of characters as the trace shows it: "[( [ )]".
+    std::string characters(const SqStack<int>& stack) const {
+        return console::stackText(stack, [this](int v) { return character(v); });
+    }
+
    private:
     console::Trace trace_;
+    console::Encoding encoding_;
     int steps_ = 0;
 };
