@@ -98,7 +98,7 @@ TEST(Characters, GbkCharacters) {
                        });
 }
 
-TEST(Characters, DistinctValuesGiveDistinctBytes) {
+TEST(Characters, EachValueIsOneCharacterAndOthersHaveNoBytes) {
     // Each value is one character, and no two values share their bytes.
     for (Encoding encoding : {kUtf8, kGbk}) {
         for (const std::string& a : {std::string("\xe4\xb8\x8a"), std::string("\xc4\xe3"),
