@@ -1,18 +1,21 @@
 // The trace of the line-judging demonstrations (palindromes, brackets): each
 // typed line is a run, its steps numbered from 1, then the step at which the
-// verdict came.
+// verdict came. Characters are those of console::characters, shown as typed.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "console/characters.h"
 #include "console/trace.h"
 #include "stack/sqstack.h"
 
 class LineTrace {
    public:
     // `item`: the menu item; `what`: the first word of each run's title.
-    LineTrace(int item, const char* what) : trace_(item), what_(what) {}
+    LineTrace(int item, const char* what, console::Encoding encoding)
+        : trace_(item), what_(what), encoding_(encoding) {}
 
     bool on() const { return trace_.on(); }
     // A line was just typed: a run begins, its steps count from 1 and start on
@@ -21,12 +24,12 @@ class LineTrace {
         steps_ = 0;
         trace_.afterEntry();
         if (!trace_.on()) return;
-        run_.emplace(trace_, std::string(what_) + " " + line,
+        const std::vector<int> typed = console::characters(line, encoding_);
+        run_.emplace(trace_, std::string(what_) + " " + utf8(line),
                      std::initializer_list<console::Shot>{characters(stack)},
-                     [&line](console::JsonWriter& json) {
+                     [&](console::JsonWriter& json) {
                          json.key("line").beginArray();
-                         for (char c : line)
-                             json.value(characterJson(static_cast<unsigned char>(c)));
+                         for (int c : typed) json.value(eventText(c));
                          json.endArray();
                      });
         if (!stack.empty()) {
@@ -48,7 +51,7 @@ class LineTrace {
     // The step of a character `c` at `index` read and pushed.
     void pushed(int c, std::size_t index, const SqStack<int>& stack) {
         step("push", "read " + character(c) + ": push", stack,
-             [&](console::Event& e) { e.field("value", characterJson(c)).field("index", index); });
+             [&](console::Event& e) { e.field("value", eventText(c)).field("index", index); });
     }
     // "verdict at step N: " and `text`, N being the last step of the line;
     // the run is over.
@@ -61,25 +64,32 @@ class LineTrace {
         run_.reset();
     }
 
-    // A character as the trace shows it, and as an event holds it.
-    static std::string character(int c) { return console::traceChar(static_cast<char>(c)); }
-    static std::string characterJson(int c) {
-        if (c == '\n' || (c >= 32 && c < 127)) return std::string(1, static_cast<char>(c));
-        return character(c);
+    // A character as the trace shows it.
+    std::string character(int c) const { return console::traceCharacter(c, encoding_); }
+    // A character as an event holds it: a one-character UTF-8 string, a byte
+    // of no character as the text \xhh.
+    std::string eventText(int c) const {
+        if (c == '\n') return "\n";
+        if (c >= 0x20 && c < 0x7F) return std::string(1, static_cast<char>(c));
+        return utf8(character(c));
     }
     // A stack of characters.
-    static console::Shot characters(const int* first, int size) {
+    console::Shot characters(const int* first, int size) const {
         return console::Shot(
-            "s", first, static_cast<std::size_t>(size), character,
-            [](console::JsonWriter& json, int c) { json.value(characterJson(c)); });
+            "s", first, static_cast<std::size_t>(size), [this](int c) { return character(c); },
+            [this](console::JsonWriter& json, int c) { json.value(eventText(c)); });
     }
-    static console::Shot characters(const SqStack<int>& stack) {
+    console::Shot characters(const SqStack<int>& stack) const {
         return characters(stack.begin(), stack.size());
     }
 
    private:
+    // Text typed in the input's encoding, as UTF-8 for the events.
+    std::string utf8(const std::string& text) const { return console::utf8Text(text, encoding_); }
+
     console::Trace trace_;
     const char* what_;
+    console::Encoding encoding_;
     std::optional<console::TraceRun> run_;
     int steps_ = 0;
 };

@@ -79,9 +79,7 @@ WordValue::WordValue(const std::string& numStr, int srcBase, ConversionObserver*
 }
 
 std::string WordValue::decimal() const {
-    if (!exact_) return std::to_string(value_);
-    const std::string decimal = number_.digits(10);
-    return decimal.empty() ? "0" : decimal;
+    return exact_ ? number_.digits(10) : std::to_string(value_);
 }
 
 std::string WordValue::digits(int objBase, ConversionObserver* observer) const {

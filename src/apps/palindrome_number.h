@@ -15,7 +15,7 @@ struct PalindromeBase {
     std::string digits;
 };
 // Every base from 2 to 62, in increasing order, in which `number` (>= 0,
-// written whole in 64 bits) is a palindrome. 0 has empty digits everywhere.
+// written whole in 64 bits) is a palindrome. 0 is the digit 0 everywhere.
 // `examined(base, digits, palindrome)`, when given, is told of every base.
 std::vector<PalindromeBase> palindromeBases(
     long long number, const std::function<void(int, const std::string&, bool)>& examined = nullptr);

@@ -156,6 +156,29 @@ class LineJudges(TranscriptCase):
             + EOF_END,
             args=TRACE)
 
+    def test_palindromes_of_characters(self):
+        chinese = visit("1. read 上: push  [上]",
+                        "2. read 海: push  [上 海]",
+                        "3. read 上: push  [上 海 上]",
+                        "4. pop 上, character 1 is 上: same  [上 海]",
+                        "5. pop 海, character 2 is 海: same  [上]",
+                        "6. pop 上, character 3 is 上: same  []",
+                        "verdict at step 6: a palindrome")
+        # A byte of no character (a sequence cut short) is written as \xhh.
+        cut = t("1. read 你: push  [你]",
+                "2. read \\xe4: push  [你 \\xe4]",
+                "3. read \\xbd: push  [你 \\xe4 \\xbd]",
+                "4. pop \\xbd, character 1 is 你: different  [你 \\xe4]",
+                "verdict at step 4: not a palindrome")
+        zero = t("1. read 0: push  [0]",
+                 "2. pop 0, character 1 is 0: same  []",
+                 "verdict at step 2: a palindrome")
+        self.assertTranscript(
+            "7\n上海上\n".encode() + "你".encode() + b"\xe4\xbd\n0\n\n",
+            START + PAL_HEAD + PAL_PROMPT + BREAK + chinese + YES + PAL_PROMPT + BREAK + cut + NO
+            + PAL_PROMPT + BREAK + zero + YES + after_demo() + EOF_END,
+            args=TRACE)
+
     def test_brackets(self):
         crossed = visit("1. read (: push  [(]",
                         "2. read [: push  [( []",
@@ -212,6 +235,10 @@ class NumberConversion(TranscriptCase):
                       "3 / 2 = 1 remainder 1, digit 1 in front: 1111111",
                       "1 / 2 = 0 remainder 1, digit 1 in front: 11111111"],
                      "11111111")
+
+    def test_zero_takes_one_division(self):
+        self.convert(7, 3, "00", ["0 is 0: 0 x 7^1 = 0, sum 0", "0 is 0: 0 x 7^0 = 0, sum 0"],
+                     "0", ["0 / 3 = 0 remainder 0, digit 0 in front: 0"], "0")
 
     def test_terms_past_32_bits_are_built_digit_by_digit(self):
         self.convert(10, 16, "3000000000",

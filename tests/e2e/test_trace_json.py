@@ -14,12 +14,12 @@ from test_puzzles_hanoi import moves
 from transcript import BIN, PLAIN_ENV, UNDER_WINE, posix_only, run
 
 
-def traced(script, args=(), cwd=None):
+def traced(script, args=(), cwd=None, env=None):
     """Runs `script` with the events written to a file; returns (stdout
     bytes, exit status, the events)."""
     with tempfile.TemporaryDirectory() as folder:
         path = os.path.join(folder, "trace.jsonl")
-        out, rc = run(script, args=("--trace-json=" + path,) + tuple(args), cwd=cwd)
+        out, rc = run(script, args=("--trace-json=" + path,) + tuple(args), cwd=cwd, env=env)
         with open(path, "rb") as f:
             lines = f.read().decode("utf-8").split("\n")
     assert lines[-1] == "", "the file ends with a line end"
@@ -124,6 +124,21 @@ class JsonLines(unittest.TestCase):
         self.assertEqual(1, len(stray))
         self.assertEqual(")", stray[0]["value"])
         self.assertEqual(["(", "[", ")"], stray[0]["contents"])
+
+    def test_characters_are_utf8_whatever_the_input(self):
+        gbk = dict(PLAIN_ENV, LC_ALL="zh_CN.GBK")
+        for env, line in ((None, "上海上\n".encode()), (gbk, "上海上\n".encode("gbk"))):
+            with self.subTest(gbk=env is not None):
+                _, rc, events = traced(b"7\n" + line + b"0\n\n16\n\n", env=env)
+                self.assertEqual(0, rc)
+                first = runs(events)[0]
+                self.assertEqual("palindrome 上海上", first[0]["title"])
+                self.assertEqual(["上", "海", "上"], first[0]["line"])
+                self.assertEqual(["上", "海", "上"], first[3]["contents"])
+                self.replay(first)
+        # A byte of no character is the text \xhh.
+        _, _, events = traced(b"7\na\xff\n0\n\n16\n\n")
+        self.assertEqual(["a", "\\xff"], runs(events)[0][0]["line"])
 
     def test_expression(self):
         all_runs, _ = self.check("12\n3*(7-2)\n12)\n\n0\n\n16\n\n", 12)

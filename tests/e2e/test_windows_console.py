@@ -110,6 +110,27 @@ class WindowsConsole(unittest.TestCase):
                     self.assertIn(text, screen)
                 self.assertNotIn("\ufffd", screen)
 
+    def test_palindromes_compare_the_characters_typed(self):
+        # Typed in the terminal's encoding, handed on by the console as
+        # characters: the verdicts are the same in either code page.
+        for locale, encoding in (("C.UTF-8", "utf-8"), ("zh_CN.GBK", "gbk")):
+            with self.subTest(locale):
+                console = WineConsole(LANG=locale, LC_ALL=locale)
+                console.wait_for(PROMPT)
+                console.type(b"7\r")
+                console.wait_for(b"Please input a string")
+                console.type("上海自来水来自海上\r".encode(encoding))
+                console.wait_for(b"YES. It is a palindrome string.")
+                console.type("上海自来水来自上海\r".encode(encoding))
+                console.wait_for(b"NO. It is not a palindrome string.")
+                console.type(b"0\r")
+                console.wait_for(b"Press ANY key")
+                console.type(b"\x1a\r")  # Ctrl-Z, then Enter: the input ends
+                self.assertEqual(0, console.finish())
+                screen = console.text()
+                self.assertEqual(2, screen.count(b"YES. It is a palindrome string."))
+                self.assertEqual(1, screen.count(b"NO. It is not a palindrome string."))
+
     def test_colours_are_the_consoles_and_no_color_turns_them_off(self):
         coloured = self.session(LANG="C.UTF-8").raw
         # The pause in yellow, notices in light aqua, the text in bright white.

@@ -78,6 +78,10 @@ std::string utf8ToGbk(const std::string& utf8) {
     return utf8;
 }
 
+std::string gbkToUtf8(const std::string& gbk) {
+    return gbk;
+}
+
 namespace platform {
 
 // ---- the page's turns --------------------------------------------------------

@@ -27,15 +27,28 @@
 
 namespace console {
 
-std::string utf8ToGbk(const std::string& utf8) {
-    int wide =
-        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+namespace {
+
+// `text` from one code page to another, through UTF-16.
+std::string recode(const std::string& text, UINT from, UINT to) {
+    const int size = static_cast<int>(text.size());
+    const int wide = MultiByteToWideChar(from, 0, text.data(), size, nullptr, 0);
     std::wstring w(static_cast<std::size_t>(wide), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), w.data(), wide);
-    int narrow = WideCharToMultiByte(936, 0, w.data(), wide, nullptr, 0, nullptr, nullptr);
+    MultiByteToWideChar(from, 0, text.data(), size, w.data(), wide);
+    const int narrow = WideCharToMultiByte(to, 0, w.data(), wide, nullptr, 0, nullptr, nullptr);
     std::string out(static_cast<std::size_t>(narrow), '\0');
-    WideCharToMultiByte(936, 0, w.data(), wide, out.data(), narrow, nullptr, nullptr);
+    WideCharToMultiByte(to, 0, w.data(), wide, out.data(), narrow, nullptr, nullptr);
     return out;
+}
+
+}  // namespace
+
+std::string utf8ToGbk(const std::string& utf8) {
+    return recode(utf8, CP_UTF8, 936);
+}
+
+std::string gbkToUtf8(const std::string& gbk) {
+    return recode(gbk, 936, CP_UTF8);
 }
 
 }  // namespace console
