@@ -59,6 +59,7 @@ class BracketTrace : public BracketObserver {
                     "read " + trace_.character(c) + ": top is " + trace_.character(opener) +
                         ", a pair: pop",
                     stack, [&](console::Event& e) {
+                        e.ask(pairs(c, "y"));
                         e.field("value", trace_.eventText(opener)).field("index", index_);
                         e.field("matched", trace_.eventText(c));
                     });
@@ -70,12 +71,22 @@ class BracketTrace : public BracketObserver {
                     "read " + trace_.character(c) + ": " + met + ": push " + trace_.character(c) +
                         " and stop",
                     stack, [&](console::Event& e) {
+                        e.ask(pairs(c, "n"));
                         e.field("value", trace_.eventText(c)).field("index", index_);
                         e.field("stray", true);
                     });
     }
 
    private:
+    // The quiz's question at a closing bracket: does it pair with the top?
+    console::Question pairs(int c, const char* answer) const {
+        const std::string read = trace_.character(c);
+        return {console::quizText("read " + read + ": does it pair with the top? (y/n)",
+                                  "读到 " + read + "：与栈顶配对吗？(y/n)"),
+                answer,
+                {"y", "n"}};
+    }
+
     LineTrace& trace_;
     std::size_t index_ = 0;
 };

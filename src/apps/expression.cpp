@@ -215,6 +215,8 @@ class ExpressionTrace : public ExpressionObserver {
     }
 
     void starting() override {
+        topBefore_ = '#';
+        opter.getTop(topBefore_);
         if (!run_ || !run_->showing()) return;
         // Wide stacks are cut so that the row keeps to its line.
         opterText_ = operators().fitted(kStackColumns);
@@ -235,6 +237,8 @@ class ExpressionTrace : public ExpressionObserver {
         ++steps_;
         run_->step("note", [&](console::Event& e) {
             const std::string what = action(step);
+            if (const char relation = consulted(step.action); relation != 0)
+                e.ask(question(step.read, relation));
             e.field("read", std::string(1, step.read)).field("action", what);
             e.row(row(std::to_string(steps_), opterText_, opvalText_, console::traceChar(step.read),
                       what));
@@ -246,6 +250,33 @@ class ExpressionTrace : public ExpressionObserver {
    private:
     // The widest a stack is written in a row.
     static constexpr int kStackColumns = 20;
+
+    // What the table said at a step that consulted it: '<' push, '>' reduce,
+    // '=' a pair; 0 for the steps that did not (operands, the line end, the
+    // notice, the value).
+    static char consulted(ExpressionStep::Action action) {
+        using Action = ExpressionStep::Action;
+        switch (action) {
+            case Action::kPushOperator:
+                return '<';
+            case Action::kReduce:
+                return '>';
+            case Action::kPairRemoved:
+            case Action::kEnd:
+                return '=';
+            default:
+                return 0;
+        }
+    }
+    console::Question question(char read, char relation) const {
+        const std::string top = console::traceChar(topBefore_);
+        const std::string got = console::traceChar(read);
+        return {
+            console::quizText("top " + top + ", read " + got + ": push, reduce or pair? (< > =)",
+                              "栈顶 " + top + "，读到 " + got + "：入栈、归约还是配对？(< > =)"),
+            std::string(1, relation),
+            {"<", ">", "="}};
+    }
 
     static console::Shot operators() {
         return console::Shot(
@@ -311,6 +342,7 @@ class ExpressionTrace : public ExpressionObserver {
     bool heading_ = false;
     std::string opterText_;
     std::string opvalText_;
+    char topBefore_ = '#';  // the top of opter as the step finds it
 };
 
 }  // namespace

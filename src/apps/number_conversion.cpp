@@ -162,6 +162,14 @@ class ConversionTrace : public ConversionObserver {
     void divided(const std::string& dividend, int base, const std::string& quotient, int remainder,
                  const std::string& digits) override {
         run_->step("note", [&](console::Event& e) {
+            // Digits above 35 differ from those below only in case.
+            e.ask({console::quizText(
+                       dividend + " / " + std::to_string(base) + ": which digit is the remainder?",
+                       dividend + " / " + std::to_string(base) + "：余数是哪个数字？"),
+                   std::string(1, digitChar(remainder)),
+                   {},
+                   base > 36,
+                   std::to_string(remainder)});
             e.field("dividend", dividend).field("base", base).field("quotient", quotient);
             e.field("remainder", remainder).field("digit", std::string(1, digitChar(remainder)));
             e.field("digits", digits);

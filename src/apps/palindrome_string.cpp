@@ -45,6 +45,9 @@ class PalindromeTrace : public PalindromeObserver {
                         std::to_string(position + 1) + " is " + trace_.character(expected) +
                         (popped == expected ? ": same" : ": different"),
                     stack, [&](console::Event& e) {
+                        e.ask({console::quizText("pop: which character comes off?",
+                                                 "出栈：弹出的是哪个字符？"),
+                               trace_.character(popped)});
                         e.field("value", trace_.eventText(popped)).field("index", position);
                         e.field("expected", trace_.eventText(expected));
                         e.field("same", popped == expected);

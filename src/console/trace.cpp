@@ -5,6 +5,7 @@
 
 #include "console/console.h"
 #include "console/console_colors.h"
+#include "console/platform/start_up.h"
 #include "console/text_width.h"
 
 namespace console {
@@ -31,8 +32,25 @@ struct Settings {
     StepSource* keys = nullptr;
     EventSink* file = nullptr;
     EventSink* page = nullptr;
+    bool quiz = false;
     long long runs = 0;  // runs since the program started
 } settings;
+
+// An answer as it is compared: without blanks, and in lower case unless
+// case matters.
+std::string normalized(const std::string& answer, bool caseMatters) {
+    std::string result;
+    for (char c : answer) {
+        if (c == ' ' || c == '\t') continue;
+        result += !caseMatters && c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return result;
+}
+
+// Program text (UTF-8) in the output's encoding, for lines written as bytes.
+std::string programText(const std::string& utf8) {
+    return out().gbk() ? utf8ToGbk(utf8) : utf8;
+}
 
 TypedKeys typedKeys;
 
@@ -72,6 +90,14 @@ void setTextTrace(TextTrace mode, StepSource* keys) {
 
 void setTraceMode(bool on) {
     setTextTrace(on ? TextTrace::kShown : TextTrace::kOff);
+}
+
+void setQuiz(bool on) {
+    settings.quiz = on;
+}
+
+std::string quizText(const std::string& english, const std::string& chinese) {
+    return menuLanguage() == Language::kEnglish ? english : chinese;
 }
 
 void setEventFile(EventSink* sink) {
@@ -124,6 +150,11 @@ Event& Event::stack(const Shot& shot) {
     json_.key("stack").value(shot.name());
     json_.key("contents");
     shot.contents(json_);
+    return *this;
+}
+
+Event& Event::ask(Question question) {
+    question_ = std::move(question);
     return *this;
 }
 
@@ -191,10 +222,11 @@ TraceRun::TraceRun(Trace& trace, const std::string& title, std::initializer_list
       fieldsOn_(trace.on_ && fieldsWanted()),
       textOn_(trace.textOn_),
       uncaught_(std::uncaught_exceptions()),
-      number_(trace.on_ ? ++settings.runs : 0) {
+      number_(trace.on_ ? ++settings.runs : 0),
+      quizzing_(settings.quiz && trace.textOn_) {
     trace.run_ = this;
     if (!fieldsOn_) return;
-    Event event = begin("run", false);
+    begin("run", false);
     json_.key("title").value(title);
     json_.key("stacks").beginObject();
     for (const Shot& shot : stacks) {
@@ -203,7 +235,8 @@ TraceRun::TraceRun(Trace& trace, const std::string& title, std::initializer_list
     }
     json_.endObject();
     if (fields) fields(json_);
-    finish(event);
+    json_.endObject();
+    deliverEvents(json_.text());
 }
 
 TraceRun::~TraceRun() {
@@ -223,26 +256,45 @@ void TraceRun::done() {
 }
 
 Event TraceRun::begin(const char* kind, bool text) {
-    ++events_;
     json_.clear();
     if (fieldsOn_) {
         json_.beginObject();
-        json_.key("item").value(trace_.item_);
-        json_.key("run").value(number_);
-        json_.key("step").value(events_);
         json_.key("event").value(kind);
     }
     return Event(fieldsOn_, text, json_);
 }
 
+void TraceRun::deliverEvents(const std::string& json) {
+    // Each event gets its number as it goes out, so that the numbers follow
+    // the order of the file even when the quiz held some back.
+    auto deliverOne = [this](const std::string& body) {
+        ++events_;
+        const std::string event = "{\"item\":" + std::to_string(trace_.item_) +
+                                  ",\"run\":" + std::to_string(number_) +
+                                  ",\"step\":" + std::to_string(events_) + "," + body.substr(1);
+        deliver(settings.file, event);
+        deliver(settings.page, event);
+    };
+    for (const std::string& body : held_) deliverOne(body);
+    held_.clear();
+    if (!json.empty()) deliverOne(json);
+    if (settings.file == nullptr && settings.page == nullptr) fieldsOn_ = false;
+}
+
 void TraceRun::finish(Event& event) {
+    std::string body;
     if (fieldsOn_) {
         if (event.hasLine_) json_.key("text").value(event.line_);
         json_.endObject();
-        deliver(settings.file, json_.text());
-        deliver(settings.page, json_.text());
-        if (settings.file == nullptr && settings.page == nullptr) fieldsOn_ = false;
+        body = json_.text();
     }
+    if (quizzing_ && !event.hasLine_) {
+        // It waits for the step's question, which comes with the step's line.
+        if (!body.empty()) held_.push_back(std::move(body));
+        return;
+    }
+    if (event.question_ && event.hasLine_) ask(*event.question_);
+    if (fieldsOn_ || !held_.empty()) deliverEvents(body);
     if (!event.hasLine_ || !textOn_ || quiet_) return;
     if (shown_ >= Trace::kLineLimit) {
         ++hidden_;
@@ -251,6 +303,43 @@ void TraceRun::finish(Event& event) {
     trace_.show(event.line_);
     ++shown_;
     if (settings.text == TextTrace::kStepped) waitForKeys();
+}
+
+bool TraceRun::ask(const Question& question) {
+    if (!quizzing_ || quiet_) return false;
+    if (asked_ >= kMostQuestions) {
+        ++notAsked_;
+        return false;
+    }
+    ++asked_;
+    if (fieldsOn_) {
+        // The question goes out before the events of its step.
+        JsonWriter json;
+        json.beginObject();
+        json.key("event").value("note");
+        json.key("question").value(question.text);
+        json.key("choices").beginArray();
+        for (const std::string& choice : question.choices) json.value(choice);
+        json.endArray();
+        json.endObject();
+        std::vector<std::string> held;
+        held.swap(held_);
+        deliverEvents(json.text());
+        held_.swap(held);
+    }
+    trace_.show(programText("? " + question.text));
+    const std::string reply = normalized(in().readAside(), question.caseMatters);
+    const bool right =
+        !reply.empty() &&
+        (reply == normalized(question.answer, question.caseMatters) ||
+         (!question.alias.empty() && reply == normalized(question.alias, question.caseMatters)));
+    if (right) {
+        ++right_;
+        trace_.show(programText(quizText("right", "答对了")));
+    } else {
+        trace_.show(programText(quizText("the answer was ", "答案是 ")) + question.answer);
+    }
+    return true;
 }
 
 void TraceRun::waitForKeys() {
@@ -294,17 +383,24 @@ void TraceRun::waitForKeys() {
 
 void TraceRun::close(const char* how) {
     closed_ = true;
+    if (fieldsOn_ || !held_.empty()) deliverEvents("");
     if (fieldsOn_) {
-        Event event = begin("end", false);
-        json_.key("steps").value(events_);
+        begin("end", false);
+        json_.key("steps").value(events_ + 1);
         json_.key("how").value(how);
-        finish(event);
+        json_.endObject();
+        deliverEvents(json_.text());
         flushSink(settings.file);
         flushSink(settings.page);
     }
     trace_.run_ = outer_;
     if (hidden_ > 0 && textOn_ && !quiet_)
         trace_.show("... " + std::to_string(hidden_) + " more steps not shown");
+    if (asked_ > 0) {
+        std::string score = "score: " + std::to_string(right_) + " of " + std::to_string(asked_);
+        if (notAsked_ > 0) score += ", " + std::to_string(notAsked_) + " steps not asked";
+        trace_.show(score);
+    }
 }
 
 std::string traceChar(char c) {

@@ -11,9 +11,11 @@
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "console/json.h"
 #include "console/platform/streams.h"
@@ -29,6 +31,9 @@ enum class TextTrace { kOff, kShown, kStepped };
 void setTextTrace(TextTrace mode, StepSource* keys = nullptr);
 // The text trace on or off (for tests).
 void setTraceMode(bool on);
+// The quiz (with the text trace): before the steps that have a question,
+// the trace asks it and reads the answer from the input.
+void setQuiz(bool on);
 // A sink that gets every event from now on (null: none). A sink that fails
 // is dropped after one line on standard error.
 void setEventFile(EventSink* sink);
@@ -87,6 +92,30 @@ Shot numbers(const char* name, const Stack& stack) {
         [](JsonWriter& out, const T& v) { out.value(v); });
 }
 
+// A question of the quiz: what it asks (program text, UTF-8, in the menu's
+// language: quizText picks it), the right answer as the user would type it,
+// and the few answers a page may offer as buttons. Answers are compared
+// without blanks; without regard to case unless `caseMatters`. `alias` is a
+// second right answer ("" for none).
+struct Question {
+    Question(std::string text_, std::string answer_, std::vector<std::string> choices_ = {},
+             bool caseMatters_ = false, std::string alias_ = "")
+        : text(std::move(text_)),
+          answer(std::move(answer_)),
+          choices(std::move(choices_)),
+          caseMatters(caseMatters_),
+          alias(std::move(alias_)) {}
+
+    std::string text;
+    std::string answer;
+    std::vector<std::string> choices;
+    bool caseMatters;
+    std::string alias;
+};
+
+// `english` or `chinese`, as the menu's language is.
+std::string quizText(const std::string& english, const std::string& chinese);
+
 // One event of a run, filled in by the demonstration: its fields for the
 // event sinks and, for a step the text trace shows, its line.
 class Event {
@@ -122,6 +151,9 @@ class Event {
     // The columns a trace line's words may take.
     static int lineWidth();
 
+    // The question the quiz asks before this step is shown (see Question).
+    Event& ask(Question question);
+
    private:
     friend class TraceRun;
     Event(bool fields, bool text, JsonWriter& json) : fields_(fields), text_(text), json_(json) {}
@@ -131,6 +163,7 @@ class Event {
     JsonWriter& json_;
     bool hasLine_ = false;
     std::string line_;
+    std::optional<Question> question_;
 };
 
 // ---- a visit and its runs -------------------------------------------------------
@@ -214,6 +247,13 @@ class TraceRun {
     // The run is over: the "end" event and the count of the steps not shown.
     void done();
 
+    // Asks a question of the quiz now (not with a step); does nothing
+    // without the quiz. Returns whether it was asked.
+    bool ask(const Question& question);
+    bool quizzing() const { return quizzing_; }
+    // The most questions one run asks; later steps are shown unasked.
+    static constexpr int kMostQuestions = 30;
+
     // Whether a step's line would be shown now.
     bool showing() const { return textOn_ && !quiet_ && shown_ < Trace::kLineLimit; }
     // Whether a step would be shown or kept: describing it is worth the work.
@@ -225,6 +265,9 @@ class TraceRun {
     void finish(Event& event);
     void close(const char* how);
     void waitForKeys();
+    // Hands the events held back for the quiz, then `json` (if not empty),
+    // to the event sinks, numbering them.
+    void deliverEvents(const std::string& json);
 
     Trace& trace_;
     TraceRun* outer_;
@@ -239,6 +282,13 @@ class TraceRun {
     bool quiet_ = false;       // 'q': no more lines in this run
     bool running_ = false;     // 'c': no more waits in this run
     long long freeSteps_ = 0;  // steps still to go without a wait
+    bool quizzing_;
+    int asked_ = 0;
+    int right_ = 0;
+    long long notAsked_ = 0;
+    // Events of a step whose question is not asked yet: the question comes
+    // first, so that a page shows the stacks as the step finds them.
+    std::vector<std::string> held_;
     JsonWriter json_;
 };
 

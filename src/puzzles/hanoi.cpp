@@ -49,6 +49,14 @@ class HanoiTrace : public HanoiObserver {
     }
     void done() { run_->done(); }
 
+    void moving(const SqStack<HanoiFrame>& frames) override {
+        const HanoiFrame& mover = *(frames.end() - 1);
+        const std::string disk = std::to_string(mover.disks);
+        run_->ask({console::quizText("disk " + disk + ": from which peg to which? (e.g. AC)",
+                                     "第 " + disk + " 号盘：从哪根柱移到哪根柱？(如 AC)"),
+                   std::string{mover.from, mover.to},
+                   {"AB", "AC", "BA", "BC", "CA", "CB"}});
+    }
     void moved(const SqStack<HanoiFrame>& frames) override {
         run_->step("move", [&](console::Event& e) {
             const console::Shot open("frames", frames.begin(),
@@ -78,6 +86,7 @@ void hanoi(int n, char A, char B, char C, HanoiObserver& observer) {
     console::Output& out = console::out();
     SqStack<HanoiFrame> frames(10);
     auto print = [&out, &observer](char from, char to, const SqStack<HanoiFrame>& open) {
+        observer.moving(open);
         printMove(out, from, to);
         observer.moved(open);
     };

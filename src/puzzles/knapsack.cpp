@@ -109,6 +109,7 @@ class KnapsackTrace : public KnapsackObserver {
     }
     void pushed(int volume, const SqStack<int>& stack, int held) override {
         run_->step("push", [&](console::Event& e) {
+            e.ask(tried(volume, held - volume, "p"));
             e.stack(KnapsackTrace::stack(stack)).field("value", volume).field("volume", held);
             e.line("push " + std::to_string(volume) + ": volume " + std::to_string(held),
                    KnapsackTrace::stack(stack));
@@ -116,6 +117,7 @@ class KnapsackTrace : public KnapsackObserver {
     }
     void skipped(int volume, int held) override {
         run_->step("note", [&](console::Event& e) {
+            e.ask(tried(volume, held, "s"));
             e.field("skip", volume).field("volume", held);
             e.line("skip " + std::to_string(volume) + ": " + std::to_string(held) + " + " +
                    std::to_string(volume) + " > " + std::to_string(volume_));
@@ -137,6 +139,18 @@ class KnapsackTrace : public KnapsackObserver {
 
    private:
     static console::Shot stack(const SqStack<int>& stack) { return console::numbers("s", stack); }
+
+    // The quiz's question for an item of `volume` tried with `held` in the
+    // backpack: push it or skip it?
+    console::Question tried(int volume, int held, const char* answer) const {
+        const std::string item = std::to_string(volume);
+        const std::string state = std::to_string(held) + " of " + std::to_string(volume_);
+        return {console::quizText("item " + item + ", holding " + state + ": push or skip? (p/s)",
+                                  "物品 " + item + "，已装 " + std::to_string(held) + "，容量 " +
+                                      std::to_string(volume_) + "：装入还是跳过？(p/s)"),
+                answer,
+                {"p", "s"}};
+    }
 
     int volume_;
     std::optional<console::TraceRun> run_;

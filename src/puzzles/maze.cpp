@@ -92,11 +92,13 @@ class MazeTrace : public MazeObserver {
                 e.line("start at " + cellText(cell), road(stack));
                 return;
             }
+            e.ask(which(kWays[way - 1]));
             e.field("way", kWays[way - 1]);
             e.line(std::string(kWays[way - 1]) + " to " + cellText(cell), road(stack));
         });
     }
     void popped(mark cell, const SqStack<mark>& stack) override {
+        from_ = cell;
         run_->event("pop", [&](console::Event& e) {
             e.stack(road(stack)).custom("value", [cell](console::JsonWriter& json) {
                 cellJson(json, cell);
@@ -105,6 +107,7 @@ class MazeTrace : public MazeObserver {
     }
     void deadEnd(mark cell) override {
         run_->step("note", [&](console::Event& e) {
+            e.ask(which("back"));
             e.custom("cell", [cell](console::JsonWriter& json) { cellJson(json, cell); });
             e.field("dead_end", true);
             e.line("dead end at " + cellText(cell) + ": back", road(S));
@@ -130,9 +133,22 @@ class MazeTrace : public MazeObserver {
    private:
     static constexpr const char* kWays[4] = {"right", "down", "left", "up"};
 
+    // The quiz's question at each step from the cell just popped: which way,
+    // or back at a dead end? Answered by the way's first letter (or the word).
+    console::Question which(const std::string& way) const {
+        const std::string at = cellText(from_);
+        return {console::quizText("at " + at + ": which way? (r d l u, or b for back)",
+                                  "在 " + at + "：往哪走？(r d l u，死路答 b)"),
+                way.substr(0, 1),
+                {"r", "d", "l", "u", "b"},
+                false,
+                way};
+    }
+
     std::optional<console::TraceRun> run_;
     int way_ = 0;
     bool started_ = false;
+    mark from_ = {1, 1};  // the cell the step starts from
 };
 
 }  // namespace

@@ -40,7 +40,7 @@ std::string columnText(int col) {
 // follows them, so that a line is a queen placed or taken away.
 class QueenTrace : public QueenObserver {
    public:
-    QueenTrace(console::Trace& trace, int n, const char* search) {
+    QueenTrace(console::Trace& trace, int n, const char* search) : n_(n) {
         run_.emplace(trace, std::to_string(n) + " queens, " + search + " search",
                      std::initializer_list<console::Shot>{stack(Q, 0)},
                      [n, search](console::JsonWriter& json) {
@@ -110,6 +110,7 @@ class QueenTrace : public QueenObserver {
             return;
         }
         run_->step("push", [&](console::Event& e) {
+            e.ask(placing(row, col));
             e.stack(stack(columns, size)).field("value", col).field("safe", true);
             std::string words = attackedBefore();
             words += (words.empty() ? "row " + std::to_string(row + 1) + ": push "
@@ -128,6 +129,18 @@ class QueenTrace : public QueenObserver {
         });
     }
 
+    // The quiz's question when a queen is placed: which column?
+    console::Question placing(int row, int col) const {
+        const std::string r = std::to_string(row + 1);
+        const std::string columns = "(1-" + std::to_string(n_) + ")";
+        std::vector<std::string> choices;
+        for (int c = 1; c <= n_; ++c) choices.push_back(std::to_string(c));
+        return {console::quizText("row " + r + ": which column for its queen? " + columns,
+                                  "第 " + r + " 行：皇后放在第几列？" + columns),
+                columnText(col), std::move(choices)};
+    }
+
+    int n_;
     std::optional<console::TraceRun> run_;
     std::string attacked_;  // the columns found attacked since the last line
     int attackedRow_ = 0;

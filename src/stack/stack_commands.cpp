@@ -54,6 +54,8 @@ class CommandTrace : public StackGrowthObserver {
     void popped(int value) {
         if (!run_) return;
         run_->step("pop", [&](console::Event& e) {
+            e.ask({console::quizText("pop: which value comes off?", "出栈：弹出的是哪个值？"),
+                   std::to_string(value)});
             e.stack(stack()).field("value", value);
             e.line("pop " + std::to_string(value), stack());
         });
