@@ -1,5 +1,5 @@
-// The program's command line: no arguments runs the menu; --help and
-// --version answer and exit; --trace shows the stacks at work.
+// The program's command line: no arguments runs the menu; --help (and, on
+// Windows, /?) and --version answer and exit; --trace shows the stacks at work.
 #pragma once
 
 #include <iosfwd>
@@ -17,7 +17,8 @@ struct CommandLine {
 
 CommandLine parseCommandLine(int argc, const char* const* argv);
 
-// The usage text of --help and the line of --version, each ending in a line end.
+// The usage text of --help, for the platform the program runs on, and the
+// line of --version, each ending in a line end.
 void writeHelp(std::ostream& out);
 void writeVersion(std::ostream& out);
 
