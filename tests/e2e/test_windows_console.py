@@ -131,7 +131,7 @@ class WindowsConsole(unittest.TestCase):
 
     def test_the_maze_files_reason_names_a_chinese_folder_whole(self):
         # Standard error on a console is written in Unicode: the folder's
-        # name shows whole whatever the console's code page (65001 or 936).
+        # name shows whole whatever the console's code page.
         # Under the Chinese one the folder's name on disk is GBK.
         for locale, encoding in (("C.UTF-8", "utf-8"), ("zh_CN.GBK", "gbk")):
             with self.subTest(locale), tempfile.TemporaryDirectory() as parent:

@@ -35,9 +35,9 @@ class FakeConsole : public Console {
         std::u16string text;
     };
 
-    explicit FakeConsole(std::size_t columns = 80, std::size_t rows = 400,
-                         std::uint16_t attribute = 0x07)
-        : columns(columns), rows(rows), attribute(attribute), cells(columns * rows, attribute) {}
+    explicit FakeConsole(std::size_t width = 80, std::size_t height = 400,
+                         std::uint16_t start = 0x07)
+        : columns(width), rows(height), attribute(start), cells(width * height, start) {}
 
     bool write(const char16_t* text, std::size_t n) override {
         if (failWrites) return false;
