@@ -480,7 +480,8 @@ std::string pathInCurrentDirectory(const std::string& name) {
         n = GetCurrentDirectoryW(static_cast<DWORD>(directory.size()), &directory[0]);
     }
     if (n == 0 || n >= directory.size()) return name;
-    const std::u16string units(directory.begin(), directory.begin() + n);
+    std::u16string units(n, u'\0');
+    for (DWORD i = 0; i < n; ++i) units[i] = static_cast<char16_t>(directory[i]);
     std::string path = windows::utf16ToUtf8(units.data(), units.size());
     if (path.back() != '\\' && path.back() != '/') path += '\\';
     return path + name;
