@@ -39,6 +39,9 @@ folder="$release/$(basename "$zip" .zip)"
 (cd "$folder" && ls | sort | tr '\n' ' ') | grep -qx 'README.md maze.txt sqstack.exe ' ||
     { echo "$zip holds: $(ls "$folder")"; exit 1; }
 shown=$(cd "$folder" && printf '15\nx\n\n' | wine ./sqstack.exe | tr -d '\r')
+# The release's program carries no debug sections (RelWithDebInfo keeps them).
+sections=$(x86_64-w64-mingw32-objdump -h "$folder/sqstack.exe")
+if grep -q '\.debug' <<<"$sections"; then echo "sqstack.exe in $zip has debug sections"; exit 1; fi
 rm -rf "$release"
 grep -q 'The Maze Data of maze.txt Are' <<<"$shown" && grep -q 'Road was found' <<<"$shown" ||
     { echo "the program in $zip did not solve its example maze"; exit 1; }

@@ -1,6 +1,7 @@
-// The program's command line: no arguments runs the menu; --help and
-// --version answer and exit; --trace shows the stacks at work, --step one
-// step at a time, --trace-json=FILE writes their events to a file.
+// The program's command line: no arguments runs the menu; --help (and, on
+// Windows, /?) and --version answer and exit; --trace shows the stacks at
+// work, --step one step at a time, --quiz asks the steps before showing them,
+// --trace-json=FILE writes their events to a file.
 #pragma once
 
 #include <iosfwd>
@@ -13,6 +14,7 @@ struct CommandLine {
     Action action = Action::kRun;
     bool trace = false;     // --trace, or implied by --step
     bool step = false;      // --step
+    bool quiz = false;      // --quiz
     std::string traceJson;  // --trace-json=FILE: the file, or empty
     // With kError: the one line for standard error (no line end).
     std::string error;
@@ -20,7 +22,8 @@ struct CommandLine {
 
 CommandLine parseCommandLine(int argc, const char* const* argv);
 
-// The usage text of --help and the line of --version, each ending in a line end.
+// The usage text of --help, for the platform the program runs on, and the
+// line of --version, each ending in a line end.
 void writeHelp(std::ostream& out);
 void writeVersion(std::ostream& out);
 

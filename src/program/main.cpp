@@ -55,6 +55,7 @@ int main(int argc, char** argv) {
     }
     console::platform::StandardStreams streams = console::platform::openStandardStreams();
     console::setTextTrace(textTrace(line, streams), streams.stepKeys.get());
+    console::setQuiz(line.quiz);
     console::setEventFile(eventFile.get());
     if (line.trace) console::setEventPage(streams.pageEvents.get());
     try {

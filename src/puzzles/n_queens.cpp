@@ -168,7 +168,7 @@ bool Queen_BFS(int N, int row) {
     return true;
 }
 
-void printQ(int* Q, int n) {
+void printQ(int* columns, int n) {
     console::Output& out = console::out();
     if (cnt > kPrintedSolutions) {
         if (cnt == kPrintedSolutions + 1) out << "\n\t........." << endl;
@@ -179,8 +179,8 @@ void printQ(int* Q, int n) {
     setGreenon5f();
     out << "  Solution " << cnt << ": ";
     for (int i = 0; i < n; ++i) {
-        out << Q[i] + 1 << " ";
-        ChessBoard[i][Q[i]] = 1;
+        out << columns[i] + 1 << " ";
+        ChessBoard[i][columns[i]] = 1;
     }
     setWhiteon5f();
     out << endl << endl;

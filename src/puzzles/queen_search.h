@@ -14,10 +14,10 @@ extern int top;
 constexpr int kMaxQueens = 20;
 
 // True when a queen at (row, col) is attacked by none of the queens in rows
-// 0 to row - 1, whose columns are Q[0..row-1].
-inline bool check(int* Q, int row, int col) {
+// 0 to row - 1, whose columns are columns[0..row-1].
+inline bool check(int* columns, int row, int col) {
     for (int i = 0; i < row; ++i) {
-        int d = Q[i] - col;
+        int d = columns[i] - col;
         if (d == 0 || d == row - i || d == i - row) return false;
     }
     return true;

@@ -13,6 +13,7 @@ import pty
 import re
 import select
 import subprocess
+import tempfile
 import termios
 import time
 import unittest
@@ -28,7 +29,7 @@ ESCAPE = re.compile(rb"\x1b\[[0-9;?]*[A-Za-z]")
 class WineConsole:
     """The program on Wine's console on a fresh pseudo-terminal."""
 
-    def __init__(self, **env):
+    def __init__(self, cwd=None, **env):
         master, slave = pty.openpty()
         attrs = termios.tcgetattr(slave)
         attrs[0] &= ~termios.ICRNL  # Enter reaches the console as CR
@@ -37,7 +38,7 @@ class WineConsole:
         full_env = dict(PLAIN_ENV, TERM="xterm", WINEDEBUG="-all",
                         WINEPREFIX=os.environ.get("WINEPREFIX", ""), **env)
         self.proc = subprocess.Popen(["wine", EXE], stdin=slave, stdout=slave, stderr=slave,
-                                     env=full_env, start_new_session=True)
+                                     env=full_env, cwd=cwd, start_new_session=True)
         os.close(slave)
         self.master = master
         self.raw = b""
@@ -148,6 +149,27 @@ class WindowsConsole(unittest.TestCase):
                 # The console's own colours are back: its last colour change
                 # is a reset.
                 self.assertEqual(b"\x1b[m", SGR.findall(console.raw)[-1])
+
+    def test_the_maze_files_reason_names_a_chinese_folder_whole(self):
+        # Standard error on a console is written in Unicode: the folder's
+        # name shows whole whatever the console's code page.
+        # Under the Chinese one the folder's name on disk is GBK.
+        for locale, encoding in (("C.UTF-8", "utf-8"), ("zh_CN.GBK", "gbk")):
+            with self.subTest(locale), tempfile.TemporaryDirectory() as parent:
+                folder = os.path.join(os.path.realpath(parent), "迷宫 文件")
+                os.mkdir(folder.encode(encoding))
+                console = WineConsole(cwd=folder.encode(encoding), LANG=locale, LC_ALL=locale)
+                console.wait_for(PROMPT)
+                console.type(b"15\r")
+                console.wait_for(b"others to load from maze.txt")
+                console.type(b"x\r")
+                console.wait_for(b"Press ANY key")
+                console.type(b"\r")
+                console.wait_for(PROMPT, 2)
+                console.type(b"\x1a\r")
+                self.assertEqual(0, console.finish())
+                line = "sqstack: Z:%s\\maze.txt: no such file" % folder.replace("/", "\\")
+                self.assertIn(line, console.text().decode(encoding, "replace"))
 
 
 if __name__ == "__main__":

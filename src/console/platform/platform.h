@@ -1,8 +1,9 @@
 // The platform's terminal work behind one small interface: deciding colours,
 // encoding and terminal mode at start-up, the process's standard input and
-// output, Ctrl-C and the other ways a program is stopped, and the progress
-// line. The build picks one file that implements it: posix.cpp (Linux and
-// other Unix systems), win32.cpp, web.cpp.
+// output, Ctrl-C and the other ways a program is stopped, the progress line,
+// standard error, and what the help says of the platform's keys. The build
+// picks one file that implements it: posix.cpp (Linux and other Unix
+// systems), win32.cpp, web.cpp.
 #pragma once
 
 #include <memory>
@@ -54,5 +55,28 @@ void giveTurn();
 
 // The menu's language changed (a page follows it with its own words).
 void menuLanguageChanged(bool english);
+
+// What the help text says differently on each platform.
+struct HelpTexts {
+    // "/?" asks for the help too, as it does of Windows programs.
+    bool slashQuestion;
+    // The lines of the Keys section after Enter and Ctrl-C: how the input is
+    // ended, and whether the program can be suspended.
+    const char* endKeys;
+    // The lines of the Environment section: what chooses colours and the
+    // encoding.
+    const char* environment;
+};
+HelpTexts helpTexts();
+
+// Writes `line` and a line end to standard error: on a Windows console in
+// Unicode, to a Windows pipe or file in the encoding of standard output's
+// text, elsewhere as the bytes they are. Errors are ignored.
+void writeErrorLine(const std::string& line) noexcept;
+
+// The absolute path of the file `name` in the current directory, as text to
+// show (UTF-8 on Windows, the file system's bytes elsewhere); `name` itself
+// when the current directory cannot be had.
+std::string pathInCurrentDirectory(const std::string& name);
 
 }  // namespace console::platform

@@ -6,9 +6,12 @@
 // read for a line suspends the program until the page has one, and the long
 // loops' checkpoints yield to the page about 30 times a second.
 #include <emscripten.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "console/platform/platform.h"
 #include "console/platform/signals.h"
@@ -214,6 +217,29 @@ void eraseProgress() {}
 
 void menuLanguageChanged(bool english) {
     sqstack_page_menu_language(english ? 1 : 0);
+}
+
+HelpTexts helpTexts() {
+    HelpTexts texts;
+    texts.slashQuestion = false;
+    texts.endKeys = "  Ctrl-D    on an empty line ends the program\n";
+    texts.environment = "";
+    return texts;
+}
+
+// The page shows standard error apart from the terminal, a line at a time.
+void writeErrorLine(const std::string& line) noexcept {
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+}
+
+std::string pathInCurrentDirectory(const std::string& name) {
+    char directory[4096];
+    if (::getcwd(directory, sizeof directory) == nullptr) return name;
+    std::string path = directory;
+    if (path.empty() || path.back() != '/') path += '/';
+    return path + name;
 }
 
 }  // namespace platform
