@@ -4,11 +4,15 @@ Trace lines start with a tab, two blanks and "| "; a trace that follows the
 user's entry (which a pipe does not echo) starts with a line end of its own.
 Stacks are written bottom to top in square brackets. Each demonstration's
 expected trace is written here from those rules and its algorithm: literally
-for the small inputs, through a small model of the algorithm for the long ones
-(each model checked against a few literal lines first).
+for the small inputs; for the long ones through the recursion that defines
+them (Hanoi, N queens), or, for the stack searches of the knapsack and the
+maze, by replaying the trace step by step against the rules of the search.
+Each is checked against a few literal lines first.
 """
 
+import itertools
 import os
+import re
 import tempfile
 import unittest
 
@@ -19,8 +23,9 @@ from test_apps_number_conversion import HEAD as CONV_HEAD, OBJ_PROMPT, number_pr
 from test_apps_text import (BR_HEAD, BR_PROMPT, MATCH, NO, NO_MATCH, PAL_HEAD, PAL_PROMPT,
                             YES)
 from test_puzzles_hanoi import INTRO as HANOI_INTRO, PROMPT as HANOI_PROMPT, moves
-from test_puzzles_knapsack import COUNT, INTRO as KNAPSACK_INTRO, SECOND
-from test_puzzles_maze import DEFAULT, INTRO as MAZE_INTRO, LOADED, NO_WAY, data, drawing
+from test_puzzles_knapsack import COUNT, FIRST, INTRO as KNAPSACK_INTRO, SECOND
+from test_puzzles_maze import (DEFAULT, DEFAULT_ROAD, INTRO as MAZE_INTRO, LOADED, NO_WAY,
+                               data, drawing)
 from test_puzzles_queens import INTRO as QUEENS_INTRO, run_text
 from test_stack_commands import CLEARED, CREATED, PUSHED, PUSH_PROMPT, SIXTY, popped
 
@@ -285,33 +290,72 @@ class Hanoi(TranscriptCase):
         self.assertEqual(401, out.count("\t  | "))
 
 
-def knapsack_trace(w=(1, 8, 4, 3, 5, 2), volume=10):
-    """The stack search with its trace and its printed solutions."""
-    text, stack, k, T, count = "", [], 0, volume, 0
-    while True:
-        while T > 0 and k < len(w):
-            if w[k] <= T:
-                stack.append(w[k])
-                T -= w[k]
-                text += t("push %d  %s  volume %d" % (w[k], ints(stack), volume - T))
-            k += 1
-        if T == 0:
-            count += 1
-            text += listing(reversed(stack)) + t("solution %d found  %s" % (count, ints(stack)))
-        if not stack:
-            return text
-        top = stack.pop()
-        k = max(i for i in range(len(w)) if w[i] == top)
-        T += w[k]
-        text += t("pop %d  %s  volume %d" % (top, ints(stack), volume - T))
-        k += 1
-        if not stack and k == len(w):
-            return text
+def traced_lines(text):
+    """The trace lines of `text` without their prefix, and the other lines as
+    they are."""
+    return [(line[5:], True) if line.startswith("\t  | ") else (line, False)
+            for line in text.split("\n")]
+
+
+def stack_of(shown, parse=int):
+    inside = shown[1:-1]
+    return [parse(v) for v in inside.split(" ")] if inside else []
+
+
+KNAPSACK_STEP = re.compile(r"(push|pop) (\d+)  (\[[\d ]*\])  volume (\d+)$")
 
 
 class Knapsack(TranscriptCase):
+    W, VOLUME = (1, 8, 4, 3, 5, 2), 10
+
+    def replay(self, text):
+        """Replays the stack search's trace and the selections it prints: a
+        push puts an item that still fits on top, later in the list than the
+        one below it; a pop takes the top off; the volume is what the stack
+        holds; a selection that fills the backpack is printed (top first) and
+        counted as it stands. Returns the selections found and the stacks
+        pushed."""
+        stack, found, pushed = [], [], []
+        lines = traced_lines(text)
+        i = 0
+        while i < len(lines):
+            line, traced = lines[i]
+            i += 1
+            if not traced:
+                self.assertEqual("", line)  # the line ends around the listings
+                continue
+            step = KNAPSACK_STEP.match(line)
+            self.assertIsNotNone(step, line)
+            action, item, shown, volume = step.groups()
+            item, shown, volume = int(item), stack_of(shown), int(volume)
+            if action == "push":
+                self.assertIn(item, self.W)
+                if stack:
+                    self.assertGreater(self.W.index(item), self.W.index(stack[-1]), line)
+                stack.append(item)
+                pushed.append(list(stack))
+            else:
+                self.assertEqual(item, stack.pop(), line)
+            self.assertEqual((stack, sum(stack)), (shown, volume), line)
+            self.assertLessEqual(volume, self.VOLUME, line)
+            if action == "push" and volume == self.VOLUME:
+                found.append(list(stack))
+                self.assertEqual([("", False), (listing(reversed(stack)).split("\n")[1], False)],
+                                 lines[i:i + 2])
+                self.assertEqual(("solution %d found  %s" % (len(found), ints(stack)), True),
+                                 lines[i + 2])
+                i += 3
+        self.assertEqual([], stack)
+        return found, pushed
+
     def test_stack_search(self):
-        first = knapsack_trace()
+        out = self.output("13\n\n\n", args=TRACE)
+        head = START + KNAPSACK_INTRO + "Solutions of First Algorithm are: \n"
+        tail = (COUNT + "+" * 68 + "\nSolutions of Second Algorithm are: \n"
+                + "".join(listing(v) for v in SECOND) + COUNT + after_demo() + EOF_END)
+        self.assertTrue(out.startswith(head), out[:len(head) + 200])
+        self.assertTrue(out.endswith(tail), out[-len(tail) - 200:])
+        first = out[len(head):-len(tail)]
         self.assertTrue(first.startswith(t("push 1  [1]  volume 1", "push 8  [1 8]  volume 9",
                                            "pop 8  [1]  volume 1", "push 4  [1 4]  volume 5",
                                            "push 3  [1 4 3]  volume 8",
@@ -319,12 +363,14 @@ class Knapsack(TranscriptCase):
                                          + listing([2, 3, 4, 1])
                                          + t("solution 1 found  [1 4 3 2]")))
         self.assertTrue(first.endswith(t("push 2  [2]  volume 2", "pop 2  []  volume 0")))
-        self.assertTranscript(
-            "13\n\n\n",
-            START + KNAPSACK_INTRO + "Solutions of First Algorithm are: \n" + first + COUNT
-            + "+" * 68 + "\nSolutions of Second Algorithm are: \n"
-            + "".join(listing(v) for v in SECOND) + COUNT + after_demo() + EOF_END,
-            args=TRACE)
+        found, pushed = self.replay(first)
+        # The selections of the untraced search, in its order, which are
+        # every subset that fills the backpack; no selection is tried twice.
+        self.assertEqual([list(reversed(v)) for v in FIRST], found)
+        subsets = [sorted(c) for n in range(1, 7) for c in itertools.combinations(self.W, n)
+                   if sum(c) == self.VOLUME]
+        self.assertEqual(sorted(subsets), sorted(sorted(v) for v in found))
+        self.assertEqual(len(pushed), len({tuple(v) for v in pushed}))
 
 
 QUEENS_NOTE = "the stack Q holds one column per row, counted from 1"
@@ -384,79 +430,119 @@ class NQueens(TranscriptCase):
             self.expect(9, t("boards above 8 by 8 are searched without a trace")), args=TRACE)
 
 
-def maze_trace(grid):
-    """The search's pushes, pops, dead ends and goal, then the numbering pops."""
-    g = [row[:] for row in grid]
-    stack, lines = [], []
+MAZE_STEP = re.compile(r"(push|pop) (\d+,\d+)  (\[[\d, ]*\])(?:  road cell (\d+))?$")
+START_CELL, GOAL = (1, 1), (10, 12)
+# Where the search looks from a cell, in this order: right, down, left, up.
+MOVES = ((0, 1), (1, 0), (0, -1), (-1, 0))
 
-    def cell(p):
-        return "%d,%d" % p
 
-    def push(p):
-        stack.append(p)
-        lines.append("push %s  [%s]" % (cell(p), " ".join(cell(q) for q in stack)))
+def cell(text):
+    row, col = text.split(",")
+    return int(row), int(col)
 
-    g[1][1] = 2
-    push((1, 1))
-    while stack:
-        p = stack.pop()
-        lines.append("pop %s  [%s]" % (cell(p), " ".join(cell(q) for q in stack)))
-        if p == (10, 12):
-            lines.append("goal 10,12 reached")
-            number = len(stack)
-            while stack:
-                q = stack.pop()
-                lines.append("pop %s  [%s]  road cell %d"
-                             % (cell(q), " ".join(cell(x) for x in stack), number))
-                number -= 1
-            return lines
-        r, c = p
-        for dr, dc, inside in ((0, 1, c + 1 <= 12), (1, 0, r + 1 <= 10), (0, -1, c - 1 >= 1),
-                               (-1, 0, r - 1 >= 1)):
-            if inside and g[r + dr][c + dc] == 0:
-                push(p)
-                g[r + dr][c + dc] = 2
-                push((r + dr, c + dc))
-                break
-        else:
-            lines.append("dead end " + cell(p))
-    return lines
+
+def open_neighbours(grid, entered, p):
+    """The cells next to p inside the border that are open and not entered
+    yet, in the order the search looks."""
+    return [(p[0] + dr, p[1] + dc) for dr, dc in MOVES
+            if 1 <= p[0] + dr <= 10 and 1 <= p[1] + dc <= 12
+            and grid[p[0] + dr][p[1] + dc] == 0 and (p[0] + dr, p[1] + dc) not in entered]
+
+
+def reachable(grid):
+    """The open cells inside the border that can be reached from the start."""
+    seen, todo = {START_CELL}, [START_CELL]
+    while todo:
+        p = todo.pop()
+        for q in open_neighbours(grid, seen, p):
+            seen.add(q)
+            todo.append(q)
+    return seen
 
 
 class Maze(TranscriptCase):
+    def replay(self, grid, lines):
+        """Replays the search's trace: every push and pop changes the stack
+        as shown; a popped cell is pushed back with the first open cell next
+        to it that was never entered (right, down, left, up), or is a dead
+        end; the goal ends the search, and the road is popped off the stack,
+        numbered from the goal down to 1. Returns the road (None when the
+        search ended without one) and the cells entered."""
+        stack, entered, road = [], {START_CELL}, None
+        expected = ["push 1,1"]  # what the next step must be, when it is known
+        for k, line in enumerate(lines):
+            if line.startswith("dead end ") or line == "goal 10,12 reached":
+                self.assertTrue(expected, line)
+                self.assertEqual(expected.pop(0), line, k)
+                if line.startswith("goal"):
+                    road = stack + [GOAL]
+                continue
+            step = MAZE_STEP.match(line)
+            self.assertIsNotNone(step, line)
+            action, p, shown, number = step.groups()
+            p = cell(p)
+            if expected:
+                self.assertEqual(expected.pop(0), "%s %d,%d" % (action, *p), k)
+            if action == "push":
+                stack.append(p)
+                entered.add(p)
+            else:
+                self.assertEqual(p, stack.pop(), k)
+            self.assertEqual(stack, stack_of(shown, cell), k)
+            if road is not None:
+                self.assertEqual(("pop", len(stack) + 1), (action, int(number or 0)), k)
+            elif action == "pop":
+                self.assertIsNone(number, k)
+                ahead = open_neighbours(grid, entered, p)
+                if p == GOAL:
+                    expected = ["goal 10,12 reached"]
+                elif ahead:
+                    expected = ["push %d,%d" % p, "push %d,%d" % ahead[0]]
+                else:
+                    expected = ["dead end %d,%d" % p]
+        return road, entered, stack, expected
+
     def test_default_maze(self):
-        lines = maze_trace(DEFAULT)
+        out = self.output("15\n\n\n", args=TRACE)
+        head = START + MAZE_INTRO + BREAK
+        tail = drawing(DEFAULT) + after_demo() + EOF_END
+        self.assertTrue(out.startswith(head) and out.endswith(tail), out[-400:])
+        steps = traced_lines(out[len(head):-len(tail)])[:-1]
+        self.assertTrue(all(traced for _, traced in steps))
+        lines = [line for line, _ in steps]
         self.assertEqual(["push 1,1  [1,1]", "pop 1,1  []", "push 1,1  [1,1]",
                           "push 2,1  [1,1 2,1]", "pop 2,1  [1,1]"], lines[:5])
         self.assertIn("dead end 1,3", lines)
-        self.assertEqual(["pop 10,12  [%s]" % " ".join(
-                              "%d,%d" % p for p in [(1, 1), (2, 1), (3, 1), (4, 1), (5, 1), (5, 2),
-                                                    (5, 3), (6, 3), (6, 2), (7, 2), (8, 2), (8, 3),
-                                                    (9, 3), (10, 3), (10, 4), (10, 5), (10, 6),
-                                                    (9, 6), (8, 6), (8, 7), (8, 8), (8, 9), (7, 9),
-                                                    (7, 10), (7, 11), (8, 11), (9, 11), (9, 12)]),
-                          "goal 10,12 reached"], lines[-30:-28])
+        road, _, stack, expected = self.replay(DEFAULT, lines)
+        # The road drawn, walked from the goal back to the start.
+        self.assertEqual(DEFAULT_ROAD, road)
+        self.assertEqual(([], []), (stack, expected))
         self.assertEqual("pop 1,1  []  road cell 1", lines[-1])
-        self.assertEqual(270, len(lines))  # below the limit: the whole trace
-        self.assertTranscript("15\n\n\n",
-                              START + MAZE_INTRO + BREAK + t(*lines) + drawing(DEFAULT)
-                              + after_demo() + EOF_END, args=TRACE)
+        self.assertLess(len(lines), 400)  # below the limit: the whole trace
 
     def test_open_maze_without_a_way_out_reaches_the_limit(self):
         # Every open cell is entered and left again.
         grid = [[1] * 14] + [[1] + [0] * 12 + [1] for _ in range(10)] + [[1] * 14]
         grid[10][12] = 1
-        lines = maze_trace(grid)
-        self.assertGreater(len(lines), 400)
-        self.assertEqual(["pop 1,1  []", "dead end 1,1"], lines[-2:])
         with tempfile.TemporaryDirectory() as cwd:
             with open(os.path.join(cwd, "maze.txt"), "w") as f:
                 f.write(" ".join(str(v) for r in grid for v in r))
-            self.assertTranscript(
-                "15\nx\n\n",
-                START + MAZE_INTRO + LOADED + data(grid) + t(*lines[:400])
-                + more(len(lines) - 400) + NO_WAY + after_demo() + EOF_END,
-                cwd=cwd, args=TRACE)
+            out = self.output("15\nx\n\n", cwd=cwd, args=TRACE)
+        head = START + MAZE_INTRO + LOADED + data(grid)
+        tail = NO_WAY + after_demo() + EOF_END
+        self.assertTrue(out.startswith(head) and out.endswith(tail), out[-400:])
+        lines = traced_lines(out[len(head):-len(tail)])[:-1]
+        self.assertTrue(all(traced for _, traced in lines))
+        shown = [line for line, _ in lines[:-1]]
+        self.assertEqual(400, len(shown))
+        road, entered, _, _ = self.replay(grid, shown)
+        self.assertIsNone(road)
+        # Each of the k cells it can reach is entered once: k - 1 pairs of
+        # pushes and the start, as many pops, and a dead end at each cell.
+        k = len(reachable(grid))
+        self.assertEqual(119, k)
+        self.assertEqual(("... %d more steps not shown" % (2 * (2 * k - 1) + k - 400), True),
+                         lines[-1])
 
 
 if __name__ == "__main__":
