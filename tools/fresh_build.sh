@@ -19,7 +19,9 @@ hide_files=$(ls /usr/lib/x86_64-linux-gnu/libgtest* /usr/lib/x86_64-linux-gnu/li
 unshare --mount --propagation private bash -c '
   set -euo pipefail
   for f in '"$(echo $hide_files)"'; do mount --bind /dev/null "$f"; done
-  for d in '"$(echo $hide_dirs)"'; do mount -t tmpfs none "$d"; done
+  for d in '"$(echo $hide_dirs)"'; do
+    if [ -d "$d" ]; then mount -t tmpfs none "$d"; fi  # not a link to nowhere
+  done
   export PATH=/usr/sbin:/usr/bin:/sbin:/bin
   cd "'"$tmp"'/src"
   cmake -S . -B build > ../configure.log 2>&1 || { tail -n 15 ../configure.log; echo "configure failed"; exit 1; }

@@ -25,12 +25,8 @@ if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
     # that will not come, and the run stops with its output.
     status=0
     timeout 180 wineboot -i >build-win/wineboot.log 2>&1 || status=$?
-    if ((status != 0)) || [[ ! -f "$WINEPREFIX/system.reg" ]]; then
-        case $status in
-            0) why="ended without making $WINEPREFIX/system.reg" ;;
-            124) why="did not finish within 180 s" ;;
-            *) why="failed with status $status" ;;
-        esac
+    if ((status != 0)); then
+        if ((status == 124)); then why="did not finish within 180 s"; else why="failed with status $status"; fi
         echo "test_windows.sh: making the Wine prefix: wineboot -i $why; its output:" >&2
         tail -n 20 build-win/wineboot.log >&2
         wineserver -k 2>/dev/null || true
