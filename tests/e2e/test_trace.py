@@ -13,7 +13,9 @@ algorithm for the long ones (each model checked against a few literal lines
 first).
 """
 
+import itertools
 import os
+import re
 import tempfile
 import unittest
 
@@ -25,9 +27,10 @@ from test_apps_palindrome_number import FOUND_888, HEAD as PN_HEAD, PROMPT as PN
 from test_apps_text import (BR_HEAD, BR_PROMPT, MATCH, NO, NO_MATCH, PAL_HEAD, PAL_PROMPT,
                             YES)
 from test_puzzles_hanoi import INTRO as HANOI_INTRO, PROMPT as HANOI_PROMPT, moves
-from test_puzzles_knapsack import COUNT, INTRO as KNAPSACK_INTRO, SECOND
-from test_puzzles_maze import DEFAULT, INTRO as MAZE_INTRO, LOADED, NO_WAY, data, drawing
-from test_puzzles_queens import INTRO as QUEENS_INTRO, run_text
+from test_puzzles_knapsack import COUNT, FIRST, INTRO as KNAPSACK_INTRO, SECOND
+from test_puzzles_maze import (DEFAULT, DEFAULT_ROAD, INTRO as MAZE_INTRO, LOADED, NO_WAY, data,
+                               drawing)
+from test_puzzles_queens import INTRO as QUEENS_INTRO, run_text, solutions
 from test_stack_commands import CLEARED, CREATED, PUSHED, PUSH_PROMPT, SIXTY, popped
 
 TRACE = ("--trace",)
@@ -418,50 +421,111 @@ class Hanoi(TranscriptCase):
             self.assertLessEqual(len(l.expandtabs(8)), 80, l)
 
 
-def knapsack_trace(w=(1, 8, 4, 3, 5, 2), volume=10):
-    """The stack search with its trace and its printed solutions."""
-    text, stack, k, T, count = "", [], 0, volume, 0
-    while True:
-        while T > 0 and k < len(w):
-            if w[k] <= T:
-                stack.append(w[k])
-                T -= w[k]
-                text += t(with_stack("push %d: volume %d" % (w[k], volume - T), stack))
-            else:
-                text += t("skip %d: %d + %d > %d" % (w[k], volume - T, w[k], volume))
-            k += 1
-        if T == 0:
-            count += 1
-            text += listing(reversed(stack)) + t(with_stack("solution %d found" % count, stack))
-        if not stack:
-            return text
-        top = stack.pop()
-        k = max(i for i in range(len(w)) if w[i] == top)
-        T += w[k]
-        text += t(with_stack("pop %d: volume %d" % (top, volume - T), stack))
-        k += 1
-        if not stack and k == len(w):
-            return text
+def traced_lines(text):
+    """The trace lines of `text` without their prefix, and the other lines as
+    they are: (line, traced)."""
+    return [(line[5:], True) if line.startswith("\t  | ") else (line, False)
+            for line in text.split("\n")]
+
+
+def stack_of(shown, parse=int):
+    """The elements of a stack written in full, "[3 7 2]"."""
+    inside = shown[1:-1]
+    return [parse(v) for v in inside.split(" ")] if inside else []
+
+
+KNAPSACK_PUSH_POP = re.compile(r"(push|pop) (\d+): volume (\d+)  (\[[\d ]*\])$")
+KNAPSACK_SKIP = re.compile(r"skip (\d+): (\d+) \+ (\d+) > (\d+)$")
+KNAPSACK_W, KNAPSACK_VOLUME = (1, 8, 4, 3, 5, 2), 10
+
+
+def knapsack_decisions(text):
+    """The stack search's decisions in its trace: "p" for each push, "s" for
+    each item skipped."""
+    return [("p" if line.startswith("push") else "s") for line, traced in traced_lines(text)
+            if traced and (line.startswith("push") or line.startswith("skip"))]
 
 
 class Knapsack(TranscriptCase):
+    W, VOLUME = KNAPSACK_W, KNAPSACK_VOLUME
+
+    def replay(self, text):
+        """Replays the stack search's trace and the selections it prints: a
+        push puts an item that fits on top, later in the list than the one
+        below it; a skip names an item that does not fit and why; a pop takes
+        the top off; the volume is what the stack holds; a selection that
+        fills the backpack is printed (top first) and counted as it stands.
+        Returns the selections found and the stacks pushed."""
+        stack, found, pushed = [], [], []
+        lines = traced_lines(text)
+        i = 0
+        while i < len(lines):
+            line, traced = lines[i]
+            i += 1
+            if not traced:
+                self.assertEqual("", line)  # the line ends around the listings
+                continue
+            if line == HEADING:
+                continue
+            skip = KNAPSACK_SKIP.match(line)
+            if skip:
+                item, held, again, volume = map(int, skip.groups())
+                self.assertEqual((item, held, volume), (again, sum(stack), self.VOLUME), line)
+                self.assertGreater(held + item, volume, line)
+                continue
+            step = KNAPSACK_PUSH_POP.match(line)
+            self.assertIsNotNone(step, line)
+            action, item, volume, shown = step.groups()
+            item, volume, shown = int(item), int(volume), stack_of(shown)
+            if action == "push":
+                self.assertIn(item, self.W)
+                if stack:
+                    self.assertGreater(self.W.index(item), self.W.index(stack[-1]), line)
+                stack.append(item)
+                pushed.append(list(stack))
+            else:
+                self.assertEqual(item, stack.pop(), line)
+            self.assertEqual((stack, sum(stack)), (shown, volume), line)
+            self.assertLessEqual(volume, self.VOLUME, line)
+            if action == "push" and volume == self.VOLUME:
+                found.append(list(stack))
+                self.assertEqual([("", False), (listing(reversed(stack)).split("\n")[1], False)],
+                                 lines[i:i + 2])
+                self.assertEqual(("solution %d found  %s" % (len(found), ints(stack)), True),
+                                 lines[i + 2])
+                i += 3
+        self.assertEqual([], stack)
+        return found, pushed
+
     def test_stack_search(self):
-        first = knapsack_trace()
-        self.assertTrue(first.startswith(t("push 1: volume 1  [1]", "push 8: volume 9  [1 8]",
-                                           "skip 4: 9 + 4 > 10", "skip 3: 9 + 3 > 10",
-                                           "skip 5: 9 + 5 > 10", "skip 2: 9 + 2 > 10",
-                                           "pop 8: volume 1  [1]", "push 4: volume 5  [1 4]",
-                                           "push 3: volume 8  [1 4 3]", "skip 5: 8 + 5 > 10",
-                                           "push 2: volume 10  [1 4 3 2]")
+        out = self.output("13\n\n\n", args=TRACE)
+        head = START + KNAPSACK_INTRO + "Solutions of First Algorithm are: \n"
+        tail = (COUNT + "+" * 68 + "\nSolutions of Second Algorithm are: \n"
+                + "".join(listing(v) for v in SECOND) + COUNT + after_demo() + EOF_END)
+        self.assertTrue(out.startswith(head), out[:len(head) + 200])
+        self.assertTrue(out.endswith(tail), out[-len(tail) - 200:])
+        first = out[len(head):-len(tail)]
+        self.assertTrue(first.startswith(visit("push 1: volume 1  [1]", "push 8: volume 9  [1 8]",
+                                               "skip 4: 9 + 4 > 10", "skip 3: 9 + 3 > 10",
+                                               "skip 5: 9 + 5 > 10", "skip 2: 9 + 2 > 10",
+                                               "pop 8: volume 1  [1]", "push 4: volume 5  [1 4]",
+                                               "push 3: volume 8  [1 4 3]", "skip 5: 8 + 5 > 10",
+                                               "push 2: volume 10  [1 4 3 2]")
                                          + listing([2, 3, 4, 1])
-                                         + t("solution 1 found  [1 4 3 2]")))
+                                         + t("solution 1 found  [1 4 3 2]")), first[:600])
         self.assertTrue(first.endswith(t("push 2: volume 2  [2]", "pop 2: volume 0  []")))
-        self.assertTranscript(
-            "13\n\n\n",
-            START + KNAPSACK_INTRO + "Solutions of First Algorithm are: \n" + t(HEADING) + first
-            + COUNT + "+" * 68 + "\nSolutions of Second Algorithm are: \n"
-            + "".join(listing(v) for v in SECOND) + COUNT + after_demo() + EOF_END,
-            args=TRACE)
+        found, pushed = self.replay(first)
+        # The selections of the untraced search, in its order, which are
+        # every subset that fills the backpack; no selection is tried twice.
+        self.assertEqual([list(reversed(v)) for v in FIRST], found)
+        subsets = [sorted(c) for n in range(1, 7) for c in itertools.combinations(self.W, n)
+                   if sum(c) == self.VOLUME]
+        self.assertEqual(sorted(subsets), sorted(sorted(v) for v in found))
+        self.assertEqual(len(pushed), len({tuple(v) for v in pushed}))
+
+
+def ints(values):
+    return "[" + " ".join(str(v) for v in values) + "]"
 
 
 QUEENS_NOTE = "the stack Q holds one column per row, counted from 1"
@@ -469,72 +533,103 @@ BACKTRACKING = "\n\tBacktracking Alogithm:"
 STACK_HEADING = "\n\n\tStack Backtracking Alogithm:"
 
 
-def queen_trace(n, text_of_solution=lambda cols: ""):
-    """The lines of one search: a line for each queen placed or taken away,
-    naming the columns of its row found attacked since the line before; a
-    line for each solution, after the text the search prints for it."""
-    out, cols, pending, found = [], [], [], [0]
+QUEEN_PUSH = re.compile(r"(?:row (\d+): )?(?:([\d ]+) attacked, )?push (\d+)  (\[[\d ]*\])$")
+QUEEN_POP = re.compile(r"(?:row (\d+): ([\d ]+) attacked, none left: |back: )pop (\d+) "
+                       r"from row (\d+)  (\[[\d ]*\])$")
+QUEEN_SOLUTION = re.compile(r"solution (\d+) found  (\[[\d ]*\])$")
 
-    def attacked_before():
-        if not pending:
-            return ""
-        text = "row %d: %s attacked, " % (pending[0][0] + 1, " ".join(str(c + 1) for _, c in pending))
-        del pending[:]
-        return text
 
-    def search(row):
-        for col in range(n):
-            safe = all(c != col and abs(c - col) != row - r for r, c in enumerate(cols))
-            if not safe:
-                pending.append((row, col))
-                continue
-            cols.append(col)
-            before = attacked_before()
-            words = (before + "push " if before else "row %d: push " % (row + 1)) + str(col + 1)
-            out.append(t(with_stack(words, [c + 1 for c in cols])))
-            if row < n - 1:
-                search(row + 1)
-            else:
-                found[0] += 1
-                out.append(text_of_solution(list(cols)))
-                out.append(t(with_stack("solution %d found" % found[0], [c + 1 for c in cols])))
-            cols.pop()
-            before = attacked_before()
-            words = (before + "none left: pop " if before else "back: pop ") + \
-                "%d from row %d" % (col + 1, row + 1)
-            out.append(t(with_stack(words, [c + 1 for c in cols])))
-
-    search(0)
-    return out
+def attacked(cols, col):
+    """Whether a queen in column `col` of the next row is attacked by the
+    queens of `cols` (one column per row, counted from 1)."""
+    row = len(cols)
+    return any(c == col or abs(c - col) == row - r for r, c in enumerate(cols))
 
 
 class NQueens(TranscriptCase):
+    def replay(self, n, lines):
+        """Replays one search's trace: a queen goes into the next row, in the
+        first column from where that row's search stands that no queen
+        attacks, and the columns passed over are named as attacked; when a
+        row has no such column, the queen above it comes off; a full board is
+        a solution. Returns the solutions (columns from 1)."""
+        cols, found = [], []
+        at = {1: 1}  # the next column each row's search tries
+
+        def passed(row, names, end):
+            names = [int(c) for c in names.split()] if names else []
+            self.assertEqual(list(range(at[row], end)), names, (row, names))
+            for c in names:
+                self.assertTrue(attacked(cols, c), (cols, c))
+
+        for line in lines:
+            push, pop, solution = (QUEEN_PUSH.match(line), QUEEN_POP.match(line),
+                                   QUEEN_SOLUTION.match(line))
+            if push:
+                row, names, col, shown = push.groups()
+                row = len(cols) + 1
+                if push.group(1):
+                    self.assertEqual(row, int(push.group(1)), line)
+                col = int(col)
+                passed(row, names, col)
+                self.assertFalse(attacked(cols, col), line)
+                cols.append(col)
+                at[row], at[row + 1] = col + 1, 1
+                self.assertEqual(cols, stack_of(shown), line)
+            elif pop:
+                deeper, names, col, row, shown = pop.groups()
+                row = int(row)
+                self.assertEqual((row, int(col)), (len(cols), cols[-1]), line)
+                if row < n:
+                    passed(row + 1, names, n + 1)
+                else:
+                    self.assertIsNone(names, line)
+                if deeper:
+                    self.assertEqual(row + 1, int(deeper), line)
+                cols.pop()
+                self.assertEqual(cols, stack_of(shown), line)
+            else:
+                self.assertIsNotNone(solution, line)
+                self.assertEqual(n, len(cols), line)
+                found.append(list(cols))
+                self.assertEqual((len(found), cols),
+                                 (int(solution.group(1)), stack_of(solution.group(2))), line)
+        self.assertEqual([], cols)
+        self.assertEqual(n + 1, at[1])
+        return found
+
+    def runs(self, out):
+        """The trace lines of the two searches."""
+        recursive, stack = out.split(BACKTRACKING)
+        lines = [line for line, traced in traced_lines(recursive) if traced]
+        self.assertEqual([HEADING, QUEENS_NOTE], lines[:2])
+        return lines[2:], [line for line, traced in traced_lines(stack) if traced]
+
     def test_four(self):
-        lines = queen_trace(4)
-        self.assertEqual(t("row 1: push 1  [1]", "row 2: 1 2 attacked, push 3  [1 3]",
-                           "row 3: 1 2 3 4 attacked, none left: pop 3 from row 2  [1]",
-                           "row 2: push 4  [1 4]"), "".join(lines[:4]))
-        self.assertIn(t("solution 1 found  [2 4 1 3]"), lines)
-        self.assertEqual(t("row 2: 3 4 attacked, none left: pop 4 from row 1  []"), lines[-1])
-        text, _ = run_text(4, True)
-        # The boards the recursive search prints come in its run, before the
-        # solution's line; the stack search prints nothing of its own.
-        boards = text[:text.index(BACKTRACKING)].split("\n\n  Solution ")[1:]
-        recursive = queen_trace(4, lambda cols: "\n\n  Solution " + boards.pop(0))
-        head, tail = text[text.index(BACKTRACKING):].split(STACK_HEADING)
-        self.assertTranscript(
-            "14\n4\n\n",
-            START + QUEENS_INTRO + BREAK + visit(QUEENS_NOTE) + "".join(recursive) + head
-            + "".join(lines) + STACK_HEADING + tail + after_demo() + EOF_END,
-            args=TRACE)
+        out = self.output("14\n4\n\n", args=TRACE)
+        plain = self.output("14\n4\n\n")
+        # Without its trace lines, the output is the untraced one and the
+        # line end that ends the entry's line.
+        untraced = "".join(line + "\n" for line, traced in traced_lines(out) if not traced)
+        self.assertEqual(plain.replace(QUEENS_INTRO, QUEENS_INTRO + BREAK, 1) + "\n", untraced)
+        recursive, stack = self.runs(out)
+        self.assertEqual(["row 1: push 1  [1]", "row 2: 1 2 attacked, push 3  [1 3]",
+                          "row 3: 1 2 3 4 attacked, none left: pop 3 from row 2  [1]",
+                          "row 2: push 4  [1 4]"], stack[:4])
+        self.assertEqual("row 2: 3 4 attacked, none left: pop 4 from row 1  []", stack[-1])
+        # Both searches find the solutions, in the same order, as the
+        # untraced search prints them.
+        expected = [[c + 1 for c in cols] for cols in solutions(4)]
+        self.assertEqual(expected, self.replay(4, recursive))
+        self.assertEqual(expected, self.replay(4, stack))
+        self.assertEqual(recursive, stack)
 
     def test_six_reaches_its_first_solution_within_the_limit(self):
-        lines = queen_trace(6)
-        first = lines.index(t("solution 1 found  [2 4 6 1 3 5]"))
-        self.assertLess(first, 400)
         out = self.output("14\n6\n\n", args=TRACE)
-        stack_part = out[out.index(BACKTRACKING):]
-        self.assertIn("".join(lines[:first + 1]), stack_part)
+        recursive, stack = self.runs(out)
+        expected = [[c + 1 for c in cols] for cols in solutions(6)]
+        self.assertEqual(expected, self.replay(6, stack))
+        self.assertLess(stack.index("solution 1 found  [2 4 6 1 3 5]"), 400)
 
     def test_boards_above_eight_are_not_traced(self):
         text, _ = run_text(9, True)
@@ -544,61 +639,106 @@ class NQueens(TranscriptCase):
             + text + after_demo() + EOF_END, args=TRACE)
 
 
-WAYS = ((0, 1, "right"), (1, 0, "down"), (0, -1, "left"), (-1, 0, "up"))
+MAZE_WAY = re.compile(r"(right|down|left|up) to (\d+),(\d+)  (\[.*\])$")
+MAZE_DEAD_END = re.compile(r"dead end at (\d+),(\d+): back  (\[.*\])$")
+MAZE_ROAD = re.compile(r"road cell (\d+): (\d+),(\d+)  (\[.*\])$")
+START_CELL, GOAL = (1, 1), (10, 12)
+# Where the search looks from a cell, in this order.
+MOVES = (("right", 0, 1), ("down", 1, 0), ("left", 0, -1), ("up", -1, 0))
 
 
-def maze_trace(grid):
-    """The search's lines: the start, each cell entered with the way taken,
-    each dead end, the goal, then the numbering pops."""
-    g = [row[:] for row in grid]
-    stack, lines = [(1, 1)], []
+def cell(text):
+    row, col = text.split(",")
+    return int(row), int(col)
 
-    def cells(s):
-        return ["%d,%d" % p for p in s]
 
-    g[1][1] = 2
-    lines.append("start at 1,1  [1,1]")
-    while stack:
-        p = stack.pop()
-        if p == (10, 12):
-            lines.append("goal 10,12 reached; the road is on the stack")
-            number = len(stack)
-            while stack:
-                q = stack.pop()
-                lines.append(with_stack("road cell %d: %d,%d" % ((number,) + q), cells(stack))[:0]
-                             + "road cell %d: %d,%d  " % ((number,) + q)
-                             + fit(cells(stack), WIDTH - len("road cell %d: %d,%d" % ((number,) + q)) - 2))
-                number -= 1
-            return lines
-        r, c = p
-        for dr, dc, way in WAYS:
-            inside = 1 <= r + dr <= 10 and 1 <= c + dc <= 12
-            if inside and g[r + dr][c + dc] == 0:
-                stack.append(p)
-                g[r + dr][c + dc] = 2
-                stack.append((r + dr, c + dc))
-                words = "%s to %d,%d" % (way, r + dr, c + dc)
-                lines.append(words + "  " + fit(cells(stack), WIDTH - len(words) - 2))
-                break
-        else:
-            words = "dead end at %d,%d: back" % p
-            lines.append(words + "  " + fit(cells(stack), WIDTH - len(words) - 2))
-    return lines
+def open_ways(grid, entered, p):
+    """The ways from p to an open cell inside the border not entered yet, in
+    the order the search looks, with the cells they lead to."""
+    return [(way, (p[0] + dr, p[1] + dc)) for way, dr, dc in MOVES
+            if 1 <= p[0] + dr <= 10 and 1 <= p[1] + dc <= 12
+            and grid[p[0] + dr][p[1] + dc] == 0 and (p[0] + dr, p[1] + dc) not in entered]
+
+
+def reachable(grid):
+    """The open cells inside the border that can be reached from the start."""
+    seen, todo = {START_CELL}, [START_CELL]
+    while todo:
+        p = todo.pop()
+        for _, q in open_ways(grid, seen, p):
+            seen.add(q)
+            todo.append(q)
+    return seen
+
+
+def maze_answers(text):
+    """The quiz's answers to a maze's trace: the first letter of each way,
+    b for each dead end."""
+    answers = []
+    for line, traced in traced_lines(text):
+        if traced and MAZE_WAY.match(line):
+            answers.append(line[0])
+        elif traced and MAZE_DEAD_END.match(line):
+            answers.append("b")
+    return answers
 
 
 class Maze(TranscriptCase):
+    def replay(self, grid, lines):
+        """Replays the search's trace: from the cell on top, the search goes
+        the first way (right, down, left, up) to an open cell it never
+        entered, or, when there is none, the cell is a dead end and comes
+        off; the goal on top ends the search, and the road comes off the
+        stack numbered down to 1. Returns the road (None when there is none)
+        and the cells entered."""
+        self.assertEqual("start at 1,1  [1,1]", lines[0])
+        stack, entered, road = [START_CELL], {START_CELL}, None
+        for k, line in enumerate(lines[1:], 1):
+            shown = line[line.index("["):] if "[" in line else None
+            if line == "goal 10,12 reached; the road is on the stack":
+                self.assertEqual(GOAL, stack.pop(), k)
+                road = stack + [GOAL]
+                continue
+            p = stack[-1] if stack else None
+            way, dead, numbered = (MAZE_WAY.match(line), MAZE_DEAD_END.match(line),
+                                   MAZE_ROAD.match(line))
+            if road is not None:
+                self.assertIsNotNone(numbered, line)
+                number, q = int(numbered.group(1)), (int(numbered.group(2)),
+                                                     int(numbered.group(3)))
+                self.assertEqual((len(stack), p), (number, q), k)
+                stack.pop()
+            elif way:
+                self.assertNotEqual(GOAL, p, k)
+                q = (int(way.group(2)), int(way.group(3)))
+                self.assertEqual(open_ways(grid, entered, p)[:1], [(way.group(1), q)], k)
+                stack.append(q)
+                entered.add(q)
+            else:
+                self.assertIsNotNone(dead, line)
+                self.assertEqual(p, (int(dead.group(1)), int(dead.group(2))), k)
+                self.assertEqual([], open_ways(grid, entered, p), k)
+                stack.pop()
+            self.assertEqual(fit(["%d,%d" % c for c in stack], WIDTH - len(line) + len(shown)),
+                             shown, k)
+        self.assertEqual([], stack)
+        return road, entered
+
     def test_default_maze(self):
-        lines = maze_trace(DEFAULT)
+        out = self.output("15\n\n\n", args=TRACE)
+        head = START + MAZE_INTRO + BREAK + t(HEADING)
+        tail = drawing(DEFAULT) + after_demo() + EOF_END
+        self.assertTrue(out.startswith(head) and out.endswith(tail), out[-400:])
+        lines = [line for line, traced in traced_lines(out[len(head):-len(tail)])[:-1]]
         self.assertEqual(["start at 1,1  [1,1]", "down to 2,1  [1,1 2,1]",
                           "down to 3,1  [1,1 2,1 3,1]", "right to 3,2  [1,1 2,1 3,1 3,2]"],
                          lines[:4])
         self.assertIn("dead end at 4,9: back  [... (8 more) 1,5 2,5 3,5 3,6 3,7 4,7 4,8]", lines)
-        self.assertIn("goal 10,12 reached; the road is on the stack", lines)
+        road, _ = self.replay(DEFAULT, lines)
+        # The road drawn, walked from the goal back to the start.
+        self.assertEqual(DEFAULT_ROAD, road)
         self.assertEqual("road cell 1: 1,1  []", lines[-1])
         self.assertLess(len(lines), 400)  # below the limit: the whole trace
-        out = self.output("15\n\n\n", args=TRACE)
-        self.assertEqual(START + MAZE_INTRO + BREAK + visit(*lines) + drawing(DEFAULT)
-                         + after_demo() + EOF_END, out)
         for l in out.split("\n"):
             if l.startswith("\t  | "):
                 self.assertLessEqual(len(l.expandtabs(8)), 80, l)
@@ -607,17 +747,22 @@ class Maze(TranscriptCase):
         # Every open cell is entered once and left again as a dead end.
         grid = [[1] * 14] + [[1] + [0] * 12 + [1] for _ in range(10)] + [[1] * 14]
         grid[10][12] = 1
-        lines = maze_trace(grid)
-        self.assertEqual(1 + 118 + 119, len(lines))
-        self.assertEqual("dead end at 1,1: back  []", lines[-1])
         with tempfile.TemporaryDirectory() as cwd:
             with open(os.path.join(cwd, "maze.txt"), "w") as f:
                 f.write(" ".join(str(v) for r in grid for v in r))
-            self.assertTranscript(
-                "15\nx\n\n",
-                START + MAZE_INTRO + LOADED + data(grid) + visit(*lines) + NO_WAY + after_demo()
-                + EOF_END,
-                cwd=cwd, args=TRACE)
+            out = self.output("15\nx\n\n", cwd=cwd, args=TRACE)
+        head = START + MAZE_INTRO + LOADED + data(grid) + t(HEADING)
+        tail = NO_WAY + after_demo() + EOF_END
+        self.assertTrue(out.startswith(head) and out.endswith(tail), out[-400:])
+        lines = [line for line, _ in traced_lines(out[len(head):-len(tail)])[:-1]]
+        road, entered = self.replay(grid, lines)
+        self.assertIsNone(road)
+        # Each of the k cells it can reach is entered once (the start, then
+        # k - 1 steps) and is a dead end once.
+        k = len(reachable(grid))
+        self.assertEqual(119, k)
+        self.assertEqual(reachable(grid), entered)
+        self.assertEqual(1 + (k - 1) + k, len(lines))
 
 
 class Step(unittest.TestCase):

@@ -9,8 +9,8 @@ import unittest
 from terminal import Job
 from test_apps_expression import HEAD as EXPR_HEAD, PROMPT as EXPR_PROMPT, value
 from test_puzzles_hanoi import moves
-from test_trace import (HEADING, TABLE_HEADING, knapsack_trace, maze_trace, queen_trace, row, t)
-from test_puzzles_maze import DEFAULT
+from test_trace import (HEADING, QUEEN_PUSH, TABLE_HEADING, knapsack_decisions, maze_answers, row,
+                        t)
 from transcript import EOF_END, START, TranscriptCase, after_demo, menu, posix_only
 
 QUIZ = ("--quiz",)
@@ -106,9 +106,8 @@ class Puzzles(TranscriptCase):
 
     def test_knapsack_decisions(self):
         # The stack search's pushes are "p", its skipped items "s".
-        decisions = [("p" if line.startswith("push") else "s")
-                     for line in trace_lines(knapsack_trace())
-                     if line.startswith("push") or line.startswith("skip")]
+        decisions = knapsack_decisions(self.output("13\n\n\n", args=("--trace",)))
+        self.assertEqual(["p", "p", "s", "s", "s", "s", "p", "p", "s", "p"], decisions[:10])
         out = self.output("0\n13\n\n" + "\n".join(decisions) + "\n\n", args=QUIZ)
         self.assertEqual(["score: 30 of 30, %d steps not asked" % (len(decisions) - 30)],
                          self.score(out))
@@ -116,20 +115,18 @@ class Puzzles(TranscriptCase):
 
     def test_queens_four(self):
         # Each queen placed is asked its column, in both searches.
-        columns = [re.search(r"push (\d+)  \[", line).group(1)
-                   for line in trace_lines("".join(queen_trace(4))) if "push" in line]
+        traced = self.output("14\n4\n\n", args=("--trace",))
+        columns = [QUEEN_PUSH.match(line).group(3) for line in trace_lines(traced)
+                   if QUEEN_PUSH.match(line)]
+        columns = columns[:len(columns) // 2]  # the recursive search's; the stack's are the same
         self.assertEqual(["1", "3", "4", "2"], columns[:4])
         out = self.output("0\n14\n4\n" + "\n".join(columns * 2) + "\n\n", args=QUIZ)
         self.assertEqual(["score: %d of %d" % (len(columns), len(columns))] * 2, self.score(out))
         self.assertIn("? row 2: which column for its queen? (1-4)", trace_lines(out))
 
     def test_maze_from_a_file_of_ways(self):
-        ways = []
-        for line in maze_trace(DEFAULT):
-            if line.startswith("dead end"):
-                ways.append("b")
-            elif " to " in line:
-                ways.append(line[0])
+        ways = maze_answers(self.output("15\n\n\n", args=("--trace",)))
+        self.assertEqual(["d", "d", "r", "r", "u"], ways[:5])
         with_words = ["right" if w == "r" else w for w in ways]  # the word works too
         out = self.output("0\n15\n\n" + "\n".join(with_words) + "\n\n", args=QUIZ)
         self.assertEqual(["score: 30 of 30, %d steps not asked" % (len(ways) - 30)],

@@ -29,7 +29,7 @@ ESCAPE = re.compile(rb"\x1b\[[0-9;?]*[A-Za-z]")
 class WineConsole:
     """The program on Wine's console on a fresh pseudo-terminal."""
 
-    def __init__(self, cwd=None, **env):
+    def __init__(self, cwd=None, args=(), **env):
         master, slave = pty.openpty()
         attrs = termios.tcgetattr(slave)
         attrs[0] &= ~termios.ICRNL  # Enter reaches the console as CR
@@ -37,7 +37,7 @@ class WineConsole:
         termios.tcsetattr(slave, termios.TCSANOW, attrs)
         full_env = dict(PLAIN_ENV, TERM="xterm", WINEDEBUG="-all",
                         WINEPREFIX=os.environ.get("WINEPREFIX", ""), **env)
-        self.proc = subprocess.Popen(["wine", EXE], stdin=slave, stdout=slave, stderr=slave,
+        self.proc = subprocess.Popen(["wine", EXE, *args], stdin=slave, stdout=slave, stderr=slave,
                                      env=full_env, cwd=cwd, start_new_session=True)
         os.close(slave)
         self.master = master
@@ -138,6 +138,27 @@ class WindowsConsole(unittest.TestCase):
         for sgr in (b"\x1b[93m", b"\x1b[97m"):
             self.assertIn(sgr, coloured)
         self.assertEqual([], SGR.findall(self.session(LANG="C.UTF-8", NO_COLOR="1").raw))
+
+    def test_step_mode_waits_on_the_console(self):
+        console = WineConsole(args=("--step",), LANG="C.UTF-8")
+        try:
+            console.wait_for(PROMPT)
+            console.type(b"12\r")
+            console.wait_for(b"Please input an Expression:")
+            console.type(b"3*(7-2)\r")
+            console.wait_for(b"Enter: next step  5 Enter: 5 steps  c Enter: run on  q Enter: quiet")
+            # The first step is shown, the second waits for Enter.
+            time.sleep(1)
+            console._read(0.5)
+            self.assertIn(b"push operand 3", console.text())
+            self.assertNotIn(b"push *", console.text())
+            console.type(b"\r")
+            console.wait_for(b"push *")
+            console.type(b"c\r")
+            console.wait_for(b"The value of the Expression is: 15")
+            console.type(b"0\rc\r\r16\r\r")
+        finally:
+            self.assertEqual(0, console.finish())
 
     def test_ctrl_z_then_enter_and_ctrl_c_at_the_menu_end_the_program(self):
         for keys, status in ((b"\x1a\r", 0), (b"\x03", 130)):
