@@ -53,11 +53,11 @@ class Shot {
    public:
     Shot() = default;
     template <typename T, typename Text, typename Json>
-    Shot(const char* name, const T* first, std::size_t size, Text text, Json json)
+    Shot(const char* name, const T* first, std::size_t size, Text textOf, Json jsonOf)
         : name_(name),
           size_(size),
-          text_([first, text](std::size_t i) { return text(first[i]); }),
-          json_([first, json](JsonWriter& out, std::size_t i) { json(out, first[i]); }) {}
+          text_([first, textOf](std::size_t i) { return textOf(first[i]); }),
+          json_([first, jsonOf](JsonWriter& out, std::size_t i) { jsonOf(out, first[i]); }) {}
 
     const char* name() const { return name_; }
     std::size_t size() const { return size_; }

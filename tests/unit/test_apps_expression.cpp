@@ -162,7 +162,7 @@ class Descent {
 // A well-formed expression: sums of products of numbers and parenthesised
 // expressions, nested up to `depth` deep.
 std::string randomExpression(std::mt19937& random, int depth) {
-    auto below = [&random](unsigned n) { return random() % n; };
+    auto below = [&random](unsigned n) { return static_cast<unsigned>(random() % n); };
     std::string text;
     const unsigned terms = 1 + below(3);
     for (unsigned t = 0; t < terms; ++t) {
