@@ -156,7 +156,16 @@ class WindowsConsole(unittest.TestCase):
             console.wait_for(b"push *")
             console.type(b"c\r")
             console.wait_for(b"The value of the Expression is: 15")
-            console.type(b"0\rc\r\r16\r\r")
+            # The pause drops what was typed ahead: one answer at a time.
+            console.type(b"0\r")
+            console.wait_for(b"push operand 0")
+            console.type(b"c\r")
+            console.wait_for(b"Press ANY key to return to the menu.")
+            console.type(b"\r")
+            console.wait_for(PROMPT, count=2)
+            console.type(b"16\r")
+            console.wait_for(b"Thank you for using~byebye~")
+            console.type(b"\r")
         finally:
             self.assertEqual(0, console.finish())
 
