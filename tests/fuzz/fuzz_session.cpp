@@ -145,6 +145,17 @@ void resetGlobals() {
 
 }  // namespace
 
+// Trace events that go nowhere, each checked to be one JSON object.
+class DiscardedEvents : public console::EventSink {
+   public:
+    bool write(const std::string& json) override {
+        if (json.empty() || json.front() != '{' || json.back() != '}' ||
+            json.find('\n') != std::string::npos)
+            __builtin_trap();
+        return true;
+    }
+};
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const char* bytes = reinterpret_cast<const char*>(data);
     std::size_t scriptSize = size;
@@ -165,13 +176,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     resetGlobals();
-    // Inputs whose first byte is odd run traced, so the trace observers are
-    // fuzzed along with the dialogues.
-    console::setTraceMode(size > 0 && (data[0] & 1u) != 0);
+    // The first byte's low bits choose the trace's views, so that the
+    // observers, step mode, the quiz and the events are fuzzed along with the
+    // dialogues: bit 0 the text trace, bit 1 its waits (their keys read from
+    // the same input), bit 2 the quiz, bit 3 the events as JSON.
+    const unsigned views = size > 0 ? data[0] : 0u;
+    console::setTextTrace((views & 1u) == 0   ? console::TextTrace::kOff
+                          : (views & 2u) != 0 ? console::TextTrace::kStepped
+                                              : console::TextTrace::kShown);
+    console::setQuiz((views & 1u) != 0 && (views & 4u) != 0);
+    static DiscardedEvents events;
+    console::setEventFile((views & 8u) != 0 ? &events : nullptr);
     Sink sink;
     Source source(bytes, scriptSize, sink);
     std::istream in(&source);
     std::ostream out(&sink);
     program::runSession(in, out);
+    console::setEventFile(nullptr);
     return 0;
 }
