@@ -776,6 +776,21 @@
   // A tap on the terminal opens a phone's keyboard.
   $('terminal').addEventListener('click', () => term.focus());
 
+  // In screen-reader mode xterm.js takes typed text from its key events
+  // only, so that the reader hears it in the terminal's text field: text put
+  // there without a key (a character picker, dictation, an input method that
+  // commits without composing) would be lost. The page hands it on.
+  function takeInsertedText(textarea) {
+    let keyDown = false;
+    textarea.addEventListener('keydown', () => { keyDown = true; }, true);
+    textarea.addEventListener('keyup', () => { keyDown = false; }, true);
+    textarea.addEventListener('input', (event) => {
+      if (!keyDown && event.inputType === 'insertText' && event.data && !event.isComposing) {
+        takeKeys(event.data);
+      }
+    }, true);
+  }
+
   // The rows a screen reader reads: Chinese where the menu is, English
   // elsewhere.
   function markRowLanguages(tree) {
@@ -898,6 +913,7 @@
       // The browser's own fonts serve.
     }
     term.open($('terminal'));
+    takeInsertedText(term.textarea);
     term.textarea.setAttribute('aria-label', t('terminal'));
     languageChanged.push(() => term.textarea.setAttribute('aria-label', t('terminal')));
     const tree = term.element.querySelector('.xterm-accessibility-tree');

@@ -56,8 +56,13 @@
     function drawNow() {
       drawPending = false;
       if (hidden || mode === 'off') return;
-      View.draw(env.panel, shownState(), env.lang(), view === null ? null
+      const shown = shownState();
+      View.draw(env.panel, shown, env.lang(), view === null ? null
         : { k: view + 1, n: kept.length });
+      // What is drawn, for the page's tests.
+      env.panel.dataset.run = shown === null ? '' : shown.run;
+      env.panel.dataset.lines = shown === null ? '' : shown.lines;
+      env.panel.dataset.view = view === null ? 'newest' : String(view + 1);
     }
 
     function redraw() {
@@ -112,18 +117,25 @@
 
     // ---- the status line and the buttons ----------------------------------------
 
+    // A control that cannot act now says so, but stays where Tab finds it.
+    function usable(button, yes) {
+      if (yes) button.removeAttribute('aria-disabled');
+      else button.setAttribute('aria-disabled', 'true');
+    }
+
     function updateControls() {
       const stepping = mode === 'step';
-      buttons.step.disabled = !stepping || !(pending !== null || (runActive && !playing));
-      buttons.play.disabled = !stepping;
-      buttons.end.disabled = !stepping || !runActive;
-      buttons.back.disabled = kept.length === 0 || view === 0;
-      buttons.forward.disabled = view === null;
+      usable(buttons.step, stepping && (pending !== null || (runActive && !playing)));
+      usable(buttons.play, stepping);
+      usable(buttons.end, stepping && runActive);
+      usable(buttons.back, kept.length > 0 && view !== 0 &&
+        !(view === null && kept.length === 1 && kept[0].state === state));
+      usable(buttons.forward, view !== null);
       const key = document.createElement('kbd');
       key.textContent = t('playKey');
       buttons.play.replaceChildren(t(playing ? 'pause' : 'play'), ' ', key);
       buttons.play.setAttribute('aria-pressed', String(playing));
-      buttons.speed.disabled = !stepping;
+      usable(buttons.speed, stepping);
       buttons.speedText.textContent = SPEEDS[speed] === Infinity ? t('fastest')
         : t('perSecond', { n: SPEEDS[speed] });
       let status;
@@ -203,7 +215,7 @@
         return;
       }
       decoration.onRender((element) => element.classList.add('trace-mark'));
-      mark = { decoration, marker };
+      mark = { decoration, marker, row };
       const buffer = term.buffer.active;
       if (row < buffer.viewportY || row >= buffer.viewportY + term.rows) {
         term.scrollToLine(Math.max(0, row - Math.floor(term.rows / 2)));
@@ -485,7 +497,10 @@
         redraw();
       },
       // For the page's tests: the newest state and the one shown.
-      debug: () => ({ state, shown: shownState(), kept: kept.length, view, pending: pending !== null }),
+      debug: () => ({
+        kept: kept.length, view, pending: pending !== null, playing, runActive,
+        markedRow: mark === null ? null : mark.marker.line,
+      }),
     };
   }
 

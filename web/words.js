@@ -117,7 +117,7 @@
       peg: 'peg {p}',
       disk: 'disk {d}',
       openCalls: 'the open calls',
-      frame: '{n} disks from {from} to {to} by {via}',
+      frame: '{n} disks from {from} via {via} to {to}',
       moveDone: 'move {k}: disk {d} from {from} to {to}',
       items: 'the items',
       volume: 'volume {v} of {cap}',
