@@ -140,10 +140,8 @@
       if (event.read !== undefined) next.read = event.read;
       if (event.action !== undefined) next.action = event.action;
     } else if (item === 13) {
-      // The skipped item's index: `item` names the menu item in every event,
-      // so the index comes as `index` (or `skipped`).
-      const skipped = event.index !== undefined ? event.index : event.skipped;
-      if (typeof skipped === 'number') next.skipped = skipped;
+      // An item that does not fit comes by its volume (`skip`).
+      if (event.skip !== undefined) next.skipped = state.items.lastIndexOf(event.skip);
       if (event.solution !== undefined) next.solutions = event.solution;
     } else if (item === 14) {
       if (event.solution !== undefined) next.solutions = event.solution;
@@ -158,10 +156,12 @@
         });
         if (Array.isArray(event.digits)) next.digits = event.digits;
         next.last = { kind: 'division' };
-      } else if (event.term !== undefined) {
+      } else if (event.sum !== undefined) {
+        // A term digit × base^power, or, when the value is built exactly,
+        // previous × base + digit.
         next.terms = logged(state.terms, {
           digit: event.digit, value: event.value, power: event.power, term: event.term,
-          sum: event.sum,
+          previous: event.previous, sum: event.sum,
         });
         next.last = { kind: 'term' };
       }

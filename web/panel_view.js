@@ -215,8 +215,9 @@
     const terms = State.lastOf(state.terms, MOST_TABLE_ROWS);
     if (terms.length > 0) {
       add(body, el('h4', null, t('terms')));
-      add(body, table(['', t('sum')], terms.map((term) =>
-        [`${term.digit} → ${term.value} × ${state.from}^${term.power} = ${term.term}`, String(term.sum)]),
+      add(body, table(['', t('sum')], terms.map((term) => [term.term !== undefined
+        ? `${term.digit} → ${term.value} × ${state.from}^${term.power} = ${term.term}`
+        : `${term.previous} × ${state.from} + ${term.value} (${term.digit})`, String(term.sum)]),
       state.last.kind === 'term'));
     }
     const divisions = State.lastOf(state.divisions, MOST_TABLE_ROWS);

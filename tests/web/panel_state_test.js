@@ -116,7 +116,7 @@ test('knapsack, queens: the volume held, the skipped item, safety and solutions'
   const knapsack = states(`
 {"item":13,"run":1,"step":1,"event":"run","title":"knapsack stack search","stacks":{"s":[]},"items":[1,8,4,3,5,2],"capacity":10}
 {"item":13,"run":1,"step":2,"event":"push","stack":"s","value":1,"contents":[1],"volume":1}
-{"item":13,"run":1,"step":3,"event":"note","index":1,"volume":8,"text":"8 does not fit"}
+{"item":13,"run":1,"step":3,"event":"note","skip":8,"volume":1,"text":"8 does not fit"}
 {"item":13,"run":1,"step":4,"event":"note","solution":1,"text":"solution 1"}
 `);
   assert.deepEqual(knapsack.map((s) => [s.volume, s.skipped, s.solutions]),
@@ -161,6 +161,12 @@ test('conversion and palindrome numbers: the digits as they are built', () => {
 {"item":8,"run":1,"step":3,"event":"note","dividend":6,"base":2,"quotient":3,"remainder":0,"digit":"0","digits":["0"]}
 {"item":8,"run":1,"step":4,"event":"note","dividend":3,"base":2,"quotient":1,"remainder":1,"digit":"1","digits":["1","0"]}
 `);
+  const exact = states(`
+{"item":8,"run":2,"step":1,"event":"run","title":"conversion 1G","stacks":{},"from":62,"to":10,"number":"1G"}
+{"item":8,"run":2,"step":2,"event":"note","digit":"1","value":1,"previous":"0","sum":"1"}
+{"item":8,"run":2,"step":3,"event":"note","digit":"G","value":42,"previous":"1","sum":"104"}
+`);
+  assert.deepEqual(State.lastOf(exact[2].terms, 5).map((t) => [t.previous, t.sum]), [['0', '1'], ['1', '104']]);
   assert.deepEqual(conversion.map((s) => s.digits), [[], [], ['0'], ['1', '0']]);
   assert.equal(State.logSize(conversion[3].divisions), 2);
   assert.deepEqual(State.lastOf(conversion[3].terms, 5).map((t) => t.sum), [6]);
