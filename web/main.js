@@ -605,9 +605,13 @@
   }
 
   for (const button of document.querySelectorAll('[data-key]')) {
-    // A touch on the bar leaves the focus (and a phone's keyboard) where it is.
-    button.addEventListener('pointerdown', (event) => event.preventDefault());
     button.addEventListener('click', () => press(button.dataset.key));
+  }
+  // A click or a touch on the bars leaves the focus (and a phone's keyboard)
+  // where it is, so that the keys go on working there; Tab still reaches
+  // every button.
+  for (const button of document.querySelectorAll('#touch-bar button, #step-bar button')) {
+    button.addEventListener('pointerdown', (event) => event.preventDefault());
   }
 
   // ---- the maze file ----------------------------------------------------------
@@ -913,6 +917,10 @@
       // The browser's own fonts serve.
     }
     term.open($('terminal'));
+    // The browser would make the scrolling area a stop of its own between
+    // the page and the terminal; Shift-PageUp and Shift-PageDown scroll it
+    // from the terminal.
+    term.element.querySelector('.xterm-viewport').tabIndex = -1;
     takeInsertedText(term.textarea);
     term.textarea.setAttribute('aria-label', t('terminal'));
     languageChanged.push(() => term.textarea.setAttribute('aria-label', t('terminal')));

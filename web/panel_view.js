@@ -87,6 +87,7 @@
       list.appendChild(cell);
     }
     add(figure, list);
+    figure.dataset.hidden = String(first);
     if (first > 0) add(figure, el('div', 'more', t('moreBelow', { n: first })));
     add(figure, el('div', 'bottom', t('bottom')));
     return figure;
@@ -135,6 +136,7 @@
       add(grid, row);
     }
     add(figure, grid);
+    figure.dataset.hidden = String(firstRow * 10);
     if (firstRow > 0) add(figure, el('div', 'more', t('moreRowsBelow', { n: firstRow })));
     add(figure, el('div', 'bottom', t('bottom')));
     return figure;
@@ -356,7 +358,9 @@
       }
       add(columns, board);
     }
-    add(columns, stackFigure('Q', q, state.last, { title: (c, r) => t('queenAt', { r, c }) }));
+    const figure = stackFigure('Q', q, state.last, { title: (c, r) => t('queenAt', { r, c }) });
+    figure.querySelector('figcaption').append(el('span', 'count', ' · ' + t('fromZero')));
+    add(columns, figure);
     add(body, columns);
     if (state.n > BIGGEST_BOARD) add(body, el('p', 'note', t('bigBoard', { n: state.n })));
     if (state.last.kind === 'push' && state.safe !== null) {

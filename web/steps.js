@@ -87,9 +87,6 @@
 
     function announce(text) {
       toSay = text;
-      if (sayTimer === null) {
-        sayTimer = setTimeout(sayNow, Math.max(0, SAY_EVERY_MS - (performance.now() - lastSaid)));
-      }
     }
 
     function contentsWords(values) {
@@ -98,7 +95,28 @@
       return (values.length > 8 ? '… ' : '') + shown;
     }
 
+    // Only the newest event is said when its time comes: the words are made
+    // then, not for every event of a fast run.
+    let toTell = null;
+
+    function tellNewest() {
+      const event = toTell;
+      toTell = null;
+      if (event !== null) tell(event);
+    }
+
     function announceEvent(event) {
+      if (!['push', 'pop', 'clear', 'move', 'run', 'end'].includes(event.event)) return;
+      toTell = event;
+      if (sayTimer === null) {
+        sayTimer = setTimeout(() => {
+          tellNewest();
+          sayNow();
+        }, Math.max(0, SAY_EVERY_MS - (performance.now() - lastSaid)));
+      }
+    }
+
+    function tell(event) {
       if (event.event === 'push' || event.event === 'pop') {
         announce(t(event.event === 'push' ? 'sayPush' : 'sayPop', {
           stack: event.stack, v: View.shown(event.value),

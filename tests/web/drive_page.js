@@ -29,8 +29,8 @@
 //                                        buffer up to the cursor, the colours
 //                                        of the cells named, the page's
 //                                        maze status line and its trace link
-//   {"screenshot": PATH, "element": SELECTOR}   a picture of the page, or of
-//                                        one element of it
+//   {"screenshot": PATH, "element": SELECTOR}   a picture of the whole page,
+//                                        or of one element of it
 //   {"click": SELECTOR}                  clicks an element of the page
 //   {"chord": [KEY, ...]}                presses keys together ("Shift", "Tab")
 //   {"tabTrail": N, "as": NAME}          presses Tab N times (Shift-Tab when N
@@ -123,14 +123,16 @@ const probes = {
   panel: () => {
     const panel = document.getElementById('stacks');
     const stacks = {};
+    const hidden = {};
     for (const figure of panel.querySelectorAll('[data-stack]')) {
+      hidden[figure.dataset.stack] = Number(figure.dataset.hidden || 0);
       stacks[figure.dataset.stack] = [...figure.querySelectorAll('.cells > .cell > .v, .cells > .disk > .v, .slot-rows .cell > .v, .chars > .char')]
         .filter((v) => v.closest('[data-stack]') === figure).map((v) => v.textContent);
     }
     const debug = window.sqstackPage.stepper.debug();
     const buffer = window.term.buffer.active;
     return {
-      stacks, lines: panel.dataset.lines, run: panel.dataset.run, view: panel.dataset.view,
+      stacks, hidden, lines: panel.dataset.lines, run: panel.dataset.run, view: panel.dataset.view,
       text: panel.textContent, status: document.getElementById('step-status').textContent,
       say: document.getElementById('say').textContent,
       debug,
@@ -181,6 +183,7 @@ function focusName() {
   const e = document.activeElement;
   if (e === null || e === document.body) return 'body';
   if (e.classList.contains('xterm-helper-textarea')) return 'terminal';
+  if (e.tagName === 'DIV') return 'div.' + e.className;
   return e.id ? '#' + e.id : e.tagName.toLowerCase() + (e.dataset.key ? '[' + e.dataset.key + ']' : '');
 }
 
@@ -271,7 +274,7 @@ async function act(page, action, record) {
     if (action.element) {
       await (await page.$(action.element)).screenshot({ path: action.screenshot });
     } else {
-      await page.screenshot({ path: action.screenshot });
+      await page.screenshot({ path: action.screenshot, fullPage: true });
     }
   } else if ('click' in action) {
     await page.click(action.click);

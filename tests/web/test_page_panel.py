@@ -232,12 +232,19 @@ class PanelPage(unittest.TestCase):
     def assertPanelShows(self, probe, events, lines):
         """The panel draws the stacks of `events` at its step `lines`."""
         self.assertEqual(str(lines), probe["lines"])
-        want = {name: [shown(v) for v in values] for name, values in stacks_after(events).items()}
-        got = {name: values for name, values in probe["stacks"].items() if name in want}
-        if "frames" in want:
+        stacks = stacks_after(events)
+        want = {name: [shown(v) for v in values] for name, values in stacks.items()
+                if name != "frames"}
+        got = {name: values for name, values in probe["stacks"].items() if name in stacks}
+        # A long stack shows its top elements, and how many are below them.
+        for name, values in got.items():
+            hidden = probe["hidden"].get(name, 0)
+            if hidden > 0 and name in want:
+                self.assertEqual(len(want[name]), hidden + len(values), name)
+                want[name] = want[name][hidden:]
+        if "frames" in stacks:
             # Hanoi's open calls are drawn in words around their four values.
-            want["frames"] = [[str(f["n"]), f["from"], f["via"], f["to"]]
-                              for f in stacks_after(events)["frames"]]
+            want["frames"] = [[str(f["n"]), f["from"], f["via"], f["to"]] for f in stacks["frames"]]
             got["frames"] = [re.findall(r"\d+|\b[ABC]\b", text) for text in got.get("frames", [])]
         self.assertEqual(want, got)
 
