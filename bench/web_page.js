@@ -76,7 +76,10 @@ async function main() {
   // by Play at the fastest speed.
   const withPanel = async (mode, hidden) => {
     const { context, page } = await fresh('?' + mode);
-    if (hidden) await page.click('#panel-toggle');
+    if (hidden) {
+      await page.click('#panel-toggle');
+      await page.click('#terminal');
+    }
     await line(page, '11', hanoiPrompt);
     await page.keyboard.type('16');
     let start;

@@ -251,6 +251,7 @@
   }
 
   function programWrite(data) {
+    lastWrite = performance.now();
     if (caret === 'waiting') {
       if (atLineStart) {
         writeCaret();
@@ -275,12 +276,24 @@
     put(data);
   }
 
+  // A program that has gone quiet (a search that writes nothing, or one
+  // already stopped) gets its ^C once the terminal has shown everything and
+  // nothing more has come for a while.
+  const QUIET_MS = 150;
+  let lastWrite = 0;
+
   function caretAfterOutput() {
     caret = 'waiting';
     clearTimeout(caretTimer);
-    caretTimer = setTimeout(() => {
-      if (caret === 'waiting') writeCaret();
-    }, 150);
+    const started = performance.now();
+    const check = () => {
+      if (caret !== 'waiting') return;
+      const now = performance.now();
+      const busy = backlog > 0 || now - lastWrite < QUIET_MS;
+      if (busy && now - started < 5000) caretTimer = setTimeout(check, QUIET_MS / 2);
+      else writeCaret();
+    };
+    caretTimer = setTimeout(check, QUIET_MS);
   }
 
   // Before the program waits: the ^C it heard is on the screen.

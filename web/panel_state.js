@@ -48,6 +48,7 @@
     } else if (item === 7 || item === 10) {
       state.line = Array.isArray(event.line) ? event.line : [];
       state.mark = null;    // {index, kind: 'push'|'compare'|'stray', other, same}
+      state.scan = 0;       // brackets: where the next bracket is looked for
       if (!('s' in state.stacks)) state.stacks.s = [];
     } else if (item === 8) {
       state.from = event.from;
@@ -106,13 +107,24 @@
     next.stacks[event.stack] = Array.isArray(event.contents) ? event.contents : [];
     next.last = { kind: event.event, stack: event.stack, value: event.value };
     const item = state.item;
-    if (item === 7 || item === 10) {
+    if (item === 7) {
       if (event.event === 'push' && event.index !== undefined) {
-        next.mark = { index: event.index, kind: event.stray ? 'stray' : 'push' };
+        next.mark = { index: event.index, kind: 'push' };
       } else if (event.event === 'pop' && event.index !== undefined) {
-        const same = item === 7 ? event.same !== false : true;
-        next.mark = { index: event.index, kind: 'compare', value: event.value, same,
-          other: item === 7 ? event.expected : event.matched };
+        next.mark = { index: event.index, kind: 'compare', value: event.value,
+          same: event.same !== false, other: event.expected };
+      }
+    } else if (item === 10 && (event.event === 'push' || event.event === 'pop')) {
+      // The brackets are read in order, the other characters passed over:
+      // the bracket of this step is the next one of its kind in the line.
+      const bracket = event.event === 'pop' ? event.matched : event.value;
+      const index = state.line.indexOf(bracket, state.scan);
+      if (index >= 0) next.scan = index + 1;
+      const at = index >= 0 ? index : event.index;
+      if (event.event === 'pop') {
+        next.mark = { index: at, kind: 'compare', value: event.value, same: true, other: event.matched };
+      } else {
+        next.mark = { index: at, kind: event.stray ? 'stray' : 'push' };
       }
     } else if (item === 13 && event.volume !== undefined) {
       next.volume = event.volume;
@@ -132,9 +144,10 @@
     return next;
   }
 
+  // A note keeps the last stack event in view (the value pushed or popped
+  // just before it stays highlighted).
   function noteEvent(state, event) {
     const next = Object.assign({}, state);
-    next.last = { kind: 'note' };
     const item = state.item;
     if (item === 12) {
       if (event.read !== undefined) next.read = event.read;
@@ -155,6 +168,7 @@
           remainder: event.remainder, digit: event.digit,
         });
         if (Array.isArray(event.digits)) next.digits = event.digits;
+        else if (typeof event.digits === 'string') next.digits = [...event.digits];
         next.last = { kind: 'division' };
       } else if (event.sum !== undefined) {
         // A term digit × base^power, or, when the value is built exactly,

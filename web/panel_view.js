@@ -191,7 +191,7 @@
         : t('matched', { a: shown(mark.value), b: shown(mark.other) });
       add(body, el('p', 'what' + (mark.same ? '' : ' bad'), text));
     } else if (mark && mark.kind === 'stray') {
-      add(body, el('p', 'what bad', t('stray')));
+      add(body, el('p', 'what bad', t('stray', { a: shown(state.line[mark.index]) })));
     } else {
       const words = lastWords(state);
       if (words) add(body, el('p', 'what', words));
@@ -235,7 +235,8 @@
     const row = el('ol', 'chars');
     state.digits.forEach((digit, i) => {
       const cell = el('li', 'char', shown(digit));
-      if (i === state.digits.length - 1 && state.last.kind === 'division') cell.classList.add('current');
+      // Each division puts its digit in front.
+      if (i === 0 && state.last.kind === 'division') cell.classList.add('current');
       row.appendChild(cell);
     });
     add(body, add(digits, row));
@@ -327,7 +328,9 @@
     const columns = el('div', 'columns');
     add(columns, stackFigure('s', state.stacks.s || [], state.last));
     add(body, columns);
-    if (state.skipped !== null) add(body, el('p', 'what', t('skipped', { i: state.skipped })));
+    if (state.skipped !== null && state.skipped >= 0) {
+      add(body, el('p', 'what', t('skipped', { v: state.items[state.skipped] })));
+    }
     add(body, el('p', 'what', t('solutions', { n: state.solutions })));
   }
 

@@ -19,6 +19,7 @@
   const MOST_KEPT = 5000;
   // The live region speaks at most this often.
   const SAY_EVERY_MS = 500;
+  const DRAW_EVERY_MS = 50;
 
   // env: {mode: 'off'|'trace'|'step', term, panel (the #stacks element),
   //       status, live, buttons: {back, step, play, speed, speedText, end,
@@ -34,6 +35,7 @@
     let runActive = false;
     let hidden = false;           // the drawing hidden by its button
     let drawPending = false;
+    let lastDraw = 0;
 
     let pending = null;           // resolves the program's step wait
     let endRequested = false;     // "to the end" while the program was busy
@@ -55,6 +57,7 @@
 
     function drawNow() {
       drawPending = false;
+      lastDraw = performance.now();
       if (hidden || mode === 'off') return;
       const shown = shownState();
       View.draw(env.panel, shown, env.lang(), view === null ? null
@@ -65,10 +68,14 @@
       env.panel.dataset.view = view === null ? 'newest' : String(view + 1);
     }
 
+    // While steps come fast the panel is drawn at most every DRAW_EVERY_MS
+    // (and never more than once a frame); a step by hand is drawn at once.
     function redraw() {
       if (drawPending) return;
       drawPending = true;
-      requestAnimationFrame(drawNow);
+      const wait = DRAW_EVERY_MS - (performance.now() - lastDraw);
+      if (wait > 0) setTimeout(() => requestAnimationFrame(drawNow), wait);
+      else requestAnimationFrame(drawNow);
     }
 
     // ---- the live region ------------------------------------------------------

@@ -85,15 +85,18 @@ test('palindromes and brackets: the character marked on the line', () => {
   assert.deepEqual(palindrome[1].mark, { index: 0, kind: 'push' });
   assert.deepEqual(palindrome[2].mark,
     { index: 1, kind: 'compare', value: 'a', same: false, other: 'b' });
+  // Brackets: each step's bracket is the next of its kind in the line, the
+  // other characters passed over.
   const brackets = states(`
-{"item":10,"run":2,"step":1,"event":"run","title":"brackets (]","stacks":{"s":[]},"line":["(","]",")"]}
+{"item":10,"run":2,"step":1,"event":"run","title":"brackets a(b)[)","stacks":{"s":[]},"line":["a","(","b",")","[",")"]}
 {"item":10,"run":2,"step":2,"event":"push","stack":"s","value":"(","contents":["("],"index":0}
-{"item":10,"run":2,"step":3,"event":"pop","stack":"s","value":"(","contents":[],"index":2,"matched":")"}
-{"item":10,"run":2,"step":4,"event":"push","stack":"s","value":"]","contents":["]"],"index":1,"stray":true}
+{"item":10,"run":2,"step":3,"event":"pop","stack":"s","value":"(","contents":[],"matched":")"}
+{"item":10,"run":2,"step":4,"event":"push","stack":"s","value":"[","contents":["["],"index":0}
+{"item":10,"run":2,"step":5,"event":"push","stack":"s","value":")","contents":["[",")"],"stray":true}
 `);
-  assert.deepEqual(brackets[2].mark, { index: 2, kind: 'compare', value: '(', same: true, other: ')' });
-  assert.deepEqual(brackets[3].mark, { index: 1, kind: 'stray' });
-  assert.deepEqual(brackets[0].line, ['(', ']', ')']);
+  assert.deepEqual(brackets.slice(1).map((s) => [s.mark.index, s.mark.kind]),
+    [[1, 'push'], [3, 'compare'], [4, 'push'], [5, 'stray']]);
+  assert.deepEqual(brackets[2].mark, { index: 3, kind: 'compare', value: '(', same: true, other: ')' });
 });
 
 test('Hanoi: each move takes the top disk of one peg to another, with the open calls', () => {
@@ -159,7 +162,7 @@ test('conversion and palindrome numbers: the digits as they are built', () => {
 {"item":8,"run":1,"step":1,"event":"run","title":"conversion 6 from base 10 to base 2","stacks":{},"from":10,"to":2,"number":"6"}
 {"item":8,"run":1,"step":2,"event":"note","digit":"6","value":6,"power":0,"term":6,"sum":6}
 {"item":8,"run":1,"step":3,"event":"note","dividend":6,"base":2,"quotient":3,"remainder":0,"digit":"0","digits":["0"]}
-{"item":8,"run":1,"step":4,"event":"note","dividend":3,"base":2,"quotient":1,"remainder":1,"digit":"1","digits":["1","0"]}
+{"item":8,"run":1,"step":4,"event":"note","dividend":"3","base":2,"quotient":"1","remainder":1,"digit":"1","digits":"10"}
 `);
   const exact = states(`
 {"item":8,"run":2,"step":1,"event":"run","title":"conversion 1G","stacks":{},"from":62,"to":10,"number":"1G"}
