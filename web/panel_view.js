@@ -64,7 +64,8 @@
     const format = opts.format || shown;
     const figure = el('figure', 'stack' + (opts.className ? ' ' + opts.className : ''));
     figure.dataset.stack = name;
-    const count = values.length === 0 ? t('empty') : t('elements', { n: values.length });
+    const count = values.length === 0 ? t('empty')
+      : t(values.length === 1 ? 'element' : 'elements', { n: values.length });
     add(figure, caption(name, count));
     const mine = last && last.stack === name;
     if (mine && last.kind === 'pop') {
@@ -101,7 +102,7 @@
     const last = state.last;
     const figure = el('figure', 'stack slots');
     figure.dataset.stack = 's';
-    add(figure, caption('s', t('elements', { n: values.length }) + ' · ' +
+    add(figure, caption('s', t(values.length === 1 ? 'element' : 'elements', { n: values.length }) + ' · ' +
       t('capacity', { n: capacity })));
     if (last.kind === 'pop' && last.stack === 's') {
       add(figure, el('div', 'ghost', t('popped', { v: shown(last.value) })));
