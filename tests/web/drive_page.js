@@ -6,7 +6,7 @@
 // A plan is {"scenarios": [{"name", "query", "actions": [...]}, ...]}; each
 // scenario starts on a freshly loaded page, its address ending in the query
 // when there is one ("?trace"). A scenario may also have "viewport" [W, H]
-// (900 by 760 otherwise), "file": true (the page opened as a file:// URL),
+// (900 by 760 otherwise), "touch": true (a phone's touch screen), "file": true (the page opened as a file:// URL),
 // "noWasm": true (a browser without WebAssembly), "delayWasm": MS (the
 // program's module is served that much later) and "events": true (the
 // trace events the page is given are recorded). Actions:
@@ -32,6 +32,8 @@
 //   {"screenshot": PATH, "element": SELECTOR}   a picture of the whole page,
 //                                        or of one element of it
 //   {"click": SELECTOR}                  clicks an element of the page
+//   {"tap": SELECTOR}                    touches it (a scenario with "touch")
+//   {"blur": true}                       takes the focus from where it is
 //   {"chord": [KEY, ...]}                presses keys together ("Shift", "Tab")
 //   {"tabTrail": N, "as": NAME}          presses Tab N times (Shift-Tab when N
 //                                        is negative), recording where the
@@ -278,6 +280,10 @@ async function act(page, action, record) {
     }
   } else if ('click' in action) {
     await page.click(action.click);
+  } else if ('tap' in action) {
+    await page.tap(action.tap);
+  } else if ('blur' in action) {
+    await page.evaluate(() => document.activeElement && document.activeElement.blur());
   } else if ('chord' in action) {
     for (const key of action.chord) await page.keyboard.down(key);
     for (const key of action.chord.slice().reverse()) await page.keyboard.up(key);
@@ -311,7 +317,7 @@ async function main() {
       page.on('pageerror', (error) => record.errors.push('page error: ' + error.message));
       page.on('console', (message) => record.log.push(message.type() + ': ' + message.text()));
       const [width, height] = scenario.viewport || [900, 760];
-      await page.setViewport({ width, height });
+      await page.setViewport({ width, height, isMobile: Boolean(scenario.touch), hasTouch: Boolean(scenario.touch) });
       if (scenario.noWasm) await page.evaluateOnNewDocument(() => { delete window.WebAssembly; });
       if (scenario.events) {
         // The page's events, recorded on their way to the panel.

@@ -107,7 +107,9 @@ def phone():
     digits and Enter start Hanoi 20, its Stop stops it."""
     s = Scenario("phone")
     s.viewport = [390, 844]
+    s.touch = True
     s.act({"waitLast": on_screen(menu())}, {"probe": "layout", "as": "menu"},
+          {"blur": True}, {"tap": "#terminal"}, {"tabTrail": 0, "as": "tapped"},
           {"click": '#touch-bar [data-key="1"]'}, {"click": '#touch-bar [data-key="1"]'},
           {"click": '#touch-bar [data-key="Enter"]'}, {"waitLast": on_screen(hanoi.PROMPT)},
           {"click": '#touch-bar [data-key="2"]'}, {"click": '#touch-bar [data-key="0"]'},
@@ -200,7 +202,7 @@ def scenarios():
 
 def plan_entry(s):
     entry = {"name": s.name, "query": s.query, "actions": s.actions}
-    for option in ("viewport", "events", "file", "noWasm", "delayWasm"):
+    for option in ("viewport", "touch", "events", "file", "noWasm", "delayWasm"):
         if hasattr(s, option):
             entry[option] = getattr(s, option)
     return entry
@@ -323,6 +325,8 @@ class PanelPage(unittest.TestCase):
             self.assertEqual(COLS, layout["cols"])
             self.assertLess(layout["fontSize"], 15)
             self.assertTrue(layout["touchBar"])
+        # A tap on the terminal gives it the focus: a phone opens its keyboard.
+        self.assertEqual(["terminal"], record["probes"]["tapped"])
         rows = record["snapshots"]["stopped"]["rows"]
         self.assertEqual(["^C", "        Interrupted.", on_screen(PAUSE)], rows[-3:])
         self.assertRegex(rows[-4], r"^ {8}Step \d+: Move from [ABC] to [ABC]$")
