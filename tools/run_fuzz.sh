@@ -5,9 +5,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
-# The fuzzing toolchain: clang with libFuzzer and the sanitizer runtimes.
+# The fuzzing toolchain: clang with libFuzzer and the sanitizer runtimes, by
+# the names that follow Debian's default clang version.
 source tools/ensure_packages.sh
-ensure_packages cmake make clang libclang-rt-14-dev
+ensure_packages cmake make clang libclang-rt-dev
 CXX=clang++ cmake -S . -B build-fuzz -DSQSTACK_FUZZ=ON -DSQSTACK_TESTS=OFF \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz -j "$(nproc 2>/dev/null || echo 2)" --target sqstack_fuzz

@@ -21,7 +21,18 @@ fi
 export WINEPREFIX="$PWD/build-win/wineprefix" WINEDEBUG=-all
 if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
     echo "making the Wine prefix"
-    timeout 600 wineboot -i >/dev/null 2>&1 || true
+    # Half a minute here; a wineboot that runs for minutes waits for something
+    # that will not come, and the run stops with its output.
+    status=0
+    timeout 180 wineboot -i >build-win/wineboot.log 2>&1 || status=$?
+    if ((status != 0)); then
+        if ((status == 124)); then why="did not finish within 180 s"; else why="failed with status $status"; fi
+        echo "test_windows.sh: making the Wine prefix: wineboot -i $why; its output:" >&2
+        tail -n 20 build-win/wineboot.log >&2
+        wineserver -k 2>/dev/null || true
+        rm -rf "$WINEPREFIX"  # made afresh by the next run
+        exit 1
+    fi
 fi
 wineserver -p 2>/dev/null || true  # already up when a run before left it
 trap 'wineserver -k 2>/dev/null || true' EXIT
@@ -39,6 +50,9 @@ folder="$release/$(basename "$zip" .zip)"
 (cd "$folder" && ls | sort | tr '\n' ' ') | grep -qx 'README.md maze.txt sqstack.exe ' ||
     { echo "$zip holds: $(ls "$folder")"; exit 1; }
 shown=$(cd "$folder" && printf '15\nx\n\n' | wine ./sqstack.exe | tr -d '\r')
+# The release's program carries no debug sections (RelWithDebInfo keeps them).
+sections=$(x86_64-w64-mingw32-objdump -h "$folder/sqstack.exe")
+if grep -q '\.debug' <<<"$sections"; then echo "sqstack.exe in $zip has debug sections"; exit 1; fi
 rm -rf "$release"
 grep -q 'The Maze Data of maze.txt Are' <<<"$shown" && grep -q 'Road was found' <<<"$shown" ||
     { echo "the program in $zip did not solve its example maze"; exit 1; }

@@ -1,5 +1,7 @@
 #include "apps/bracket_matching.h"
 
+#include <vector>
+
 #include "apps/line_dialogue.h"
 #include "apps/line_trace.h"
 #include "console/console.h"
@@ -10,29 +12,33 @@ using console::endl;
 
 namespace {
 
-bool closes(char c, int opener) {
+bool closes(int c, int opener) {
     return (c == ')' && opener == '(') || (c == ']' && opener == '[') ||
            (c == '}' && opener == '{');
 }
 
 }  // namespace
 
-bool bracketsMatch(const std::string& str, SqStack<int>& stack, BracketObserver* observer) {
-    const int j = static_cast<int>(str.size());
+bool bracketsMatch(const std::string& str, console::Encoding encoding, SqStack<int>& stack,
+                   BracketObserver* observer) {
+    const std::vector<int> line = console::characters(str, encoding);
+    const int j = static_cast<int>(line.size());
     stack.clear();
     for (int i = 0; i < j; ++i) {
-        const char c = str[static_cast<std::size_t>(i)];
+        const int c = line[static_cast<std::size_t>(i)];
         int tmp = 0;
+        const bool bracket = c == '(' || c == '[' || c == '{' || c == ')' || c == ']' || c == '}';
+        if (bracket && observer != nullptr) observer->at(static_cast<std::size_t>(i));
         if (c == '(' || c == '[' || c == '{') {
             stack.push(c);
             if (observer != nullptr) observer->pushed(c, stack);
         } else if (const bool hadTop = stack.getTop(tmp); hadTop && closes(c, tmp)) {
             stack.pop();
-            if (observer != nullptr) observer->matched(c, static_cast<char>(tmp), stack);
+            if (observer != nullptr) observer->matched(c, tmp, stack);
         } else if (c == ')' || c == ']' || c == '}') {
             // A stray closer: leave it on the stack so the verdict is negative.
             stack.push(c);
-            if (observer != nullptr) observer->stray(c, hadTop, static_cast<char>(tmp), stack);
+            if (observer != nullptr) observer->stray(c, hadTop, tmp, stack);
             break;
         }
     }
@@ -46,24 +52,43 @@ class BracketTrace : public BracketObserver {
    public:
     explicit BracketTrace(LineTrace& trace) : trace_(trace) {}
 
-    void pushed(char c, const SqStack<int>& stack) override { trace_.pushed(c, stack); }
-    void matched(char c, char opener, const SqStack<int>& stack) override {
-        trace_.step([&] {
-            return "read " + console::traceChar(c) + ": top is " + console::traceChar(opener) +
-                   ", a pair: pop  " + byteStack(stack);
-        });
+    void at(std::size_t index) override { index_ = index; }
+    void pushed(int c, const SqStack<int>& stack) override { trace_.pushed(c, index_, stack); }
+    void matched(int c, int opener, const SqStack<int>& stack) override {
+        trace_.step("pop",
+                    "read " + trace_.character(c) + ": top is " + trace_.character(opener) +
+                        ", a pair: pop",
+                    stack, [&](console::Event& e) {
+                        e.ask(pairs(c, "y"));
+                        e.field("value", trace_.eventText(opener)).field("index", index_);
+                        e.field("matched", trace_.eventText(c));
+                    });
     }
-    void stray(char c, bool hadTop, char top, const SqStack<int>& stack) override {
-        trace_.step([&] {
-            const std::string met =
-                hadTop ? "top is " + console::traceChar(top) + ", no pair" : "stack empty";
-            return "read " + console::traceChar(c) + ": " + met + ": push " +
-                   console::traceChar(c) + " and stop  " + byteStack(stack);
-        });
+    void stray(int c, bool hadTop, int top, const SqStack<int>& stack) override {
+        const std::string met =
+            hadTop ? "top is " + trace_.character(top) + ", no pair" : "stack empty";
+        trace_.step("push",
+                    "read " + trace_.character(c) + ": " + met + ": push " + trace_.character(c) +
+                        " and stop",
+                    stack, [&](console::Event& e) {
+                        e.ask(pairs(c, "n"));
+                        e.field("value", trace_.eventText(c)).field("index", index_);
+                        e.field("stray", true);
+                    });
     }
 
    private:
+    // The quiz's question at a closing bracket: does it pair with the top?
+    console::Question pairs(int c, const char* answer) const {
+        const std::string read = trace_.character(c);
+        return {console::quizText("read " + read + ": does it pair with the top? (y/n)",
+                                  "读到 " + read + "：与栈顶配对吗？(y/n)"),
+                answer,
+                {"y", "n"}};
+    }
+
     LineTrace& trace_;
+    std::size_t index_ = 0;
 };
 
 }  // namespace
@@ -77,12 +102,13 @@ void BracketMatching() {
            "include {,},[,],(,)."
         << endl;
     setWhiteon5f();
-    LineTrace trace;
+    const console::Encoding encoding = console::inputEncoding();
+    LineTrace trace(10, "brackets", encoding);
     BracketTrace observer(trace);
     judgeLinesUntilZero(
         "\n\tPress 0 to return to the menu. Please input a string:", [&](const std::string& str) {
-            trace.startLine();
-            const bool match = bracketsMatch(str, s, trace.on() ? &observer : nullptr);
+            trace.startLine(str, s);
+            const bool match = bracketsMatch(str, encoding, s, trace.on() ? &observer : nullptr);
             trace.verdict(match
                               ? "can match, the stack is empty"
                               : "cannot match, " + std::to_string(s.size()) + " left on the stack");
@@ -91,5 +117,4 @@ void BracketMatching() {
             else
                 console::out() << "\n\tThe brackets cannot match." << endl;
         });
-    trace.finish();
 }

@@ -20,21 +20,22 @@ char convertToChar(int decNum);
 long pow(int x, int y);
 
 // The digits of `decNum` in base `objBase` (2-62), most significant first;
-// empty when `decNum` <= 0 (0 has no digits) or the base is below 2.
+// "0" for 0, empty when `decNum` is negative or the base is below 2.
 std::string NS_Trans(int objBase, long long decNum);
 
 // NS_Trans that also calls onDivision(dividend, quotient, remainder, digits)
-// after each division, `digits` being the digits found so far.
+// after each division, `digits` being the digits found so far. 0 takes one
+// division, which gives its digit 0.
 template <typename OnDivision>
 std::string digitsInBase(int objBase, long long decNum, OnDivision&& onDivision) {
     std::string strTmp;
-    if (objBase < 2) return strTmp;
-    while (decNum > 0) {
+    if (objBase < 2 || decNum < 0) return strTmp;
+    do {
         const int tmp = static_cast<int>(decNum % objBase);
         strTmp.insert(strTmp.begin(), convertToChar(tmp));
         const long long dividend = decNum;
         decNum /= objBase;
         onDivision(dividend, decNum, tmp, static_cast<const std::string&>(strTmp));
-    }
+    } while (decNum > 0);
     return strTmp;
 }

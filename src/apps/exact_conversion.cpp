@@ -82,8 +82,9 @@ Limbs parse(const std::string& numStr, int srcBase) {
     return limbs;
 }
 
-// The digits of `limbs` in `base`, most significant first; empty for zero.
+// The digits of `limbs` in `base`, most significant first; "0" for zero.
 std::string digitsOf(Limbs limbs, int base) {
+    if (limbs.empty()) return "0";
     const Chunk chunk = chunkOf(base);
     // Digits come out least significant first; each division yields a full
     // group, the zeros of the last one are trimmed at the end.
@@ -100,9 +101,9 @@ std::string digitsOf(Limbs limbs, int base) {
     return std::string(reversed.rbegin(), reversed.rend());
 }
 
-// A number in decimal, "0" for zero.
+// A number in decimal.
 std::string decimalOf(const Limbs& limbs) {
-    return limbs.empty() ? "0" : digitsOf(limbs, 10);
+    return digitsOf(limbs, 10);
 }
 
 // Digit by digit while the observer shows the steps, then the rest at once.
@@ -143,14 +144,17 @@ std::string ExactNumber::digits(int objBase) const {
 std::string ExactNumber::digits(int objBase, ConversionObserver& observer) const {
     Limbs limbs = limbs_;
     std::string digits;
-    while (!limbs.empty() && observer.showing()) {
+    // Zero, too, takes one division, which gives its digit 0.
+    bool first = true;
+    while ((first || !limbs.empty()) && observer.showing()) {
+        first = false;
         console::checkpoint();
         const std::string dividend = decimalOf(limbs);
         const auto remainder = static_cast<int>(divide(limbs, static_cast<std::uint64_t>(objBase)));
         digits.insert(digits.begin(), digitChar(remainder));
         observer.divided(dividend, objBase, decimalOf(limbs), remainder, digits);
     }
-    if (!limbs.empty()) {
+    if (digits.empty() || !limbs.empty()) {
         // The quotient left over gives the leading digits, one per division.
         const std::string leading = digitsOf(limbs, objBase);
         observer.skipped(static_cast<long long>(leading.size()));

@@ -9,7 +9,7 @@
 class ConversionObserver;
 
 // The digits of the number `numStr` (digits of base `srcBase`) in base
-// `objBase`, most significant first, without leading zeros; empty for zero.
+// `objBase`, most significant first, without leading zeros; "0" for zero.
 // Both bases lie in 2-62; characters that are no digit count as 0.
 std::string convertExact(const std::string& numStr, int srcBase, int objBase);
 
@@ -21,7 +21,7 @@ class ExactNumber {
     // The same, built digit by digit (value x srcBase + digit) while
     // `observer` shows the steps, each one told to it.
     ExactNumber(const std::string& numStr, int srcBase, ConversionObserver& observer);
-    // The digits in base `base` (2-62) without leading zeros; empty for zero.
+    // The digits in base `base` (2-62) without leading zeros; "0" for zero.
     std::string digits(int base) const;
     // The same, found one division at a time while `observer` shows the
     // steps, each one told to it.

@@ -1,6 +1,7 @@
 #include "apps/expression.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "console/console.h"
@@ -25,13 +26,6 @@ char nextChar() {
 
 bool isDecimalDigit(char ch) {
     return ch >= '0' && ch <= '9';
-}
-
-// An operand off opval, or 0 when the stack has none left.
-double takeOperand() {
-    double value = 0;
-    if (opval.getTop(value)) opval.pop();
-    return value;
 }
 
 }  // namespace
@@ -84,11 +78,43 @@ double GetValue(ExpressionObserver* observer) {
     auto report = [observer](const ExpressionStep& step) {
         if (observer != nullptr) observer->done(step);
     };
+    // The stacks change only through these, so that an observer hears of
+    // every change.
+    auto pushOperator = [observer](char c) {
+        opter.push(c);
+        if (observer != nullptr) observer->operatorPushed(c);
+    };
+    auto popOperator = [observer]() {
+        const char c = opter.pop();
+        if (observer != nullptr) observer->operatorPopped(c);
+        return c;
+    };
+    auto pushOperand = [observer](double v) {
+        opval.push(v);
+        if (observer != nullptr) observer->operandPushed(v);
+    };
+    // An operand off opval, or 0 when the stack has none left.
+    auto takeOperand = [observer]() {
+        double value = 0;
+        if (opval.getTop(value)) {
+            opval.pop();
+            if (observer != nullptr) observer->operandPopped(value);
+        }
+        return value;
+    };
     int count = 0;
-    opter.clear();
-    opter.push('#');
     console::in().discard();
     char ch = nextChar();
+    if (observer != nullptr) {
+        std::string line = ch + console::in().pending();
+        if (!line.empty() && line.back() == '\n') line.pop_back();
+        observer->reading(line);
+    }
+    if (!opter.empty()) {
+        opter.clear();
+        if (observer != nullptr) observer->operatorsCleared();
+    }
+    pushOperator('#');
     for (;;) {
         if (observer != nullptr) observer->starting();
         if (opter.empty()) {
@@ -97,18 +123,18 @@ double GetValue(ExpressionObserver* observer) {
             // empty does the line give 0, which is pushed so that it can be
             // taken off like any result.
             double value = 0;
-            if (!opval.getTop(value)) opval.push(value);
+            if (!opval.getTop(value)) pushOperand(value);
             report({Action::kValue, ch, 0, 0, 0, value});
             return value;
         }
         if (isDecimalDigit(ch)) {
             const double digit = ch - '0';
             if (count == 1) {
-                const double top = opval.pop();
-                opval.push(top * 10 + digit);
+                const double top = takeOperand();
+                pushOperand(top * 10 + digit);
                 report({Action::kMoreDigits, ch, 0, top, digit, top * 10 + digit});
             } else {
-                opval.push(digit);
+                pushOperand(digit);
                 count = 1;
                 report({Action::kOperand, ch, 0, 0, 0, digit});
             }
@@ -124,26 +150,29 @@ double GetValue(ExpressionObserver* observer) {
         opter.getTop(top);
         switch (Compare(top, ch)) {
             case '<':
-                opter.push(ch);
+                pushOperator(ch);
                 report({Action::kPushOperator, ch, ch});
                 ch = nextChar();
                 break;
             case '=':
-                opter.pop();
+                popOperator();
                 if (ch == ')') {
                     report({Action::kPairRemoved, ch});
                     ch = nextChar();
                 } else {
-                    opter.clear();
+                    if (!opter.empty()) {
+                        opter.clear();
+                        if (observer != nullptr) observer->operatorsCleared();
+                    }
                     report({Action::kEnd, ch});
                 }
                 break;
             case '>': {
-                const char op = opter.pop();
+                const char op = popOperator();
                 const double right = takeOperand();
                 const double left = takeOperand();
                 const double result = Calculate(op, left, right);
-                opval.push(result);
+                pushOperand(result);
                 report({Action::kReduce, ch, op, left, right, result});
                 break;
             }
@@ -161,7 +190,9 @@ double GetValue(ExpressionObserver* observer) {
 namespace {
 
 // The table of an evaluation: one row per step with the operator and operand
-// stacks as the step finds them, the character read and the action.
+// stacks as the step finds them, the character read and the action. Each
+// expression is a run; the stacks' pushes and pops are its events, and the
+// row closes each step.
 class ExpressionTrace : public ExpressionObserver {
    public:
     explicit ExpressionTrace(console::Trace& trace) : trace_(trace) {}
@@ -172,10 +203,31 @@ class ExpressionTrace : public ExpressionObserver {
         heading_ = true;
         trace_.afterEntry();
     }
+    void reading(const std::string& line) override {
+        run_.emplace(trace_, "expression " + line,
+                     std::initializer_list<console::Shot>{operators(), operands()},
+                     [&line](console::JsonWriter& json) { json.key("line").value(line); });
+    }
+    // The expression has its value: the run is over.
+    void end() {
+        if (run_) run_->done();
+        run_.reset();
+    }
+
     void starting() override {
-        if (!trace_.showing()) return;
-        opterText_ = console::stackText(opter, console::traceChar);
-        opvalText_ = console::stackText(opval, number);
+        topBefore_ = '#';
+        opter.getTop(topBefore_);
+        if (!run_ || !run_->showing()) return;
+        // Wide stacks are cut so that the row keeps to its line.
+        opterText_ = operators().fitted(kStackColumns);
+        opvalText_ = operands().fitted(kStackColumns);
+    }
+    void operatorPushed(char c) override { change("push", operators(), std::string(1, c)); }
+    void operatorPopped(char c) override { change("pop", operators(), std::string(1, c)); }
+    void operandPushed(double v) override { change("push", operands(), v); }
+    void operandPopped(double v) override { change("pop", operands(), v); }
+    void operatorsCleared() override {
+        run_->event("clear", [&](console::Event& e) { e.stack(operators()); });
     }
     void done(const ExpressionStep& step) override {
         if (heading_) {
@@ -183,15 +235,61 @@ class ExpressionTrace : public ExpressionObserver {
             heading_ = false;
         }
         ++steps_;
-        trace_.step([&] {
-            return row(std::to_string(steps_), opterText_, opvalText_,
-                       console::traceChar(step.read), action(step));
+        run_->step("note", [&](console::Event& e) {
+            const std::string what = action(step);
+            if (const char relation = consulted(step.action); relation != 0)
+                e.ask(question(step.read, relation));
+            e.field("read", std::string(1, step.read)).field("action", what);
+            e.row(row(std::to_string(steps_), opterText_, opvalText_, console::traceChar(step.read),
+                      what));
         });
         // The notice that follows stays on its line; the user answers it.
         if (step.action == ExpressionStep::Action::kNotice) trace_.afterEntry();
     }
 
    private:
+    // The widest a stack is written in a row.
+    static constexpr int kStackColumns = 20;
+
+    // What the table said at a step that consulted it: '<' push, '>' reduce,
+    // '=' a pair; 0 for the steps that did not (operands, the line end, the
+    // notice, the value).
+    static char consulted(ExpressionStep::Action action) {
+        using Action = ExpressionStep::Action;
+        switch (action) {
+            case Action::kPushOperator:
+                return '<';
+            case Action::kReduce:
+                return '>';
+            case Action::kPairRemoved:
+            case Action::kEnd:
+                return '=';
+            default:
+                return 0;
+        }
+    }
+    console::Question question(char read, char relation) const {
+        const std::string top = console::traceChar(topBefore_);
+        const std::string got = console::traceChar(read);
+        return {
+            console::quizText("top " + top + ", read " + got + ": push, reduce or pair? (< > =)",
+                              "栈顶 " + top + "，读到 " + got + "：入栈、归约还是配对？(< > =)"),
+            std::string(1, relation),
+            {"<", ">", "="}};
+    }
+
+    static console::Shot operators() {
+        return console::Shot(
+            "opter", opter.begin(), static_cast<std::size_t>(opter.size()), console::traceChar,
+            [](console::JsonWriter& json, char c) { json.value(std::string(1, c)); });
+    }
+    static console::Shot operands() { return console::numbers("opval", opval); }
+
+    template <typename V>
+    void change(const char* kind, const console::Shot& shot, const V& value) {
+        run_->event(kind, [&](console::Event& e) { e.stack(shot).field("value", value); });
+    }
+
     static std::string number(double v) {
         char text[40];
         std::snprintf(text, sizeof text, "%g", v);
@@ -239,10 +337,12 @@ class ExpressionTrace : public ExpressionObserver {
     }
 
     console::Trace& trace_;
+    std::optional<console::TraceRun> run_;
     int steps_ = 0;
     bool heading_ = false;
     std::string opterText_;
     std::string opvalText_;
+    char topBefore_ = '#';  // the top of opter as the step finds it
 };
 
 }  // namespace
@@ -256,17 +356,17 @@ void Expression() {
     setGreenon5f();
     out << "\n\tPress 0 to return to the menu. \n";
     setWhiteon5f();
-    console::Trace trace;
+    console::Trace trace(12);
     ExpressionTrace table(trace);
     double value = 0;
     do {
         out << "\n\tPlease input an Expression: ";
         table.begin();
         value = GetValue(trace.on() ? &table : nullptr);
+        table.end();
         setGreenon5f();
         out << "\n\tThe value of the Expression is: " << value << endl;
         setWhiteon5f();
         opval.pop();
     } while (value != 0);
-    trace.finish();
 }

@@ -2,6 +2,8 @@
 // `opter` and an operand stack `opval`, until one evaluates to 0.
 #pragma once
 
+#include <string>
+
 #include "stack/sqstack.h"
 
 // The operator stack and the operand stack of the evaluation. `opval` is
@@ -41,8 +43,17 @@ struct ExpressionStep {
 
 class ExpressionObserver {
    public:
+    // The expression's first line has been read: `line`, without its line end.
+    virtual void reading(const std::string& /*line*/) {}
     // A step begins: opter and opval stand as the step finds them.
     virtual void starting() = 0;
+    // A value went on or came off `opter` or `opval`, which stand as it left
+    // them; `opter` emptied at once.
+    virtual void operatorPushed(char /*c*/) {}
+    virtual void operatorPopped(char /*c*/) {}
+    virtual void operandPushed(double /*v*/) {}
+    virtual void operandPopped(double /*v*/) {}
+    virtual void operatorsCleared() {}
     // The step just done.
     virtual void done(const ExpressionStep& step) = 0;
 

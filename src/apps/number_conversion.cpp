@@ -1,6 +1,8 @@
 #include "apps/number_conversion.h"
 
 #include <climits>
+#include <optional>
+#include <string>
 
 #include "apps/conversion_observer.h"
 #include "apps/digit_alphabet.h"
@@ -77,9 +79,7 @@ WordValue::WordValue(const std::string& numStr, int srcBase, ConversionObserver*
 }
 
 std::string WordValue::decimal() const {
-    if (!exact_) return std::to_string(value_);
-    const std::string decimal = number_.digits(10);
-    return decimal.empty() ? "0" : decimal;
+    return exact_ ? number_.digits(10) : std::to_string(value_);
 }
 
 std::string WordValue::digits(int objBase, ConversionObserver* observer) const {
@@ -116,19 +116,34 @@ void rejectObjectiveBase() {
     showNotice();
 }
 
-// The running sum of the value, then each division that makes a digit.
+// One conversion as a run: the running sum of the value, then each division
+// that makes a digit.
 class ConversionTrace : public ConversionObserver {
    public:
-    explicit ConversionTrace(console::Trace& trace) : trace_(trace) {}
+    ConversionTrace(console::Trace& trace, const std::string& number, int from, int to)
+        : trace_(trace) {
+        run_.emplace(trace,
+                     "convert " + number + " from base " + std::to_string(from) + " to base " +
+                         std::to_string(to),
+                     std::initializer_list<console::Shot>{},
+                     [&number, from, to](console::JsonWriter& json) {
+                         json.key("from").value(from);
+                         json.key("to").value(to);
+                         json.key("number").value(number);
+                     });
+    }
+    void done() { run_->done(); }
 
-    bool showing() const override { return trace_.showing(); }
+    bool showing() const override { return run_->wantsSteps(); }
     void added(char digit, int value, int srcBase, int power, long long term,
                long long sum) override {
-        trace_.step([&] {
-            return console::traceChar(digit) + " is " + std::to_string(value) + ": " +
+        run_->step("note", [&](console::Event& e) {
+            e.field("digit", std::string(1, digit)).field("value", value);
+            e.field("power", power).field("term", term).field("sum", sum);
+            e.line(console::traceChar(digit) + " is " + std::to_string(value) + ": " +
                    std::to_string(value) + " x " + std::to_string(srcBase) + "^" +
                    std::to_string(power) + " = " + std::to_string(term) + ", sum " +
-                   std::to_string(sum);
+                   std::to_string(sum));
         });
     }
     void accumulated(char digit, int value, const std::string& previous, int srcBase,
@@ -137,23 +152,37 @@ class ConversionTrace : public ConversionObserver {
             trace_.note("the terms do not fit 32 bits: the value is built digit by digit");
             explained_ = true;
         }
-        trace_.step([&] {
-            return console::traceChar(digit) + " is " + std::to_string(value) + ": " + previous +
-                   " x " + std::to_string(srcBase) + " + " + std::to_string(value) + " = " + now;
+        run_->step("note", [&](console::Event& e) {
+            e.field("digit", std::string(1, digit)).field("value", value);
+            e.field("previous", previous).field("sum", now);
+            e.line(console::traceChar(digit) + " is " + std::to_string(value) + ": " + previous +
+                   " x " + std::to_string(srcBase) + " + " + std::to_string(value) + " = " + now);
         });
     }
     void divided(const std::string& dividend, int base, const std::string& quotient, int remainder,
                  const std::string& digits) override {
-        trace_.step([&] {
-            return dividend + " / " + std::to_string(base) + " = " + quotient + " remainder " +
+        run_->step("note", [&](console::Event& e) {
+            // Digits above 35 differ from those below only in case.
+            e.ask({console::quizText(
+                       dividend + " / " + std::to_string(base) + ": which digit is the remainder?",
+                       dividend + " / " + std::to_string(base) + "：余数是哪个数字？"),
+                   std::string(1, digitChar(remainder)),
+                   {},
+                   base > 36,
+                   std::to_string(remainder)});
+            e.field("dividend", dividend).field("base", base).field("quotient", quotient);
+            e.field("remainder", remainder).field("digit", std::string(1, digitChar(remainder)));
+            e.field("digits", digits);
+            e.line(dividend + " / " + std::to_string(base) + " = " + quotient + " remainder " +
                    std::to_string(remainder) + ", digit " + digitChar(remainder) +
-                   " in front: " + digits;
+                   " in front: " + digits);
         });
     }
-    void skipped(long long n) override { trace_.count(n); }
+    void skipped(long long n) override { run_->skip(n); }
 
    private:
     console::Trace& trace_;
+    std::optional<console::TraceRun> run_;
     bool explained_ = false;
 };
 
@@ -199,15 +228,16 @@ void NumberConversion() {
         if (flag == 1) in.discard();
     } while (flag == 1);
     // The value's steps follow the entry; the divisions follow the value.
-    console::Trace trace;
+    console::Trace trace(8);
     trace.afterEntry();
-    ConversionTrace steps(trace);
-    ConversionObserver* observer = trace.on() ? &steps : nullptr;
+    std::optional<ConversionTrace> steps;
+    if (trace.on()) steps.emplace(trace, numStr, srcBase, objBase);
+    ConversionObserver* observer = steps ? &*steps : nullptr;
     const WordValue value(numStr, srcBase, observer);
     out << "\n\tThe decimal number of " << numStr << "(" << srcBase << ") is " << value.decimal()
         << "(10)." << endl;
     const std::string digits = value.digits(objBase, observer);
-    trace.finish();
+    if (steps) steps->done();
     out << "\n\tThe number " << numStr << "(" << srcBase << ") in base " << objBase
         << " is: " << digits << "(" << objBase << ")" << endl;
 }

@@ -27,8 +27,9 @@ class WordValue {
     WordValue(const std::string& numStr, int srcBase, ConversionObserver* observer = nullptr);
     // The value in decimal ("0" for zero).
     std::string decimal() const;
-    // The digits in base `objBase` (2-62), empty for zero, found by repeated
-    // division; `observer`, when given, hears of every division.
+    // The digits in base `objBase` (2-62), "0" for zero, found by repeated
+    // division (zero takes one); `observer`, when given, hears of every
+    // division.
     std::string digits(int objBase, ConversionObserver* observer = nullptr) const;
 
    private:
@@ -37,8 +38,8 @@ class WordValue {
     ExactNumber number_;   // when exact_ (zero otherwise)
 };
 
-// The value of `numStr` in decimal and its digits in base `objBase` (empty
-// for zero). Exact for every length.
+// The value of `numStr` in decimal and its digits in base `objBase` ("0" for
+// zero). Exact for every length.
 struct Conversion {
     std::string decimal;
     std::string digits;

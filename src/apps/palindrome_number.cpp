@@ -4,6 +4,7 @@
 #include "console/console.h"
 #include "console/console_colors.h"
 #include "console/notice.h"
+#include "console/trace.h"
 
 using console::endl;
 
@@ -21,11 +22,14 @@ bool isPalindrom(std::string str) {
     return flag == 0;
 }
 
-std::vector<PalindromeBase> palindromeBases(long long number) {
+std::vector<PalindromeBase> palindromeBases(
+    long long number, const std::function<void(int, const std::string&, bool)>& examined) {
     std::vector<PalindromeBase> found;
     for (int j = 2; j <= 62; ++j) {
         std::string numStr = NS_Trans(j, number);
-        if (isPalindrom(numStr)) found.push_back({j, std::move(numStr)});
+        const bool palindrome = isPalindrom(numStr);
+        if (examined) examined(j, numStr, palindrome);
+        if (palindrome) found.push_back({j, std::move(numStr)});
     }
     return found;
 }
@@ -47,13 +51,34 @@ void palindromeNumber() {
     setGreenon5f();
     out << "\n\t  ================Press 888 to return to MENU===============  " << endl;
     setWhiteon5f();
+    console::Trace trace(9);
     for (;;) {
         out << "\n\tPlease input a number: ";
         setGreenon5f();
         long long number = 0;
         while (!console::in().readLongLong(number) || number < 0) showNotice();
         setWhiteon5f();
-        const std::vector<PalindromeBase> bases = palindromeBases(number);
+        std::vector<PalindromeBase> bases;
+        if (trace.on()) {
+            // One run per number: its digits in each base, and whether they
+            // read the same backwards.
+            trace.afterEntry();
+            console::TraceRun run(trace, "palindrome number " + std::to_string(number), {},
+                                  [number](console::JsonWriter& json) {
+                                      json.key("number").value(std::to_string(number));
+                                  });
+            bases = palindromeBases(number, [&run](int base, const std::string& digits,
+                                                   bool palindrome) {
+                run.step("note", [&](console::Event& e) {
+                    e.field("base", base).field("digits", digits).field("palindrome", palindrome);
+                    e.line("base " + std::to_string(base) + ": " + digits +
+                           (palindrome ? ", a palindrome" : ", not a palindrome"));
+                });
+            });
+            run.done();
+        } else {
+            bases = palindromeBases(number);
+        }
         if (!bases.empty()) out << "\n\t" << number << " is a palindtrom nubmer at base: ";
         for (const PalindromeBase& found : bases) {
             setCayonon5f();

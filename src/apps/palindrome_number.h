@@ -2,6 +2,7 @@
 // the same backwards.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,10 @@ struct PalindromeBase {
     std::string digits;
 };
 // Every base from 2 to 62, in increasing order, in which `number` (>= 0,
-// written whole in 64 bits) is a palindrome. 0 has empty digits everywhere.
-std::vector<PalindromeBase> palindromeBases(long long number);
+// written whole in 64 bits) is a palindrome. 0 is the digit 0 everywhere.
+// `examined(base, digits, palindrome)`, when given, is told of every base.
+std::vector<PalindromeBase> palindromeBases(
+    long long number, const std::function<void(int, const std::string&, bool)>& examined = nullptr);
 
 // Examines numbers until 888 (examined too).
 void palindromeNumber();

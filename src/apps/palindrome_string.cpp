@@ -1,5 +1,7 @@
 #include "apps/palindrome_string.h"
 
+#include <vector>
+
 #include "apps/line_dialogue.h"
 #include "apps/line_trace.h"
 #include "console/console.h"
@@ -8,20 +10,21 @@
 
 using console::endl;
 
-bool isPalindromeLine(const std::string& str, SqStack<int>& stack, PalindromeObserver* observer) {
-    const int j = static_cast<int>(str.size());
+bool isPalindromeLine(const std::string& str, console::Encoding encoding, SqStack<int>& stack,
+                      PalindromeObserver* observer) {
+    const std::vector<int> line = console::characters(str, encoding);
+    const int j = static_cast<int>(line.size());
     stack.clear();
     for (int i = 0; i < j; ++i) {
-        stack.push(str[static_cast<std::size_t>(i)]);
-        if (observer != nullptr) observer->pushed(str[static_cast<std::size_t>(i)], stack);
+        stack.push(line[static_cast<std::size_t>(i)]);
+        if (observer != nullptr) observer->pushed(line[static_cast<std::size_t>(i)], stack);
     }
     // The pops deliver the line backwards, so this compares it with its reverse.
     for (int i = 0; i < j; ++i) {
         const auto position = static_cast<std::size_t>(i);
         const int popped = stack.pop();
-        if (observer != nullptr)
-            observer->compared(static_cast<char>(popped), position, str[position], stack);
-        if (popped != str[position]) return false;
+        if (observer != nullptr) observer->compared(popped, position, line[position], stack);
+        if (popped != line[position]) return false;
     }
     return true;
 }
@@ -33,18 +36,27 @@ class PalindromeTrace : public PalindromeObserver {
    public:
     explicit PalindromeTrace(LineTrace& trace) : trace_(trace) {}
 
-    void pushed(char c, const SqStack<int>& stack) override { trace_.pushed(c, stack); }
-    void compared(char popped, std::size_t position, char expected,
+    void startLine() { pushed_ = 0; }
+    void pushed(int c, const SqStack<int>& stack) override { trace_.pushed(c, pushed_++, stack); }
+    void compared(int popped, std::size_t position, int expected,
                   const SqStack<int>& stack) override {
-        trace_.step([&] {
-            return "pop " + console::traceChar(popped) + ", character " +
-                   std::to_string(position + 1) + " is " + console::traceChar(expected) +
-                   (popped == expected ? ": same  " : ": different  ") + byteStack(stack);
-        });
+        trace_.step("pop",
+                    "pop " + trace_.character(popped) + ", character " +
+                        std::to_string(position + 1) + " is " + trace_.character(expected) +
+                        (popped == expected ? ": same" : ": different"),
+                    stack, [&](console::Event& e) {
+                        e.ask({console::quizText("pop: which character comes off?",
+                                                 "出栈：弹出的是哪个字符？"),
+                               trace_.character(popped)});
+                        e.field("value", trace_.eventText(popped)).field("index", position);
+                        e.field("expected", trace_.eventText(expected));
+                        e.field("same", popped == expected);
+                    });
     }
 
    private:
     LineTrace& trace_;
+    std::size_t pushed_ = 0;
 };
 
 }  // namespace
@@ -59,12 +71,14 @@ void palindromeString() {
         << endl;
     out << "\n\tPlease check if a string is a Palindrome string." << endl;
     setWhiteon5f();
-    LineTrace trace;
+    const console::Encoding encoding = console::inputEncoding();
+    LineTrace trace(7, "palindrome", encoding);
     PalindromeTrace observer(trace);
     judgeLinesUntilZero(
         "\n\tPress 0 to return to the menu. Please input a string: ", [&](const std::string& str) {
-            trace.startLine();
-            const bool yes = isPalindromeLine(str, s, trace.on() ? &observer : nullptr);
+            trace.startLine(str, s);
+            observer.startLine();
+            const bool yes = isPalindromeLine(str, encoding, s, trace.on() ? &observer : nullptr);
             trace.verdict(yes ? "a palindrome" : "not a palindrome");
             if (yes) {
                 console::out() << "\n\tYES. It is a palindrome string." << endl;
@@ -74,5 +88,4 @@ void palindromeString() {
                 setWhiteon5f();
             }
         });
-    trace.finish();
 }

@@ -4,27 +4,30 @@
 #include <cstddef>
 #include <string>
 
+#include "console/characters.h"
 #include "stack/sqstack.h"
 
-// Told about each step of isPalindromeLine, with the stack as the step left it.
+// Told about each step of isPalindromeLine, with the stack as the step left
+// it. Characters are ints as console::characters holds them.
 class PalindromeObserver {
    public:
-    // The byte `c` of the line pushed.
-    virtual void pushed(char c, const SqStack<int>& stack) = 0;
-    // The byte `popped` compared with `expected`, the line's byte at `position`
-    // (from 0).
-    virtual void compared(char popped, std::size_t position, char expected,
+    // The character `c` of the line pushed.
+    virtual void pushed(int c, const SqStack<int>& stack) = 0;
+    // The character `popped` compared with `expected`, the line's character at
+    // `position` (from 0).
+    virtual void compared(int popped, std::size_t position, int expected,
                           const SqStack<int>& stack) = 0;
 
    protected:
     ~PalindromeObserver() = default;
 };
 
-// Whether `str` equals its own reverse, byte by byte. Clears `stack`, pushes
-// every byte and compares the popped bytes with the line from its front; after
-// a difference the bytes not yet popped stay on `stack`. `observer`, when
-// given, hears of every push and comparison.
-bool isPalindromeLine(const std::string& str, SqStack<int>& stack,
+// Whether `str` equals its own reverse, character by character of
+// `encoding` (a byte that is part of no character counts as one). Clears
+// `stack`, pushes every character and compares the popped characters with the
+// line from its front; after a difference the characters not yet popped stay
+// on `stack`. `observer`, when given, hears of every push and comparison.
+bool isPalindromeLine(const std::string& str, console::Encoding encoding, SqStack<int>& stack,
                       PalindromeObserver* observer = nullptr);
 
 // Judges lines on the shared stack `s` until the line "0" (judged too).

@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "console/platform/platform.h"
+
 namespace console {
 
 namespace {
@@ -50,6 +52,21 @@ ConsoleSession::~ConsoleSession() {
     }
     currentOut = previousOut_;
     currentIn = previousIn_;
+}
+
+namespace {
+
+Language currentLanguage = Language::kChinese;
+
+}  // namespace
+
+void setMenuLanguage(Language language) {
+    currentLanguage = language;
+    platform::menuLanguageChanged(language == Language::kEnglish);
+}
+
+Language menuLanguage() {
+    return currentLanguage;
 }
 
 void finishAtEndOfInput() {

@@ -41,6 +41,12 @@ class ConsoleSession {
     Input* previousIn_;
 };
 
+// The language of the menu shown last: the Chinese one first, the English
+// one after choice 0 switched it. Views that speak to the user follow it.
+enum class Language { kChinese, kEnglish };
+void setMenuLanguage(Language language);
+Language menuLanguage();
+
 // The orderly end when the input has ended: a line end and the terminal's
 // default colours, everything flushed.
 void finishAtEndOfInput();

@@ -31,8 +31,21 @@ void Input::fetchLine() {
     // A last line without a line end is kept as it is; the next fetch ends.
     if (!source_.readLine(line_)) {
         line_.clear();
+        ended_ = true;
         throw EndOfInput();
     }
+}
+
+std::string Input::readAside() {
+    if (takeInterrupt()) throw Interrupted();
+    if (tie_ != nullptr) tie_->flush();
+    std::string line;
+    if (!source_.readLine(line)) {
+        ended_ = true;
+        throw EndOfInput();
+    }
+    if (!line.empty() && line.back() == '\n') line.pop_back();
+    return line;
 }
 
 int Input::getChar() {

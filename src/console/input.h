@@ -44,8 +44,16 @@ class Input {
     bool readInt(int& value);
     bool readLongLong(long long& value);
 
+    // The next line of the input, without its line end, read past the current
+    // line, whose rest stays pending (the answers to the trace's waits follow
+    // the line a demonstration is working on). Flushes the output first.
+    std::string readAside();
+
     // Drops the lines a user typed ahead on a terminal (never piped input).
     void dropTypeAhead() { source_.dropTypeAhead(); }
+
+    // Whether the input has ended (a read threw EndOfInput).
+    bool ended() const { return ended_; }
 
     // What is left of the current line (for tests).
     std::string pending() const { return line_.substr(pos_); }
@@ -60,6 +68,7 @@ class Input {
     Output* tie_;
     std::string line_;
     std::size_t pos_ = 0;
+    bool ended_ = false;
 };
 
 }  // namespace console

@@ -1,24 +1,30 @@
-// The program's command line: no arguments runs the menu; --help and
-// --version answer and exit; --trace shows the stacks at work.
+// The program's command line: no arguments runs the menu; --help (and, on
+// Windows, /?) and --version answer and exit; --trace shows the stacks at
+// work, --step one step at a time, --quiz asks the steps before showing them,
+// --trace-json=FILE writes their events to a file.
 #pragma once
 
 #include <iosfwd>
 #include <string>
 
-namespace console {
+namespace program {
 
 struct CommandLine {
     enum class Action { kRun, kHelp, kVersion, kError };
     Action action = Action::kRun;
-    bool trace = false;
+    bool trace = false;     // --trace, or implied by --step
+    bool step = false;      // --step
+    bool quiz = false;      // --quiz
+    std::string traceJson;  // --trace-json=FILE: the file, or empty
     // With kError: the one line for standard error (no line end).
     std::string error;
 };
 
 CommandLine parseCommandLine(int argc, const char* const* argv);
 
-// The usage text of --help and the line of --version, each ending in a line end.
+// The usage text of --help, for the platform the program runs on, and the
+// line of --version, each ending in a line end.
 void writeHelp(std::ostream& out);
 void writeVersion(std::ostream& out);
 
-}  // namespace console
+}  // namespace program

@@ -130,6 +130,8 @@ int runSqstack() {
     console::out().recolourWindow();
     bool EnglishMenu = false;
     for (;;) {
+        console::setMenuLanguage(EnglishMenu ? console::Language::kEnglish
+                                             : console::Language::kChinese);
         if (EnglishMenu)
             showEnglishMenu();
         else

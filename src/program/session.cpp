@@ -2,20 +2,20 @@
 
 #include "program/menu.h"
 
-namespace console {
+namespace program {
 
-int runSession(ConsoleSession& /*console*/) {
+int runSession(console::ConsoleSession& /*console*/) {
     try {
         return runSqstack();
-    } catch (const EndOfInput&) {
-        finishAtEndOfInput();
+    } catch (const console::EndOfInput&) {
+        console::finishAtEndOfInput();
     }
     return 0;
 }
 
-int runSession(std::istream& source, std::ostream& sink, OutputOptions options) {
-    ConsoleSession console(source, sink, options);
+int runSession(std::istream& source, std::ostream& sink, console::OutputOptions options) {
+    console::ConsoleSession console(source, sink, options);
     return runSession(console);
 }
 
-}  // namespace console
+}  // namespace program

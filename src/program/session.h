@@ -8,11 +8,11 @@
 #include "console/console.h"
 #include "console/output.h"
 
-namespace console {
+namespace program {
 
 // Returns the exit status: 0, or 130 after Ctrl-C at the menu. The end of the
 // input ends the run in order. A failed write throws OutputError.
-int runSession(ConsoleSession& console);
-int runSession(std::istream& source, std::ostream& sink, OutputOptions options = {});
+int runSession(console::ConsoleSession& console);
+int runSession(std::istream& source, std::ostream& sink, console::OutputOptions options = {});
 
-}  // namespace console
+}  // namespace program

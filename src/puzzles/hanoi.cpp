@@ -1,5 +1,8 @@
 #include "puzzles/hanoi.h"
 
+#include <optional>
+#include <string>
+
 #include "console/console.h"
 #include "console/console_colors.h"
 #include "console/interrupt.h"
@@ -20,22 +23,55 @@ void printMove(console::Output& out, char from, char to) {
     out << "\tStep " << cnt << ": Move from " << from << " to " << to << endl;
 }
 
-// Each move's recursion stack: the calls still open, the mover on top.
+std::string frameText(const HanoiFrame& f) {
+    return "hanoi(" + std::to_string(f.disks) + "," + f.from + "," + f.via + "," + f.to + ")";
+}
+
+void frameJson(console::JsonWriter& json, const HanoiFrame& f) {
+    json.beginObject();
+    json.key("n").value(f.disks);
+    json.key("from").value(std::string(1, f.from));
+    json.key("via").value(std::string(1, f.via));
+    json.key("to").value(std::string(1, f.to));
+    json.endObject();
+}
+
+// Each move with its recursion stack: the calls still open, the mover on
+// top, whose disk count is the disk it moves. One run per number of disks.
 class HanoiTrace : public HanoiObserver {
    public:
-    explicit HanoiTrace(console::Trace& trace) : trace_(trace) {}
+    HanoiTrace(console::Trace& trace, int disks) {
+        const HanoiFrame* none = nullptr;
+        run_.emplace(trace, "hanoi " + std::to_string(disks) + (disks == 1 ? " disk" : " disks"),
+                     std::initializer_list<console::Shot>{
+                         console::Shot("frames", none, 0, frameText, frameJson)},
+                     [disks](console::JsonWriter& json) { json.key("disks").value(disks); });
+    }
+    void done() { run_->done(); }
 
+    void moving(const SqStack<HanoiFrame>& frames) override {
+        const HanoiFrame& mover = *(frames.end() - 1);
+        const std::string disk = std::to_string(mover.disks);
+        run_->ask({console::quizText("disk " + disk + ": from which peg to which? (e.g. AC)",
+                                     "第 " + disk + " 号盘：从哪根柱移到哪根柱？(如 AC)"),
+                   std::string{mover.from, mover.to},
+                   {"AB", "AC", "BA", "BC", "CA", "CB"}});
+    }
     void moved(const SqStack<HanoiFrame>& frames) override {
-        trace_.step([&] {
-            return "recursion stack " + console::stackText(frames, [](const HanoiFrame& f) {
-                       return "hanoi(" + std::to_string(f.disks) + "," + f.from + "," + f.via +
-                              "," + f.to + ")";
-                   });
+        run_->step("move", [&](console::Event& e) {
+            const console::Shot open("frames", frames.begin(),
+                                     static_cast<std::size_t>(frames.size()), frameText, frameJson);
+            const HanoiFrame& mover = *(frames.end() - 1);
+            e.field("disk", mover.disks)
+                .field("from", std::string(1, mover.from))
+                .field("to", std::string(1, mover.to));
+            e.custom("frames", [&open](console::JsonWriter& json) { open.contents(json); });
+            e.line("recursion stack", open);
         });
     }
 
    private:
-    console::Trace& trace_;
+    std::optional<console::TraceRun> run_;
 };
 
 }  // namespace
@@ -50,6 +86,7 @@ void hanoi(int n, char A, char B, char C, HanoiObserver& observer) {
     console::Output& out = console::out();
     SqStack<HanoiFrame> frames(10);
     auto print = [&out, &observer](char from, char to, const SqStack<HanoiFrame>& open) {
+        observer.moving(open);
         printMove(out, from, to);
         observer.moved(open);
     };
@@ -73,8 +110,7 @@ void HanoiTower() {
     setGreenon5f();
     out << "\n\t  ================Press 8 to return to MENU===============  " << endl;
     setWhiteon5f();
-    console::Trace trace;
-    HanoiTrace frames(trace);
+    console::Trace trace(11);
     int number = 0;
     do {
         cnt = 0;
@@ -85,13 +121,15 @@ void HanoiTower() {
         while (!in.readInt(number) || number < 0 || number > kMaxDisks) showNotice();
         setWhiteon5f();
         out << endl;
-        if (trace.on())
+        if (trace.on()) {
+            HanoiTrace frames(trace, number);
             hanoi(number, 'A', 'B', 'C', frames);
-        else
+            frames.done();
+        } else {
             hanoi(number, 'A', 'B', 'C');
+        }
         setGreenon5f();
         out << "\n\tThe total steps are: " << cnt << endl;
         setWhiteon5f();
     } while (number != 8);
-    trace.finish();
 }

@@ -38,6 +38,8 @@ void hanoiMovesWithFrames(int n, char A, char B, char C, Move& move, SqStack<Han
 // Told of each move that hanoi prints, after its line.
 class HanoiObserver {
    public:
+    // The move is about to be printed (the call on top of `frames` makes it).
+    virtual void moving(const SqStack<HanoiFrame>& /*frames*/) {}
     virtual void moved(const SqStack<HanoiFrame>& frames) = 0;
 
    protected:

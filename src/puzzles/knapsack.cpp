@@ -1,6 +1,8 @@
 #include "puzzles/knapsack.h"
 
 #include <ctime>
+#include <optional>
+#include <string>
 
 #include "console/console.h"
 #include "console/console_colors.h"
@@ -14,7 +16,9 @@ namespace {
 
 // The untraced search's observer: nothing to do, nothing left in the code.
 struct Unobserved {
+    void cleared(const SqStack<int>&) {}
     void pushed(int, const SqStack<int>&, int) {}
+    void skipped(int, int) {}
     void popped(int, const SqStack<int>&, int) {}
     void solved(long long, const SqStack<int>&) {}
 };
@@ -24,6 +28,7 @@ bool stackSearch(int n, int* w, int T, Observer& observer) {
     const int volume = T;
     cnt = 0;
     s.clear();
+    observer.cleared(s);
     int k = 0;
     for (;;) {
         while (T > 0 && k < n) {
@@ -31,6 +36,8 @@ bool stackSearch(int n, int* w, int T, Observer& observer) {
                 s.push(w[k]);
                 T -= w[k];
                 observer.pushed(w[k], s, volume - T);
+            } else {
+                observer.skipped(w[k], volume - T);
             }
             ++k;
         }
@@ -81,29 +88,72 @@ bool Knapsack_BFS(int n, int* w, int T) {
 
 namespace {
 
-// Each push and pop with the stack and its volume, and each solution.
+// The stack search as one run: each push and pop with the volume the stack
+// then holds, each item skipped and why, each solution.
 class KnapsackTrace : public KnapsackObserver {
    public:
-    explicit KnapsackTrace(console::Trace& trace) : trace_(trace) {}
+    KnapsackTrace(console::Trace& trace, const int* w, int n, int volume) : volume_(volume) {
+        run_.emplace(trace, "knapsack volume " + std::to_string(volume),
+                     std::initializer_list<console::Shot>{stack(s)},
+                     [w, n, volume](console::JsonWriter& json) {
+                         json.key("items").beginArray();
+                         for (int i = 0; i < n; ++i) json.value(w[i]);
+                         json.endArray();
+                         json.key("capacity").value(volume);
+                     });
+    }
+    void done() { run_->done(); }
 
+    void cleared(const SqStack<int>& stack) override {
+        run_->event("clear", [&](console::Event& e) { e.stack(KnapsackTrace::stack(stack)); });
+    }
     void pushed(int volume, const SqStack<int>& stack, int held) override {
-        trace_.step([&] { return "push " + std::to_string(volume) + "  " + state(stack, held); });
+        run_->step("push", [&](console::Event& e) {
+            e.ask(tried(volume, held - volume, "p"));
+            e.stack(KnapsackTrace::stack(stack)).field("value", volume).field("volume", held);
+            e.line("push " + std::to_string(volume) + ": volume " + std::to_string(held),
+                   KnapsackTrace::stack(stack));
+        });
+    }
+    void skipped(int volume, int held) override {
+        run_->step("note", [&](console::Event& e) {
+            e.ask(tried(volume, held, "s"));
+            e.field("skip", volume).field("volume", held);
+            e.line("skip " + std::to_string(volume) + ": " + std::to_string(held) + " + " +
+                   std::to_string(volume) + " > " + std::to_string(volume_));
+        });
     }
     void popped(int volume, const SqStack<int>& stack, int held) override {
-        trace_.step([&] { return "pop " + std::to_string(volume) + "  " + state(stack, held); });
+        run_->step("pop", [&](console::Event& e) {
+            e.stack(KnapsackTrace::stack(stack)).field("value", volume).field("volume", held);
+            e.line("pop " + std::to_string(volume) + ": volume " + std::to_string(held),
+                   KnapsackTrace::stack(stack));
+        });
     }
     void solved(long long count, const SqStack<int>& stack) override {
-        trace_.step([&] {
-            return "solution " + std::to_string(count) + " found  " + console::stackText(stack);
+        run_->step("note", [&](console::Event& e) {
+            e.field("solution", count);
+            e.line("solution " + std::to_string(count) + " found", KnapsackTrace::stack(stack));
         });
     }
 
    private:
-    static std::string state(const SqStack<int>& stack, int held) {
-        return console::stackText(stack) + "  volume " + std::to_string(held);
+    static console::Shot stack(const SqStack<int>& stack) { return console::numbers("s", stack); }
+
+    // The quiz's question for an item of `volume` tried with `held` in the
+    // backpack: push it or skip it?
+    console::Question tried(int volume, int held, const char* answer) const {
+        const std::string item = std::to_string(volume);
+        const std::string state = std::to_string(held) + " of " + std::to_string(volume_);
+        return {console::quizText("item " + item + ", holding " + state + ": push or skip? (p/s)",
+                                  "物品 " + item + "，已装 " + std::to_string(held) + "，容量 " +
+                                      std::to_string(volume_) + "：装入还是跳过？(p/s)"),
+                answer,
+                {"p", "s"}};
     }
 
-    console::Trace& trace_;
+    int volume_;
+    std::optional<console::TraceRun> run_;
 };
 
 void reportSearch(std::time_t start_time, std::time_t end_time) {
@@ -143,15 +193,16 @@ void Knapsack() {
     setCayonon5f();
     out << "Solutions of First Algorithm are: " << endl;
     setWhiteon5f();
-    console::Trace trace;
-    KnapsackTrace steps(trace);
+    console::Trace trace(13);
     std::time_t start_time = std::time(nullptr);
-    if (trace.on())
+    if (trace.on()) {
+        KnapsackTrace steps(trace, w, n, T);
         Knapsack_Stack(n, w, T, steps);
-    else
+        steps.done();
+    } else {
         Knapsack_Stack(n, w, T);
+    }
     std::time_t end_time = std::time(nullptr);
-    trace.finish();
     reportSearch(start_time, end_time);
 
     s.clear();

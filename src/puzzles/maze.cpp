@@ -1,5 +1,8 @@
 #include "puzzles/maze.h"
 
+#include <optional>
+#include <string>
+
 #include "console/console.h"
 #include "console/console_colors.h"
 #include "console/trace.h"
@@ -30,37 +33,122 @@ std::string cellText(mark cell) {
     return std::to_string(cell.row) + "," + std::to_string(cell.col);
 }
 
-// Each push and pop of S as row,col pairs, each dead end, the goal, and the
-// pops that number the road.
+void cellJson(console::JsonWriter& json, mark cell) {
+    json.beginArray();
+    json.value(cell.row);
+    json.value(cell.col);
+    json.endArray();
+}
+
+console::Shot road(const SqStack<mark>& stack) {
+    return console::Shot("S", stack.begin(), static_cast<std::size_t>(stack.size()), cellText,
+                         cellJson);
+}
+
+// The search and the numbering of the road as one run: each cell entered
+// with the way the search went, each dead end, the goal, and the pops that
+// number the road. The pop of the cell a step starts from and its push back
+// are events without a line of their own: the line is the step.
 class MazeTrace : public MazeObserver {
    public:
-    explicit MazeTrace(console::Trace& trace) : trace_(trace) {}
+    MazeTrace(console::Trace& trace, const int (&grid)[kMazeRows][kMazeCols]) {
+        run_.emplace(trace, "maze", std::initializer_list<console::Shot>{road(S)},
+                     [&grid](console::JsonWriter& json) {
+                         json.key("grid").beginArray();
+                         for (const auto& row : grid) {
+                             json.beginArray();
+                             for (int v : row) json.value(v);
+                             json.endArray();
+                         }
+                         json.endArray();
+                         json.key("start");
+                         cellJson(json, {1, 1});
+                         json.key("goal");
+                         cellJson(json, {10, 12});
+                     });
+    }
+    void done() { run_->done(); }
 
+    void going(int sign) override { way_ = sign; }
     void pushed(mark cell, const SqStack<mark>& stack) override {
-        trace_.step([&] { return "push " + cellText(cell) + "  " + stackOf(stack); });
+        const int way = way_;
+        way_ = 0;
+        const bool start = !started_;
+        started_ = true;
+        if (way == 0 && !start) {
+            // The cell a step starts from, back on the stack.
+            run_->event("push", [&](console::Event& e) {
+                e.stack(road(stack)).custom("value", [cell](console::JsonWriter& json) {
+                    cellJson(json, cell);
+                });
+            });
+            return;
+        }
+        run_->step("push", [&](console::Event& e) {
+            e.stack(road(stack)).custom("value", [cell](console::JsonWriter& json) {
+                cellJson(json, cell);
+            });
+            if (way == 0) {
+                e.line("start at " + cellText(cell), road(stack));
+                return;
+            }
+            e.ask(which(kWays[way - 1]));
+            e.field("way", kWays[way - 1]);
+            e.line(std::string(kWays[way - 1]) + " to " + cellText(cell), road(stack));
+        });
     }
     void popped(mark cell, const SqStack<mark>& stack) override {
-        trace_.step([&] { return "pop " + cellText(cell) + "  " + stackOf(stack); });
+        from_ = cell;
+        run_->event("pop", [&](console::Event& e) {
+            e.stack(road(stack)).custom("value", [cell](console::JsonWriter& json) {
+                cellJson(json, cell);
+            });
+        });
     }
     void deadEnd(mark cell) override {
-        trace_.step([&] { return "dead end " + cellText(cell); });
+        run_->step("note", [&](console::Event& e) {
+            e.ask(which("back"));
+            e.custom("cell", [cell](console::JsonWriter& json) { cellJson(json, cell); });
+            e.field("dead_end", true);
+            e.line("dead end at " + cellText(cell) + ": back", road(S));
+        });
     }
     void reachedGoal(mark cell) override {
-        trace_.step([&] { return "goal " + cellText(cell) + " reached"; });
+        run_->step("note", [&](console::Event& e) {
+            e.custom("cell", [cell](console::JsonWriter& json) { cellJson(json, cell); });
+            e.field("goal", true);
+            e.line("goal " + cellText(cell) + " reached; the road is on the stack");
+        });
     }
     void numbered(mark cell, int number, const SqStack<mark>& stack) override {
-        trace_.step([&] {
-            return "pop " + cellText(cell) + "  " + stackOf(stack) + "  road cell " +
-                   std::to_string(number);
+        run_->step("pop", [&](console::Event& e) {
+            e.stack(road(stack)).custom("value", [cell](console::JsonWriter& json) {
+                cellJson(json, cell);
+            });
+            e.field("road", number);
+            e.line("road cell " + std::to_string(number) + ": " + cellText(cell), road(stack));
         });
     }
 
    private:
-    static std::string stackOf(const SqStack<mark>& stack) {
-        return console::stackText(stack, cellText);
+    static constexpr const char* kWays[4] = {"right", "down", "left", "up"};
+
+    // The quiz's question at each step from the cell just popped: which way,
+    // or back at a dead end? Answered by the way's first letter (or the word).
+    console::Question which(const std::string& way) const {
+        const std::string at = cellText(from_);
+        return {console::quizText("at " + at + ": which way? (r d l u, or b for back)",
+                                  "在 " + at + "：往哪走？(r d l u，死路答 b)"),
+                way.substr(0, 1),
+                {"r", "d", "l", "u", "b"},
+                false,
+                way};
     }
 
-    console::Trace& trace_;
+    std::optional<console::TraceRun> run_;
+    int way_ = 0;
+    bool started_ = false;
+    mark from_ = {1, 1};  // the cell the step starts from
 };
 
 }  // namespace
@@ -117,7 +205,7 @@ void Maze() {
     out << "\n\tPress ENTER to show the road, others to load from maze.txt: ";
     setWhiteon5f();
     const int c = in.getChar();
-    console::Trace trace;
+    console::Trace trace(15);
     if (c == '\n') {
         trace.afterEntry();
     } else if (LoadMazeData()) {
@@ -127,15 +215,16 @@ void Maze() {
         mazeDataPrint();
     }
 
-    MazeTrace steps(trace);
-    const bool found = trace.on() ? findRoad(steps) : findRoad();
-    if (found) {
-        if (trace.on())
-            numberRoad(steps);
-        else
-            numberRoad();
+    bool found = false;
+    if (trace.on()) {
+        MazeTrace steps(trace, mazeData);
+        found = findRoad(steps);
+        if (found) numberRoad(steps);
+        steps.done();
+    } else {
+        found = findRoad();
+        if (found) numberRoad();
     }
-    trace.finish();
     if (found) {
         mazePrint();
     } else {

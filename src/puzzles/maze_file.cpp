@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "console/console.h"
+#include "console/platform/platform.h"
 #include "puzzles/maze_search.h"
 
 namespace {
@@ -175,10 +176,10 @@ bool LoadMazeData() {
     int values[kMazeValues];
     const MazeRead read = readMazeFile(path, values);
     if (!read.loaded()) {
-        std::error_code error;
-        std::filesystem::path shown = std::filesystem::absolute(path, error);
-        if (error) shown = path;
-        std::fprintf(stderr, "sqstack: %s: %s\n", shown.string().c_str(), read.reason().c_str());
+        // The path as text the platform can show whatever characters it
+        // holds: a folder's name need not fit the system's code page.
+        console::platform::writeErrorLine(
+            "sqstack: " + console::platform::pathInCurrentDirectory(path) + ": " + read.reason());
         console::out() << "\n\tFile maze.txt loaded failed." << console::endl;
         return false;
     }

@@ -26,6 +26,7 @@ constexpr int kLastCol = kMazeCols - 2;
 // What the search tells about its steps: nothing, or everything (an observer).
 struct Unwatched {
     void pushed(mark) {}
+    void going(int) {}
     void popped(mark) {}
     void deadEnd(mark) {}
     void reachedGoal(mark) {}
@@ -35,6 +36,7 @@ struct Unwatched {
 struct Watched {
     MazeObserver& observer;
     void pushed(mark cell) { observer.pushed(cell, S); }
+    void going(int sign) { observer.going(sign); }
     void popped(mark cell) { observer.popped(cell, S); }
     void deadEnd(mark cell) { observer.deadEnd(cell); }
     void reachedGoal(mark cell) { observer.reachedGoal(cell); }
@@ -61,6 +63,7 @@ void step(mark p, int sign, Watch& watch) {
         default:
             break;
     }
+    watch.going(sign);
     S.push(p);
     maze[p.row][p.col] = 2;
     watch.pushed(p);

@@ -41,6 +41,9 @@ void numberRoad();
 class MazeObserver {
    public:
     virtual void pushed(mark cell, const SqStack<mark>& stack) = 0;
+    // The search goes one step in the direction `sign` (1 right, 2 down,
+    // 3 left, 4 up): the cell pushed next is the one entered.
+    virtual void going(int /*sign*/) {}
     virtual void popped(mark cell, const SqStack<mark>& stack) = 0;
     // The cell just popped has no open neighbour: it stays off the stack.
     virtual void deadEnd(mark cell) = 0;

@@ -1,6 +1,9 @@
 #include "puzzles/n_queens.h"
 
 #include <ctime>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "console/console_colors.h"
@@ -23,38 +26,136 @@ long long solutionsSoFar() {
     return cnt;
 }
 
-// The largest board whose stack search is traced.
+// The largest board whose searches are traced.
 constexpr int kMaxTracedQueens = 8;
 
-// Each push and pop of Q, columns counted from 1 as the solutions show them,
-// and each solution.
+std::string columnText(int col) {
+    return std::to_string(col + 1);
+}
+
+// One search as a run: the queens placed on Q and taken off it again, each
+// with Q after it (columns counted from 1 on the screen, as the solutions
+// show them; from 0 in the events, as Q holds them), and each solution. The
+// columns found attacked in a row are told in the line of the step that
+// follows them, so that a line is a queen placed or taken away.
 class QueenTrace : public QueenObserver {
    public:
-    explicit QueenTrace(console::Trace& trace) : trace_(trace) {}
-
-    void pushed(const int* columns, int size, bool safe) override {
-        trace_.step([&] {
-            return "push " + column(columns[size - 1]) + "  " + stack(columns, size) +
-                   (safe ? "  safe" : "  attacked");
-        });
+    QueenTrace(console::Trace& trace, int n, const char* search) : n_(n) {
+        run_.emplace(trace, std::to_string(n) + " queens, " + search + " search",
+                     std::initializer_list<console::Shot>{stack(Q, 0)},
+                     [n, search](console::JsonWriter& json) {
+                         json.key("n").value(n);
+                         json.key("search").value(search);
+                     });
     }
-    void solved(long long count, const int* columns, int size) override {
-        trace_.step([&] {
-            return "solution " + std::to_string(count) + " found  " + stack(columns, size);
-        });
+    void done() { run_->done(); }
+    console::TraceRun& run() { return *run_; }
+
+    // The recursive search: Q[0..row] stand after a placement.
+    void placed(int row, int col) { push(row, col, Q, row + 1, true); }
+    void attacked(int row, int col) { note(row, col); }
+    void removed(int row, int col) { pop(row, col, Q, row); }
+    void solvedAt(long long count, int n) { solved(count, Q, n); }
+
+    // The stack search.
+    void pushed(const int* columns, int size, bool safe) override {
+        push(size - 1, columns[size - 1], columns, size, safe);
     }
     void popped(int col, const int* columns, int size) override {
-        trace_.step([&] { return "pop " + column(col) + "  " + stack(columns, size); });
+        if (lastPushSafe_.size() > static_cast<std::size_t>(size) &&
+            !lastPushSafe_[static_cast<std::size_t>(size)]) {
+            // A column found attacked comes off again at once.
+            run_->event("pop", [&](console::Event& e) {
+                e.stack(stack(columns, size)).field("value", col);
+            });
+            note(size, col);
+            return;
+        }
+        pop(size, col, columns, size);
+    }
+    void solved(long long count, const int* columns, int size) override {
+        run_->step("note", [&](console::Event& e) {
+            e.field("solution", count);
+            e.line("solution " + std::to_string(count) + " found", stack(columns, size));
+        });
     }
 
    private:
-    static std::string column(int col) { return std::to_string(col + 1); }
-    static std::string stack(const int* columns, int size) {
-        return console::bracketed(columns, columns + size, column);
+    static console::Shot stack(const int* columns, int size) {
+        return console::Shot("Q", columns, static_cast<std::size_t>(size), columnText,
+                             [](console::JsonWriter& json, int col) { json.value(col); });
     }
 
-    console::Trace& trace_;
+    // "row R: 1 2 attacked, " for the columns of row R found attacked since
+    // the last line, and forgets them.
+    std::string attackedBefore() {
+        if (attacked_.empty()) return "";
+        std::string text =
+            "row " + std::to_string(attackedRow_ + 1) + ": " + attacked_ + " attacked, ";
+        attacked_.clear();
+        return text;
+    }
+    void note(int row, int col) {
+        attackedRow_ = row;
+        attacked_ += (attacked_.empty() ? "" : " ") + columnText(col);
+    }
+    void push(int row, int col, const int* columns, int size, bool safe) {
+        if (lastPushSafe_.size() <= static_cast<std::size_t>(row))
+            lastPushSafe_.resize(static_cast<std::size_t>(row) + 1);
+        lastPushSafe_[static_cast<std::size_t>(row)] = safe;
+        if (!safe) {
+            run_->event("push", [&](console::Event& e) {
+                e.stack(stack(columns, size)).field("value", col).field("safe", false);
+            });
+            return;
+        }
+        run_->step("push", [&](console::Event& e) {
+            e.ask(placing(row, col));
+            e.stack(stack(columns, size)).field("value", col).field("safe", true);
+            std::string words = attackedBefore();
+            words += (words.empty() ? "row " + std::to_string(row + 1) + ": push "
+                                    : std::string("push ")) +
+                     columnText(col);
+            e.line(words, stack(columns, size));
+        });
+    }
+    void pop(int row, int col, const int* columns, int size) {
+        run_->step("pop", [&](console::Event& e) {
+            e.stack(stack(columns, size)).field("value", col);
+            const std::string before = attackedBefore();
+            e.line((before.empty() ? std::string("back: pop ") : before + "none left: pop ") +
+                       columnText(col) + " from row " + std::to_string(row + 1),
+                   stack(columns, size));
+        });
+    }
+
+    // The quiz's question when a queen is placed: which column?
+    console::Question placing(int row, int col) const {
+        const std::string r = std::to_string(row + 1);
+        const std::string columns = "(1-" + std::to_string(n_) + ")";
+        std::vector<std::string> choices;
+        for (int c = 1; c <= n_; ++c) choices.push_back(std::to_string(c));
+        return {console::quizText("row " + r + ": which column for its queen? " + columns,
+                                  "第 " + r + " 行：皇后放在第几列？" + columns),
+                columnText(col), std::move(choices)};
+    }
+
+    int n_;
+    std::optional<console::TraceRun> run_;
+    std::string attacked_;  // the columns found attacked since the last line
+    int attackedRow_ = 0;
+    std::vector<bool> lastPushSafe_;  // per row: whether its last push was safe
 };
+
+// Queen_BFS with its run traced.
+void tracedPlacements(int N, QueenTrace& trace) {
+    auto count = [N, &trace] {
+        ++cnt;
+        printQ(Q, N);
+        trace.solvedAt(cnt, N);
+    };
+    queenPlacements(N, 0, count, trace);
+}
 
 }  // namespace
 
@@ -67,7 +168,7 @@ bool Queen_BFS(int N, int row) {
     return true;
 }
 
-void printQ(int* Q, int n) {
+void printQ(int* columns, int n) {
     console::Output& out = console::out();
     if (cnt > kPrintedSolutions) {
         if (cnt == kPrintedSolutions + 1) out << "\n\t........." << endl;
@@ -78,8 +179,8 @@ void printQ(int* Q, int n) {
     setGreenon5f();
     out << "  Solution " << cnt << ": ";
     for (int i = 0; i < n; ++i) {
-        out << Q[i] + 1 << " ";
-        ChessBoard[i][Q[i]] = 1;
+        out << columns[i] + 1 << " ";
+        ChessBoard[i][columns[i]] = 1;
     }
     setWhiteon5f();
     out << endl << endl;
@@ -149,10 +250,21 @@ void nQueens() {
     int N = 0;
     while (!in.readInt(N) || N < 0 || N > kMaxQueens) showNotice();
 
+    console::Trace trace(14);
+    const bool traced = trace.on() && N <= kMaxTracedQueens;
+    trace.afterEntry();
+    trace.note(traced ? "the stack Q holds one column per row, counted from 1"
+                      : "boards above 8 by 8 are searched without a trace");
     std::time_t start_time = std::time(nullptr);
     {
         console::ProgressScope progress(solutionsSoFar);
-        Queen_BFS(N, 0);
+        if (traced) {
+            QueenTrace steps(trace, N, "recursive");
+            tracedPlacements(N, steps);
+            steps.done();
+        } else {
+            Queen_BFS(N, 0);
+        }
     }
     std::time_t end_time = std::time(nullptr);
     setCayonon5f();
@@ -164,23 +276,18 @@ void nQueens() {
 
     in.discard();
     cnt = 0;
-    console::Trace trace;
-    QueenTrace steps(trace);
-    const bool traced = trace.on() && N <= kMaxTracedQueens;
-    if (traced)
-        trace.note("the stack Q holds one column per row, counted from 1");
-    else
-        trace.note("boards above 8 by 8 are searched without a trace");
     start_time = std::time(nullptr);
     {
         console::ProgressScope progress(solutionsSoFar);
-        if (traced)
+        if (traced) {
+            QueenTrace steps(trace, N, "stack");
             Queen_Stack(N, 0, steps);
-        else
+            steps.done();
+        } else {
             Queen_Stack(N, 0);
+        }
     }
     end_time = std::time(nullptr);
-    trace.finish();
     setCayonon5f();
     out << "\n\n\tStack Backtracking Alogithm:" << endl;
     setWhiteon5f();

@@ -12,10 +12,10 @@ extern bool flag;
 // board (started as Queen_BFS(N, 0)) and prints each through printQ, in
 // lexicographic order. Always true.
 bool Queen_BFS(int N, int row);
-// Prints solution number `cnt` (columns Q[0..n-1], 1-based) and its board in
-// the style `flag` selects, then inverts `flag`; from solution 101 on only
-// one line of dots, once.
-void printQ(int* Q, int n);
+// Prints solution number `cnt` (the columns of rows 0 to n - 1, counted from
+// 0, shown from 1) and its board in the style `flag` selects, then inverts
+// `flag`; from solution 101 on only one line of dots, once.
+void printQ(int* columns, int n);
 // Clears the top-left n x n corner of `ChessBoard`.
 void initChessBoard(int n);
 // `ChessBoard`'s top-left corner drawn in letters ("Q " and "X ").

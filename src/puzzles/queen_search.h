@@ -14,10 +14,10 @@ extern int top;
 constexpr int kMaxQueens = 20;
 
 // True when a queen at (row, col) is attacked by none of the queens in rows
-// 0 to row - 1, whose columns are Q[0..row-1].
-inline bool check(int* Q, int row, int col) {
+// 0 to row - 1, whose columns are columns[0..row-1].
+inline bool check(int* columns, int row, int col) {
     for (int i = 0; i < row; ++i) {
-        int d = Q[i] - col;
+        int d = columns[i] - col;
         if (d == 0 || d == row - i || d == i - row) return false;
     }
     return true;
@@ -25,8 +25,15 @@ inline bool check(int* Q, int row, int col) {
 
 namespace detail {
 
-template <typename OnSolution>
-void placeQueens(int N, int row, OnSolution& onSolution) {
+// What the recursive search tells about its placements: nothing.
+struct Unwatched {
+    void placed(int /*row*/, int /*col*/) {}
+    void attacked(int /*row*/, int /*col*/) {}
+    void removed(int /*row*/, int /*col*/) {}
+};
+
+template <typename OnSolution, typename Watch>
+void placeQueens(int N, int row, OnSolution& onSolution, Watch& watch) {
     console::checkpoint();
     if (row == N) {
         onSolution();
@@ -35,7 +42,11 @@ void placeQueens(int N, int row, OnSolution& onSolution) {
     for (int j = 0; j < N; ++j) {
         if (check(Q, row, j)) {
             Q[row] = j;
-            placeQueens(N, row + 1, onSolution);
+            watch.placed(row, j);
+            placeQueens(N, row + 1, onSolution, watch);
+            watch.removed(row, j);
+        } else {
+            watch.attacked(row, j);
         }
     }
 }
@@ -49,7 +60,17 @@ void placeQueens(int N, int row, OnSolution& onSolution) {
 template <typename OnSolution>
 void queenPlacements(int N, int row, OnSolution& onSolution) {
     if (N > kMaxQueens || row < 0 || row > N) return;
-    detail::placeQueens(N, row, onSolution);
+    detail::Unwatched none;
+    detail::placeQueens(N, row, onSolution, none);
+}
+
+// The same, telling `watch` of every queen placed in Q[row] (Q[0..row] then
+// stand), every column found attacked, and every queen taken away again:
+// watch.placed(row, col), watch.attacked(row, col), watch.removed(row, col).
+template <typename OnSolution, typename Watch>
+void queenPlacements(int N, int row, OnSolution& onSolution, Watch& watch) {
+    if (N > kMaxQueens || row < 0 || row > N) return;
+    detail::placeQueens(N, row, onSolution, watch);
 }
 
 // `Q` as a stack of columns whose top index is `top` (-1 when empty).

@@ -1,5 +1,8 @@
 #include "stack/stack_commands.h"
 
+#include <optional>
+#include <string>
+
 #include "console/console.h"
 #include "console/console_colors.h"
 #include "console/notice.h"
@@ -12,14 +15,20 @@ extern const int initNum = 60;
 
 namespace {
 
-// The trace of one command on `s`: each push and pop with the stack after it,
-// and each growth of the array. Commands run right after an entry, so the
-// first line starts on a line of its own.
+// The trace of one command on `s` (one run): each push and pop with the
+// stack after it, and each growth of the array. Commands run right after an
+// entry, so the first line starts on a line of its own.
 class CommandTrace : public StackGrowthObserver {
    public:
-    CommandTrace() {
+    CommandTrace(int item, const std::string& title) : trace_(item) {
         if (!trace_.on()) return;
         trace_.afterEntry();
+        run_.emplace(trace_, title, std::initializer_list<console::Shot>{stack()},
+                     [](console::JsonWriter& json) {
+                         json.key("capacity").beginObject();
+                         json.key("s").value(s.capacity());
+                         json.endObject();
+                     });
         s.setGrowthObserver(this);
     }
     ~CommandTrace() { s.setGrowthObserver(nullptr); }
@@ -27,27 +36,48 @@ class CommandTrace : public StackGrowthObserver {
     CommandTrace& operator=(const CommandTrace&) = delete;
 
     void grew(int oldCapacity, int newCapacity, int copied) override {
-        trace_.step([&] {
-            return "grow: capacity " + std::to_string(oldCapacity) + " -> " +
-                   std::to_string(newCapacity) + ", " + std::to_string(copied) + " elements copied";
+        run_->step("grow", [&](console::Event& e) {
+            e.field("stack", "s").field("from", oldCapacity).field("to", newCapacity);
+            e.field("copied", copied);
+            e.line("grow: capacity " + std::to_string(oldCapacity) + " -> " +
+                   std::to_string(newCapacity) + ", " + std::to_string(copied) +
+                   " elements copied");
         });
     }
     void pushed(int value) {
-        trace_.step([&] { return "push " + std::to_string(value) + "  " + console::stackText(s); });
-    }
-    void popped(int value) {
-        trace_.step([&] { return "pop " + std::to_string(value) + "  " + console::stackText(s); });
-    }
-    void cleared(int dropped) {
-        trace_.step([&] {
-            return "clear: " + std::to_string(dropped) + " elements dropped, capacity " +
-                   std::to_string(s.capacity()) + " kept  " + console::stackText(s);
+        if (!run_) return;
+        run_->step("push", [&](console::Event& e) {
+            e.stack(stack()).field("value", value);
+            e.line("push " + std::to_string(value), stack());
         });
     }
-    void finish() { trace_.finish(); }
+    void popped(int value) {
+        if (!run_) return;
+        run_->step("pop", [&](console::Event& e) {
+            e.ask({console::quizText("pop: which value comes off?", "出栈：弹出的是哪个值？"),
+                   std::to_string(value)});
+            e.stack(stack()).field("value", value);
+            e.line("pop " + std::to_string(value), stack());
+        });
+    }
+    void cleared(int dropped) {
+        if (!run_) return;
+        run_->step("clear", [&](console::Event& e) {
+            e.stack(stack()).field("dropped", dropped);
+            e.line("clear: " + std::to_string(dropped) + " elements dropped, capacity " +
+                       std::to_string(s.capacity()) + " kept",
+                   stack());
+        });
+    }
+    void finish() {
+        if (run_) run_->done();
+    }
 
    private:
+    static console::Shot stack() { return console::numbers("s", s); }
+
     console::Trace trace_;
+    std::optional<console::TraceRun> run_;
 };
 
 void heading(const char* text) {
@@ -72,7 +102,7 @@ void reportEmpty() {
 }  // namespace
 
 void createStack() {
-    CommandTrace trace;
+    CommandTrace trace(1, "create stack");
     for (int i = 1; i <= initNum; ++i)
         if (s.push(i)) trace.pushed(i);
     trace.finish();
@@ -83,6 +113,7 @@ void createStack() {
 
 void showStack() {
     if (s.size() != 0) {
+        CommandTrace(2, "show stack").finish();
         heading("\n\tThe current status of the stack is: ");
         statusBlock();
     } else {
@@ -94,7 +125,7 @@ void push() {
     console::out() << "\n\tPlease input a number: ";
     int number = 0;
     while (!console::in().readInt(number)) showNotice();
-    CommandTrace trace;
+    CommandTrace trace(3, "push " + std::to_string(number));
     const bool pushed = s.push(number);
     if (pushed) trace.pushed(number);
     trace.finish();
@@ -112,7 +143,7 @@ void pop() {
         reportEmpty();
         return;
     }
-    CommandTrace trace;
+    CommandTrace trace(4, "pop");
     int value = s.pop();
     trace.popped(value);
     trace.finish();
@@ -127,6 +158,7 @@ void getTop() {
         reportEmpty();
         return;
     }
+    CommandTrace(5, "get top").finish();
     int tmp = 0;
     s.getTop(tmp);
     setGreenon5f();
@@ -135,7 +167,7 @@ void getTop() {
 }
 
 void clear() {
-    CommandTrace trace;
+    CommandTrace trace(6, "clear stack");
     const int dropped = s.size();
     s.clear();
     trace.cleared(dropped);

@@ -100,6 +100,20 @@ class Interactive:
     def send(self, line):
         os.write(self.master, line.encode("utf-8") + b"\n")
 
+    def read_available(self):
+        """What the program has written and expect() has not taken, without
+        waiting for more."""
+        data = b""
+        while select.select([self.master], [], [], 0)[0]:
+            try:
+                chunk = os.read(self.master, 65536)
+            except OSError:
+                break
+            if not chunk:
+                break
+            data += chunk
+        return data
+
     def close(self):
         try:
             rc = self.proc.wait(timeout=10)

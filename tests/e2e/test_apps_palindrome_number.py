@@ -34,7 +34,7 @@ class PalindromeNumber(TranscriptCase):
         self.assertTranscript(
             "9\n0\n1\n17\n61\n62\n79\n121\n75457\n888\n\n",
             START + HEAD
-            + PROMPT + found(0, [("", b) for b in range(2, 63)])
+            + PROMPT + found(0, [("0", b) for b in range(2, 63)])
             + PROMPT + found(1, [("1", b) for b in range(2, 63)])
             + PROMPT + found(17, seventeen)
             + PROMPT + found(61, [("141", 6), ("11", 60), ("Z", 62)])

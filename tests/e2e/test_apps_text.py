@@ -37,13 +37,27 @@ class PalindromeString(TranscriptCase):
             + after_demo() + EOF_END)
 
     def test_bytes_blanks_and_case_count(self):
-        # "你你" reversed byte by byte is not the same byte sequence.
-        lines = ["madam", "abba", "a b a", "Abba", "ab a", "你你", "x" * 3000 + "y" + "x" * 3000,
-                 "0"]
+        lines = ["madam", "abba", "a b a", "Abba", "ab a", "x" * 3000 + "y" + "x" * 3000, "0"]
         self.assertTranscript(
             "7\n" + "\n".join(lines) + "\n\n",
-            START + PAL_HEAD + judged(PAL_PROMPT, [YES, YES, YES, NO, NO, NO, YES, YES])
+            START + PAL_HEAD + judged(PAL_PROMPT, [YES, YES, YES, NO, NO, YES, YES])
             + after_demo() + EOF_END)
+
+    def test_whole_utf8_characters_are_compared(self):
+        # Reversed byte by byte, none of the Chinese lines would read the same.
+        lines = [("上海自来水来自海上", YES), ("上海自来水来自海下", NO), ("上海自来水自来海上", NO),
+                 ("你你", YES), ("你好", NO), ("été", YES), ("😀a😀", YES), ("😀😁", NO)]
+        self.assertTranscript(
+            "7\n" + "\n".join(line for line, _ in lines) + "\n0\n\n",
+            START + PAL_HEAD + judged(PAL_PROMPT, [v for _, v in lines] + [YES])
+            + after_demo() + EOF_END)
+
+    def test_bytes_of_no_character_count_one_by_one(self):
+        # A sequence cut short (E4 B8) and an overlong one (C0 AF) are bytes.
+        lines = [b"\xe4\xb8x\xb8\xe4", b"\xe4\xb8x\xe4\xb8", b"\xc0\xaf\xaf\xc0"]
+        self.assertTranscript(
+            b"7\n" + b"\n".join(lines) + b"\n0\n\n",
+            START + PAL_HEAD + judged(PAL_PROMPT, [YES, NO, YES, YES]) + after_demo() + EOF_END)
 
     def test_empties_the_demonstration_stack(self):
         self.assertTranscript(
@@ -65,6 +79,16 @@ class BracketMatching(TranscriptCase):
         self.assertTranscript(
             "10\n" + "\n".join(lines) + "\n\n",
             START + BR_HEAD + judged(BR_PROMPT, verdicts) + after_demo() + EOF_END)
+
+    def test_only_bracket_characters_count(self):
+        # Full-width brackets are other characters; a byte of no character
+        # before a bracket leaves the bracket whole.
+        lines = [("（中文）".encode(), MATCH), ("括号(上海]".encode(), NO_MATCH),
+                 ("【{你}】".encode(), MATCH), (b"\xe4)", NO_MATCH)]
+        self.assertTranscript(
+            b"10\n" + b"\n".join(line for line, _ in lines) + b"\n0\n\n",
+            START + BR_HEAD + judged(BR_PROMPT, [v for _, v in lines] + [MATCH]) + after_demo()
+            + EOF_END)
 
     def test_long_line_and_the_demonstration_stack(self):
         line = "(" * 2500 + "[x]" + ")" * 2500

@@ -7,7 +7,7 @@ import subprocess
 import tempfile
 import unittest
 
-from transcript import BIN, PLAIN_ENV, START, EOF_END, posix_only
+from transcript import BIN, PLAIN_ENV, START, EOF_END, UNDER_WINE, posix_only
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE_DIR = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -33,21 +33,44 @@ class Options(unittest.TestCase):
         self.assertTrue(out.endswith("\n"))
         # What it is, that it is interactive, the keys, the environment, the
         # maze file, and the options.
-        for word in ("stack", "interactive", "menu", "Enter", "Ctrl-D", "piped input", "Ctrl-C",
-                     "Ctrl-Z", "NO_COLOR", "CLICOLOR_FORCE", "TERM", "GBK", "UTF-8", "LANG",
-                     "maze.txt", "current directory", "--trace", "--help", "--version", "MiB"):
+        for word in ("stack", "interactive", "menu", "Enter", "piped input", "Ctrl-C", "Ctrl-Z",
+                     "NO_COLOR", "CLICOLOR_FORCE", "TERM", "GBK", "UTF-8", "maze.txt",
+                     "current directory", "--trace", "--help", "--version", "MiB"):
             self.assertIn(word, out)
         self.assertNotIn("====", out)  # the menu does not run
         for line in out.split("\n"):
             self.assertLessEqual(len(line), 79, line)
+        keys = out[out.index("Keys:"):out.index("Options:")]
+        if UNDER_WINE:
+            # Windows: Ctrl-Z then Enter ends the input; nothing suspends the
+            # program, and Ctrl-D is no key there. The code page, not a
+            # locale, chooses the encoding.
+            self.assertRegex(keys, r"\n  Ctrl-Z +then Enter: ends the program")
+            for word in ("Ctrl-D", "suspend", "fg"):
+                self.assertNotIn(word, keys)
+            self.assertNotIn("LANG", out)
+            self.assertIn("/?", out)
+        else:
+            self.assertRegex(keys, r"\n  Ctrl-Z +suspends the program; fg resumes it\n")
+            self.assertRegex(keys, r"\n  Ctrl-D +ends the program")
+            self.assertIn("LANG", out)
+            self.assertNotIn("Windows", out)
+            self.assertNotIn("/?", out)
+
+    @unittest.skipUnless(UNDER_WINE, "Windows programs take /? for their help")
+    def test_slash_question_mark_is_the_help(self):
+        self.assertEqual(call(["--help"]), call(["/?"]))
 
     def test_version(self):
         rc, out, err = call(["--version"])
         self.assertEqual((0, "sqstack %s\n" % project_version(), ""), (rc, out, err))
 
     def test_wrong_arguments(self):
-        for args, named in ((["--bogus"], "'--bogus'"), (["-h"], "'-h'"), (["maze.txt"], "'maze.txt'"),
-                            (["--trace", "--colour"], "'--colour'"), (["--help", "x"], "'x'")):
+        cases = [(["--bogus"], "'--bogus'"), (["-h"], "'-h'"), (["maze.txt"], "'maze.txt'"),
+                 (["--trace", "--colour"], "'--colour'"), (["--help", "x"], "'x'")]
+        if not UNDER_WINE:
+            cases.append((["/?"], "'/?'"))  # a path like any other on Unix
+        for args, named in cases:
             with self.subTest(args=args):
                 rc, out, err = call(args, stdin=b"16\n\n")
                 self.assertEqual((2, ""), (rc, out))

@@ -3,8 +3,11 @@
 import subprocess
 import unittest
 
-from transcript import (FAREWELL_TAIL, MENU_CN, MENU_EN, NOTICE, PLAIN_ENV, PROMPT, STACK_EMPTY,
-                        VERSE, after_demo, run)
+from test_apps_text import (BR_HEAD, BR_PROMPT, MATCH, NO, NO_MATCH, PAL_HEAD, PAL_PROMPT,
+                            YES, judged)
+from test_trace import BREAK, t
+from transcript import (EOF_END, FAREWELL_TAIL, MENU_CN, MENU_EN, NOTICE, PLAIN_ENV, PROMPT,
+                        STACK_EMPTY, START, VERSE, after_demo, run)
 
 GBK_ENV = dict(PLAIN_ENV, LANG="zh_CN.GBK", LC_ALL="zh_CN.GBK")
 
@@ -44,6 +47,74 @@ class GbkOutput(unittest.TestCase):
     def test_utf8_locale_writes_utf8(self):
         out, _ = run("", env=dict(PLAIN_ENV, LANG="C.UTF-8"))
         self.assertTrue(out.startswith(MENU_CN.encode("utf-8")))
+
+
+
+class GbkLines(unittest.TestCase):
+    """Palindromes and brackets take the typed line as GBK characters."""
+
+    maxDiff = None
+
+    def setUp(self):
+        self.assertTrue(have_gbk_locale(),
+                        "the zh_CN.GBK locale is missing: localedef -i zh_CN -f GBK zh_CN.GBK")
+
+    def judge(self, item, head, prompt, lines, args=()):
+        """Feeds `lines` ((GBK bytes, the text after the prompt), ...) and the
+        line 0 (judged `last`) to `item`; compares every byte."""
+        *lines, (zero, last) = lines
+        script = b"%d\n" % item + b"".join(line + b"\n" for line, _ in lines) + zero + b"\n\n"
+        out, rc = run(script, env=GBK_ENV, args=args)
+        expected = (START + head + "".join(prompt + text for _, text in lines) + prompt + last
+                    + after_demo() + EOF_END).encode("gbk")
+        self.assertEqual(expected, out)
+        self.assertEqual(0, rc)
+
+    def test_palindromes_of_gbk_characters(self):
+        def gbk(text):
+            return text.encode("gbk")
+        self.judge(7, PAL_HEAD, PAL_PROMPT, [
+            (gbk("上海自来水来自海上"), YES),
+            (gbk("上海自来水来自上海"), NO),
+            (gbk("我爱我"), YES),
+            (gbk("你你"), YES),
+            # C4 E3 E3 C4 reads the same backwards by bytes, not as 你 and 隳.
+            (b"\xc4\xe3\xe3\xc4", NO),
+            # A lone lead byte at the end is a character of its own.
+            (gbk("你") + b"a\xc4", NO),
+            (b"0", YES)])
+
+    def test_brackets_of_gbk_characters(self):
+        # The second bytes of 覽 (D3 5B), 註 (D4 5D), 藍 (CB 7B), 聖 (C2 7D) and
+        # 乕 (81 5B) are the bytes of [, ], { and }.
+        def gbk(text):
+            return text.encode("gbk")
+        self.judge(10, BR_HEAD, BR_PROMPT, [
+            (gbk("註覽聖藍"), MATCH),
+            (gbk("(註)[覽]{藍聖}"), MATCH),
+            (gbk("中文(括号]乕"), NO_MATCH),
+            (gbk("乕(藍"), NO_MATCH),
+            (b"0", MATCH)])
+
+    def test_trace_shows_gbk_characters(self):
+        # The first trace line of the item says how stacks are written.
+        lone = t("stacks are written bottom to top: [bottom ... top]",
+                 "1. read 註: push  [註]",
+                 "2. read \\xc4: push  [註 \\xc4]",
+                 "3. pop \\xc4, character 1 is 註: different  [註]",
+                 "verdict at step 3: not a palindrome")
+        pair = t("1. read 註: push  [註]",
+                 "2. read 註: push  [註 註]",
+                 "3. pop 註, character 1 is 註: same  [註]",
+                 "4. pop 註, character 2 is 註: same  []",
+                 "verdict at step 4: a palindrome")
+        zero = t("1. read 0: push  [0]",
+                 "2. pop 0, character 1 is 0: same  []",
+                 "verdict at step 2: a palindrome")
+        self.judge(7, PAL_HEAD, PAL_PROMPT, [
+            ("註".encode("gbk") + b"\xc4", BREAK + lone + NO),
+            ("註註".encode("gbk"), BREAK + pair + YES),
+            (b"0", BREAK + zero + YES)], args=("--trace",))
 
 
 if __name__ == "__main__":

@@ -124,6 +124,25 @@ class MazeFile(unittest.TestCase):
                                                          reason),
                                  err)
 
+    def test_a_folder_named_in_chinese(self):
+        # A folder's name need not fit the system's code page (a Chinese
+        # folder on an English Windows, whose code page is 1252, as Wine's is
+        # under C.UTF-8): the reason names it whole, in the encoding of the
+        # program's text. Under a Chinese code page that is GBK, and the
+        # folder's name on disk is GBK too.
+        for locale, encoding in (("C.UTF-8", "utf-8"), ("zh_CN.GBK", "gbk")):
+            with self.subTest(locale):
+                folder = os.path.join(self.cwd.encode(), "迷宫 文件".encode(encoding))
+                os.mkdir(folder)
+                proc = subprocess.run([BIN], input=SCRIPT, stdout=subprocess.PIPE,
+                                      stderr=subprocess.PIPE, cwd=folder, timeout=60,
+                                      env=dict(PLAIN_ENV, LANG=locale, LC_ALL=locale))
+                self.assertEqual(0, proc.returncode)
+                self.assertIn(FAILED, proc.stdout.decode(encoding))
+                path = os.path.join(os.path.realpath(self.cwd), "迷宫 文件", "maze.txt")
+                self.assertEqual(("sqstack: %s: no such file\n" % shown_path(path)).encode(encoding),
+                                 proc.stderr)
+
 
 if __name__ == "__main__":
     unittest.main()

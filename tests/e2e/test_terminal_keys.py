@@ -4,8 +4,10 @@ progress line of a long search. Every way out hands the terminal back its
 default colours."""
 
 import os
+import re
 import signal
 import subprocess
+import threading
 import time
 import unittest
 
@@ -215,12 +217,16 @@ class TypeAhead(unittest.TestCase):
         # Typed while the searches run: an Enter for the pause and a choice.
         job.send("12\n\n2")
         job.expect(PAUSE)
-        time.sleep(0.5)
-        self.assertNotIn(b"Please choose:", job.read_rest(timeout=0.3))
+        # The pause dropped them before it was written, so the Enter typed now
+        # is the first line it reads. Had it kept them, their Enter would
+        # pass it and their 2 would show the stack with a second pause, all
+        # before the farewell.
         job.send("")
         job.expect(menu())
         job.send("16")
-        job.expect(FAREWELL_TAIL)
+        rest = job.expect(FAREWELL_TAIL)
+        self.assertNotIn(STACK_EMPTY.encode(), rest)
+        self.assertNotIn(PAUSE.encode(), rest)
         job.send("")
         self.assertEqual(0, job.close())
 
@@ -231,42 +237,123 @@ class TypeAhead(unittest.TestCase):
         self.assertTrue(out.endswith((FAREWELL_TAIL + RESET).encode()))
 
 
+# The progress line is shown once a search has written nothing for more than
+# a second. Rather than a board whose searches take that long on their own
+# (N = 14: 15 s, 80 s under the sanitizers), the tests hold a smaller search
+# still with SIGSTOP for longer than that, as a busy machine would, once its
+# boards are written. The boards are the smallest whose searches go on
+# computing for more than half a second after their row of dots (a second
+# and more of processor time in all), long enough to be caught and held.
+QUEENS = 12 if os.environ.get("SQSTACK_SANITIZED") == "1" else 13
+QUEEN_SOLUTIONS = {12: 14200, 13: 73712}[QUEENS]
+HOLD = 1.5  # seconds, more than the second of quiet
+DOTS = b"\n\t.........\n"  # the boards are written, the search goes on quietly
+
+
+def hold(pid, stopped, computed):
+    """Once the program has used `computed` seconds of processor time, stops
+    it, waits until `stopped()` confirms it, keeps it stopped for HOLD seconds
+    and lets it go on."""
+    deadline = time.monotonic() + 30
+    while processor_seconds(pid) < computed:
+        if state(pid) == "Z" or time.monotonic() > deadline:
+            raise AssertionError("the searches ended before they could be held")
+        time.sleep(0.01)
+    os.kill(pid, signal.SIGSTOP)
+    stopped()
+    time.sleep(HOLD)
+    os.kill(pid, signal.SIGCONT)
+
+
+def times_used(out):
+    return [int(t) for t in re.findall(rb"Time used: (\d+)", out)]
+
+
+def processor_seconds(pid):
+    """User and system time the process has used so far."""
+    with open("/proc/%d/stat" % pid) as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def state(pid):
+    with open("/proc/%d/stat" % pid) as f:
+        return f.read().rsplit(")", 1)[1].split()[0]
+
+
 class ProgressLine(unittest.TestCase):
     SHOWN = b" solutions so far, "
 
-    def test_shown_on_a_terminal_and_erased_before_the_next_output(self):
-        job = Job()
+    def search_held_on_a_job(self, job):
+        """Items 14 and QUEENS on `job`, held after the dots; returns what it
+        wrote from the dots to the pause."""
         job.expect("Please choose:")
         job.send("14")
         job.expect("Please input N: ")
-        job.send("14")
-        job.expect(self.SHOWN, timeout=30)
-        before = job.expect("\n\tBacktracking Alogithm:", timeout=120)
-        self.assertTrue(before.endswith(b"\x1b[K\r\x1b[K" + AQUA.encode()
-                                        + b"\n\tBacktracking Alogithm:"), before[-80:])
-        job.expect(PAUSE, timeout=120)
+        job.send(str(QUEENS))
+        job.expect(DOTS, timeout=60)
+        # The dots reach the terminal a moment before the program notes that
+        # it wrote them; a tenth of a second of computing later it has.
+        hold(job.pid, lambda: self.assertEqual("stopped", job.wait_stopped()),
+             processor_seconds(job.pid) + 0.1)
+        return job.expect(PAUSE, timeout=120)
+
+    def assertHeldInASearch(self, out):
+        # Its searches found every solution, and the hold fell inside one of
+        # them: a search that was held took a second or more.
+        self.assertEqual(2, out.count(b"There are %d solutions." % QUEEN_SOLUTIONS), out[-300:])
+        self.assertGreaterEqual(max(times_used(out)), 1, out[-300:])
+
+    def leave(self, job):
         job.send("")
         job.expect("Please choose:")
         job.key(CTRL_C)
         self.assertEqual(130, job.close())
 
-    def test_absent_on_a_pipe_and_on_a_dumb_terminal(self):
-        proc = subprocess.run([BIN], input=b"14\n14\n\n", stdout=subprocess.PIPE,
-                              stderr=subprocess.PIPE, env=dict(PLAIN_ENV, TERM="xterm"),
-                              timeout=300)
-        self.assertEqual((0, b""), (proc.returncode, proc.stderr))
-        self.assertIn(b"There are 365596 solutions.", proc.stdout)
+    def test_shown_on_a_terminal_and_erased_before_the_next_output(self):
+        job = Job()
+        out = self.search_held_on_a_job(job)
+        self.assertIn(self.SHOWN, out)
+        # The line is drawn on standard error, updated, and erased just before
+        # the next heading, whichever search was held.
+        shown, _, after = out.partition(b"\r\x1b[K" + AQUA.encode())
+        self.assertRegex(shown, rb"\r\t\d+ solutions so far, \d+ s\x1b\[K\Z")
+        self.assertTrue(after.startswith(b"\n\tBacktracking Alogithm:")
+                        or after.startswith(b"\n\n\tStack Backtracking Alogithm:"), after[:80])
+        self.assertHeldInASearch(out)
+        self.leave(job)
+
+    def test_absent_on_a_dumb_terminal(self):
         job = Job({"TERM": "dumb"})
-        job.expect("Please choose:")
-        job.send("14")
-        job.expect("Please input N: ")
-        job.send("14")
-        out = job.expect(PAUSE, timeout=300)
+        out = self.search_held_on_a_job(job)
         self.assertNotIn(self.SHOWN, out)
-        job.send("")
-        job.expect("Please choose:")
-        job.key(CTRL_C)
-        self.assertEqual(130, job.close())
+        self.assertHeldInASearch(out)
+        self.leave(job)
+
+    def test_absent_on_a_pipe(self):
+        # Output on a pipe cannot be watched while the program runs: it is
+        # held once it has computed for a fifth of a second, long after its
+        # boards and long before the end of its searches.
+        proc = subprocess.Popen([BIN], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                stderr=subprocess.PIPE, env=dict(PLAIN_ENV, TERM="xterm"))
+        out = []
+        reader = threading.Thread(target=lambda: out.append(proc.stdout.read()))
+        reader.start()
+        proc.stdin.write(b"14\n%d\n\n" % QUEENS)
+        proc.stdin.close()
+
+        def stopped():
+            while state(proc.pid) != "T":
+                self.assertNotEqual("Z", state(proc.pid), "it ended before it was held")
+                time.sleep(0.01)
+
+        hold(proc.pid, stopped, 0.2)
+        self.assertEqual(0, proc.wait(timeout=120))
+        reader.join()
+        self.assertEqual(b"", proc.stderr.read())
+        proc.stderr.close()
+        proc.stdout.close()
+        self.assertHeldInASearch(out[0])
 
 
 if __name__ == "__main__":

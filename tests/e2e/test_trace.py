@@ -2,42 +2,91 @@
 
 Trace lines start with a tab, two blanks and "| "; a trace that follows the
 user's entry (which a pipe does not echo) starts with a line end of its own.
-Stacks are written bottom to top in square brackets. Each demonstration's
-expected trace is written here from those rules and its algorithm: literally
-for the small inputs, through a small model of the algorithm for the long ones
-(each model checked against a few literal lines first).
+The first line of each visit of a menu item says how stacks are written:
+bottom to top, in square brackets. Every line fits 80 columns: a stack too
+long for what is left of its line shows how many elements are left out at
+its bottom, then as many from the top as fit. A run (one command, one line,
+one search, ...) shows at most 400 steps, then "... N more steps not shown".
+Each demonstration's expected trace is written here from those rules and its
+algorithm: literally for the small inputs, through a small model of the
+algorithm for the long ones (each model checked against a few literal lines
+first).
 """
 
+import itertools
 import os
+import re
 import tempfile
 import unittest
 
-from transcript import (EOF_END, START, STACK_EMPTY, TranscriptCase, after_demo, listing,
+from transcript import (EOF_END, START, STACK_EMPTY, TranscriptCase, after_demo, listing, run,
                         status)
 from test_apps_expression import HEAD as EXPR_HEAD, INVALID, PROMPT as EXPR_PROMPT, value
 from test_apps_number_conversion import HEAD as CONV_HEAD, OBJ_PROMPT, number_prompt
+from test_apps_palindrome_number import FOUND_888, HEAD as PN_HEAD, PROMPT as PN_PROMPT
 from test_apps_text import (BR_HEAD, BR_PROMPT, MATCH, NO, NO_MATCH, PAL_HEAD, PAL_PROMPT,
                             YES)
 from test_puzzles_hanoi import INTRO as HANOI_INTRO, PROMPT as HANOI_PROMPT, moves
-from test_puzzles_knapsack import COUNT, INTRO as KNAPSACK_INTRO, SECOND
-from test_puzzles_maze import DEFAULT, INTRO as MAZE_INTRO, LOADED, NO_WAY, data, drawing
-from test_puzzles_queens import INTRO as QUEENS_INTRO, run_text
+from test_puzzles_knapsack import COUNT, FIRST, INTRO as KNAPSACK_INTRO, SECOND
+from test_puzzles_maze import (DEFAULT, DEFAULT_ROAD, INTRO as MAZE_INTRO, LOADED, NO_WAY, data,
+                               drawing)
+from test_puzzles_queens import INTRO as QUEENS_INTRO, run_text, solutions
 from test_stack_commands import CLEARED, CREATED, PUSHED, PUSH_PROMPT, SIXTY, popped
 
 TRACE = ("--trace",)
 BREAK = "\n"  # the line end that ends the line of an entry before a trace
+HEADING = "stacks are written bottom to top: [bottom ... top]"
+WIDTH = 68  # 80 columns less the tab (8) and "  | "
 
 
 def t(*lines):
     return "".join("\t  | " + line + "\n" for line in lines)
 
 
-def ints(values):
-    return "[" + " ".join(str(v) for v in values) + "]"
+def visit(*lines):
+    """The trace lines of a visit: the heading, then the lines."""
+    return t(HEADING, *lines)
 
 
 def more(n):
     return t("... %d more steps not shown" % n)
+
+
+def fit(items, width):
+    """Elements (texts, bottom first) in brackets within `width` columns: all
+    of them when they fit, else the count of those left out at the bottom,
+    then as many from the top as fit (at least the top one)."""
+    whole = "[" + " ".join(items) + "]"
+    if len(whole) <= width:
+        return whole
+    shown, used, i = [], 2, len(items)
+    while i > 0:
+        w = len(items[i - 1]) + (1 if shown else 0)
+        below = len(str(i - 1)) + 12 if i > 1 else 0
+        if shown and used + w + below > width:
+            break
+        used += w
+        shown.insert(0, items[i - 1])
+        i -= 1
+    return "[... (%d more)%s%s]" % (i, " " if shown else "", " ".join(shown))
+
+
+def with_stack(words, items):
+    """A line of words followed by a stack in what is left of the line (or a
+    whole line when little is left)."""
+    left = WIDTH - len(words) - 2
+    return words + "  " + fit([str(i) for i in items], left if left >= 20 else WIDTH)
+
+
+class Fitting(unittest.TestCase):
+    def test_model(self):
+        self.assertEqual("[1 2 3]", fit(["1", "2", "3"], 7))
+        self.assertEqual("[... (2 more) 3]", fit(["1", "2", "3"], 6))
+        self.assertEqual("[... (10 more) 11 12]", fit([str(i) for i in range(1, 13)], 21))
+        # 59 columns after "push 60" and its two blanks: 14 numbers of two
+        # digits and the count of the 46 below them.
+        self.assertEqual("push 60  [... (46 more) 47 48 49 50 51 52 53 54 55 56 57 58 59 60]",
+                         with_stack("push 60", range(1, 61)))
 
 
 class StackCommands(TranscriptCase):
@@ -47,7 +96,7 @@ class StackCommands(TranscriptCase):
         for i in range(1, 61):
             if i > 10 and i % 10 == 1:
                 lines.append("grow: capacity %d -> %d, %d elements copied" % (i - 1, i + 9, i - 1))
-            lines.append("push %d  %s" % (i, ints(range(1, i + 1))))
+            lines.append(with_stack("push %d" % i, range(1, i + 1)))
         return lines
 
     def test_model_of_item_1(self):
@@ -57,20 +106,23 @@ class StackCommands(TranscriptCase):
                           "grow: capacity 10 -> 20, 10 elements copied",
                           "push 11  [1 2 3 4 5 6 7 8 9 10 11]"], lines[9:12])
         self.assertEqual("grow: capacity 50 -> 60, 50 elements copied", lines[-11])
+        self.assertEqual("push 60  [... (46 more) 47 48 49 50 51 52 53 54 55 56 57 58 59 60]",
+                         lines[-1])
+        self.assertLessEqual(max(len(line) for line in lines), WIDTH)
 
     def test_create_push_pop_clear(self):
         # Items 2, 4 and 5 on an empty stack show nothing: no trace, no line end.
         one_to_sixty = list(range(1, 61))
         self.assertTranscript(
             "1\n\n3\n7\n\n4\n\n6\n\n4\n\n2\n\n5\n\n",
-            START + BREAK + t(*self.created()) + CREATED + listing(SIXTY) + after_demo()
+            START + BREAK + visit(*self.created()) + CREATED + listing(SIXTY) + after_demo()
             + PUSH_PROMPT + BREAK
-            + t("grow: capacity 60 -> 70, 60 elements copied",
-                "push 7  " + ints(one_to_sixty + [7]))
+            + visit("grow: capacity 60 -> 70, 60 elements copied",
+                    with_stack("push 7", one_to_sixty + [7]))
             + PUSHED + status([7] + SIXTY) + after_demo()
-            + BREAK + t("pop 7  " + ints(one_to_sixty)) + popped(7) + status(SIXTY)
+            + BREAK + visit(with_stack("pop 7", one_to_sixty)) + popped(7) + status(SIXTY)
             + after_demo()
-            + BREAK + t("clear: 60 elements dropped, capacity 70 kept  []") + CLEARED
+            + BREAK + visit("clear: 60 elements dropped, capacity 70 kept  []") + CLEARED
             + after_demo()
             + STACK_EMPTY + after_demo() + STACK_EMPTY + after_demo() + STACK_EMPTY
             + after_demo() + EOF_END,
@@ -79,40 +131,62 @@ class StackCommands(TranscriptCase):
 
 class LineJudges(TranscriptCase):
     def test_palindromes(self):
-        madam = t("1. read m: push  [m]",
-                  "2. read a: push  [m a]",
-                  "3. read d: push  [m a d]",
-                  "4. read a: push  [m a d a]",
-                  "5. read m: push  [m a d a m]",
-                  "6. pop m, character 1 is m: same  [m a d a]",
-                  "7. pop a, character 2 is a: same  [m a d]",
-                  "8. pop d, character 3 is d: same  [m a]",
-                  "9. pop a, character 4 is a: same  [m]",
-                  "10. pop m, character 5 is m: same  []",
-                  "verdict at step 10: a palindrome")
-        # A blank and bytes above 127 are written as \xhh.
+        madam = visit("1. read m: push  [m]",
+                      "2. read a: push  [m a]",
+                      "3. read d: push  [m a d]",
+                      "4. read a: push  [m a d a]",
+                      "5. read m: push  [m a d a m]",
+                      "6. pop m, character 1 is m: same  [m a d a]",
+                      "7. pop a, character 2 is a: same  [m a d]",
+                      "8. pop d, character 3 is d: same  [m a]",
+                      "9. pop a, character 4 is a: same  [m]",
+                      "10. pop m, character 5 is m: same  []",
+                      "verdict at step 10: a palindrome")
+        # A blank and a byte of no character are written as \xhh.
         blank = t("1. read a: push  [a]",
                   "2. read \\x20: push  [a \\x20]",
-                  "3. read \\xc3: push  [a \\x20 \\xc3]",
-                  "4. read \\xa9: push  [a \\x20 \\xc3 \\xa9]",
-                  "5. pop \\xa9, character 1 is a: different  [a \\x20 \\xc3]",
-                  "verdict at step 5: not a palindrome")
+                  "3. read \\xff: push  [a \\x20 \\xff]",
+                  "4. pop \\xff, character 1 is a: different  [a \\x20]",
+                  "verdict at step 4: not a palindrome")
         empty = t("verdict at step 0: a palindrome")
         zero = t("1. read 0: push  [0]",
                  "2. pop 0, character 1 is 0: same  []",
                  "verdict at step 2: a palindrome")
         self.assertTranscript(
-            "7\nmadam\na é\n\n0\n\n",
+            b"7\nmadam\na \xff\n\n0\n\n",
             START + PAL_HEAD + PAL_PROMPT + BREAK + madam + YES + PAL_PROMPT + BREAK + blank + NO
             + PAL_PROMPT + BREAK + empty + YES + PAL_PROMPT + BREAK + zero + YES + after_demo()
             + EOF_END,
             args=TRACE)
 
+    def test_palindromes_of_characters(self):
+        chinese = visit("1. read 上: push  [上]",
+                        "2. read 海: push  [上 海]",
+                        "3. read 上: push  [上 海 上]",
+                        "4. pop 上, character 1 is 上: same  [上 海]",
+                        "5. pop 海, character 2 is 海: same  [上]",
+                        "6. pop 上, character 3 is 上: same  []",
+                        "verdict at step 6: a palindrome")
+        # A byte of no character (a sequence cut short) is written as \xhh.
+        cut = t("1. read 你: push  [你]",
+                "2. read \\xe4: push  [你 \\xe4]",
+                "3. read \\xbd: push  [你 \\xe4 \\xbd]",
+                "4. pop \\xbd, character 1 is 你: different  [你 \\xe4]",
+                "verdict at step 4: not a palindrome")
+        zero = t("1. read 0: push  [0]",
+                 "2. pop 0, character 1 is 0: same  []",
+                 "verdict at step 2: a palindrome")
+        self.assertTranscript(
+            "7\n上海上\n".encode() + "你".encode() + b"\xe4\xbd\n0\n\n",
+            START + PAL_HEAD + PAL_PROMPT + BREAK + chinese + YES + PAL_PROMPT + BREAK + cut + NO
+            + PAL_PROMPT + BREAK + zero + YES + after_demo() + EOF_END,
+            args=TRACE)
+
     def test_brackets(self):
-        crossed = t("1. read (: push  [(]",
-                    "2. read [: push  [( []",
-                    "3. read ): top is [, no pair: push ) and stop  [( [ )]",
-                    "verdict at step 3: cannot match, 3 left on the stack")
+        crossed = visit("1. read (: push  [(]",
+                        "2. read [: push  [( []",
+                        "3. read ): top is [, no pair: push ) and stop  [( [ )]",
+                        "verdict at step 3: cannot match, 3 left on the stack")
         paired = t("1. read {: push  [{]",
                    "2. read }: top is {, a pair: pop  []",
                    "verdict at step 2: can match, the stack is empty")
@@ -126,12 +200,24 @@ class LineJudges(TranscriptCase):
             + after_demo() + EOF_END,
             args=TRACE)
 
+    def test_a_long_palindrome_keeps_to_the_window(self):
+        line = "ab" * 150 + "ba" * 150
+        out = self.output("7\n%s\n0\n\n" % line, args=TRACE)
+        lines = [l for l in out.split("\n") if l.startswith("\t  | ")]
+        # 600 pushes, 600 pops and the verdict: the heading, 400 steps, the
+        # count; then the three lines of "0".
+        self.assertEqual(1 + 400 + 1 + 3, len(lines))
+        self.assertEqual("\t  | ... 801 more steps not shown", lines[401])
+        self.assertEqual("\t  | " + with_stack("300. read b: push", list("ab" * 150)), lines[300])
+        for l in lines:
+            self.assertLessEqual(len(l.expandtabs(8)), 80, l)
+
 
 class NumberConversion(TranscriptCase):
     def convert(self, src, obj, number, steps, decimal, divisions, digits):
         self.assertTranscript(
             "8\n%d\n%d\n%s\n\n" % (src, obj, number),
-            START + CONV_HEAD + OBJ_PROMPT + number_prompt(src) + BREAK + t(*steps)
+            START + CONV_HEAD + OBJ_PROMPT + number_prompt(src) + BREAK + visit(*steps)
             + "\n\tThe decimal number of %s(%d) is %s(10).\n" % (number, src, decimal)
             + t(*divisions)
             + "\n\tThe number %s(%d) in base %d is: %s(%d)\n" % (number, src, obj, digits, obj)
@@ -153,9 +239,9 @@ class NumberConversion(TranscriptCase):
                       "1 / 2 = 0 remainder 1, digit 1 in front: 11111111"],
                      "11111111")
 
-    def test_zero_has_no_division(self):
+    def test_zero_takes_one_division(self):
         self.convert(7, 3, "00", ["0 is 0: 0 x 7^1 = 0, sum 0", "0 is 0: 0 x 7^0 = 0, sum 0"],
-                     "0", [], "")
+                     "0", ["0 / 3 = 0 remainder 0, digit 0 in front: 0"], "0")
 
     def test_terms_past_32_bits_are_built_digit_by_digit(self):
         self.convert(10, 16, "3000000000",
@@ -174,6 +260,25 @@ class NumberConversion(TranscriptCase):
                      "b2d05e00")
 
 
+class PalindromeNumbers(TranscriptCase):
+    def test_each_base_of_a_number(self):
+        def digits(n, base):
+            alphabet = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+            text = ""
+            while n:
+                text = alphabet[n % base] + text
+                n //= base
+            return text
+
+        lines = ["base %d: %s, %s" % (b, digits(888, b),
+                                      "a palindrome" if digits(888, b) == digits(888, b)[::-1]
+                                      else "not a palindrome") for b in range(2, 63)]
+        self.assertEqual("base 10: 888, a palindrome", lines[8])
+        self.assertEqual("base 2: 1101111000, not a palindrome", lines[0])
+        self.assertTranscript("9\n888\n\n", START + PN_HEAD + PN_PROMPT + BREAK + visit(*lines)
+                              + FOUND_888 + after_demo() + EOF_END, args=TRACE)
+
+
 def row(step, opter, opval, read, action):
     """A row of the expression table: the step number right-aligned in four
     columns, then each cell padded to its width with at least two blanks."""
@@ -182,33 +287,33 @@ def row(step, opter, opval, read, action):
     return cell("%4s" % step, 6) + cell(opter, 12) + cell(opval, 12) + cell(read, 6) + action
 
 
-HEADING = row("step", "opter", "opval", "read", "action")
+TABLE_HEADING = row("step", "opter", "opval", "read", "action")
 
 # The table of 3*(7-2): the stacks as each step finds them.
-TABLE_3_TIMES_7_MINUS_2 = t(HEADING,
-                            row(1, "[#]", "[]", "3", "push operand 3"),
-                            row(2, "[#]", "[3]", "*", "push *"),
-                            row(3, "[# *]", "[3]", "(", "push ("),
-                            row(4, "[# * (]", "[3]", "7", "push operand 7"),
-                            row(5, "[# * (]", "[3 7]", "-", "push -"),
-                            row(6, "[# * ( -]", "[3 7]", "2", "push operand 2"),
-                            row(7, "[# * ( -]", "[3 7 2]", ")", "reduce 7 - 2 = 5"),
-                            row(8, "[# * (]", "[3 5]", ")", "pair ( ) removed"),
-                            row(9, "[# *]", "[3 5]", "\\n", "line end, read as #"),
-                            row(10, "[# *]", "[3 5]", "#", "reduce 3 * 5 = 15"),
-                            row(11, "[#]", "[15]", "#", "pair # # removed: end"),
-                            row(12, "[]", "[15]", "#", "value 15"))
+TABLE_3_TIMES_7_MINUS_2 = visit(TABLE_HEADING,
+                                row(1, "[#]", "[]", "3", "push operand 3"),
+                                row(2, "[#]", "[3]", "*", "push *"),
+                                row(3, "[# *]", "[3]", "(", "push ("),
+                                row(4, "[# * (]", "[3]", "7", "push operand 7"),
+                                row(5, "[# * (]", "[3 7]", "-", "push -"),
+                                row(6, "[# * ( -]", "[3 7]", "2", "push operand 2"),
+                                row(7, "[# * ( -]", "[3 7 2]", ")", "reduce 7 - 2 = 5"),
+                                row(8, "[# * (]", "[3 5]", ")", "pair ( ) removed"),
+                                row(9, "[# *]", "[3 5]", "\\n", "line end, read as #"),
+                                row(10, "[# *]", "[3 5]", "#", "reduce 3 * 5 = 15"),
+                                row(11, "[#]", "[15]", "#", "pair # # removed: end"),
+                                row(12, "[]", "[15]", "#", "value 15"))
 
 
 class ExpressionTable(TranscriptCase):
     def test_layout(self):
-        self.assertEqual("step  opter       opval       read  action", HEADING)
+        self.assertEqual("step  opter       opval       read  action", TABLE_HEADING)
         self.assertEqual("   7  [# * ( -]   [3 7 2]     )     reduce 7 - 2 = 5",
                          row(7, "[# * ( -]", "[3 7 2]", ")", "reduce 7 - 2 = 5"))
 
     # The stacks are shown as each step finds them; the last row shows them at
     # the end, with the value on opval.
-    ZERO = t(HEADING,
+    ZERO = t(TABLE_HEADING,
              row(1, "[#]", "[]", "0", "push operand 0"),
              row(2, "[#]", "[0]", "\\n", "line end, read as #"),
              row(3, "[#]", "[0]", "#", "pair # # removed: end"),
@@ -225,10 +330,10 @@ class ExpressionTable(TranscriptCase):
     def test_notice_and_several_digits(self):
         # The notice follows its row; the answer to it (an empty line) is an
         # entry, so the next row starts on a line of its own.
-        table = t(HEADING,
-                  row(1, "[#]", "[]", "1", "push operand 1"),
-                  row(2, "[#]", "[1]", "2", "operand 1 becomes 12"),
-                  row(3, "[#]", "[12]", ")", "notice, input again"))
+        table = visit(TABLE_HEADING,
+                      row(1, "[#]", "[]", "1", "push operand 1"),
+                      row(2, "[#]", "[1]", "2", "operand 1 becomes 12"),
+                      row(3, "[#]", "[12]", ")", "notice, input again"))
         rest = t(row(4, "[#]", "[12]", "\\n", "line end, read as #"),
                  row(5, "[#]", "[12]", "#", "pair # # removed: end"),
                  row(6, "[]", "[12]", "#", "value 12"))
@@ -237,6 +342,26 @@ class ExpressionTable(TranscriptCase):
             START + EXPR_HEAD + EXPR_PROMPT + BREAK + table + INVALID + BREAK + rest + value("12")
             + EXPR_PROMPT + BREAK + self.ZERO + value("0") + after_demo() + EOF_END,
             args=TRACE)
+
+    def test_deep_stacks_are_cut_to_keep_the_row_on_its_line(self):
+        out = self.output("12\n" + "(" * 30 + "1" + ")" * 30 + "\n0\n\n", args=TRACE)
+        rows = [l for l in out.split("\n") if l.startswith("\t  | ")]
+        # opter holds "#" and 30 brackets: the top two fit the row's 20 columns.
+        self.assertIn("\t  | " + row(31, "[... (29 more) ( (]", "[]", "1", "push operand 1"),
+                      rows)
+        for l in rows:
+            self.assertLessEqual(len(l.expandtabs(8)), 80, l)
+
+    def test_a_run_cut_by_the_end_of_input_shows_its_count(self):
+        # 250 operands and their operators make more than 400 steps; the
+        # notice's read for the next line finds the input's end.
+        # The first "1+" takes two rows (operand, push), each other three
+        # (operand, reduce, push), the "x" one (the notice): 750 rows, of
+        # which 399 are shown after the table's heading.
+        out = self.output("12\n" + "1+" * 250 + "x\n", args=TRACE)
+        self.assertTrue(out.endswith("Invalid. Please input again:\n"
+                                     + t("... %d more steps not shown" % (2 + 249 * 3 + 1 - 399))
+                                     + EOF_END), out[-300:])
 
 
 def framed_moves(n, a="A", b="B", c="C", frames=()):
@@ -248,215 +373,412 @@ def framed_moves(n, a="A", b="B", c="C", frames=()):
             + framed_moves(n - 1, b, a, c, frames))
 
 
-def hanoi_text(n, traced):
-    """The steps of n disks, each followed by its recursion stack while
-    `traced` (the number of moves still shown) lasts; returns the text and
-    what is left of `traced`."""
+def hanoi_text(n, first=True):
+    """The steps of n disks, each followed by its recursion stack while the
+    run's 400 lines last, then the count of the others."""
     text = "\n"
     for i, (a, c, frames) in enumerate(framed_moves(n), 1):
         text += "\tStep %d: Move from %s to %s\n" % (i, a, c)
-        if traced > 0:
-            text += t("recursion stack [" + " ".join(frames) + "]")
-            traced -= 1
-    return text + "\n\tThe total steps are: %d\n" % (2 ** n - 1), traced
+        if i == 1 and first:
+            text += t(HEADING)
+        if i <= 400:
+            text += t("recursion stack  " + fit(list(frames), WIDTH - len("recursion stack") - 2))
+    if 2 ** n - 1 > 400:
+        text += more(2 ** n - 1 - 400)
+    return text + "\n\tThe total steps are: %d\n" % (2 ** n - 1)
 
 
 class Hanoi(TranscriptCase):
     def test_two_disks(self):
         two = ("\n"
-               "\tStep 1: Move from A to B\n" + t("recursion stack [hanoi(2,A,B,C) hanoi(1,A,C,B)]")
-               + "\tStep 2: Move from A to C\n" + t("recursion stack [hanoi(2,A,B,C)]")
-               + "\tStep 3: Move from B to C\n" + t("recursion stack [hanoi(2,A,B,C) hanoi(1,B,A,C)]")
+               "\tStep 1: Move from A to B\n"
+               + visit("recursion stack  [hanoi(2,A,B,C) hanoi(1,A,C,B)]")
+               + "\tStep 2: Move from A to C\n" + t("recursion stack  [hanoi(2,A,B,C)]")
+               + "\tStep 3: Move from B to C\n"
+               + t("recursion stack  [hanoi(2,A,B,C) hanoi(1,B,A,C)]")
                + "\n\tThe total steps are: 3\n")
-        self.assertEqual(two, hanoi_text(2, 3)[0])
+        self.assertEqual(two, hanoi_text(2))
         self.assertEqual([(a, c) for a, c, _ in framed_moves(5)], moves(5))
         self.assertTranscript("11\n2\n", START + HANOI_INTRO + HANOI_PROMPT + two + HANOI_PROMPT
                               + EOF_END, args=TRACE)
 
-    def test_four_hundred_lines_across_problems_then_the_count(self):
-        # 9 disks: 511 moves, the first 400 traced; then 8 disks untraced. The
-        # count comes when the demonstration is over: 111 + 255 steps.
-        nine, left = hanoi_text(9, 400)
-        eight, _ = hanoi_text(8, left)
-        self.assertEqual(0, left)
+    def test_each_problem_has_its_own_four_hundred_lines(self):
+        # 10 disks: 1023 moves, the first 400 traced, the count right after
+        # them; then 3 disks traced in full; then 8.
+        out = self.output("11\n10\n3\n8\n\n", args=TRACE)
+        self.assertEqual(START + HANOI_INTRO + HANOI_PROMPT + hanoi_text(10) + HANOI_PROMPT
+                         + hanoi_text(3, False) + HANOI_PROMPT + hanoi_text(8, False)
+                         + after_demo() + EOF_END, out)
+        self.assertIn("\tStep 1023: Move from B to C\n" + more(623), out)
+
+    def test_nine_disks_keep_to_the_window(self):
         out = self.output("11\n9\n8\n\n", args=TRACE)
-        self.assertEqual(START + HANOI_INTRO + HANOI_PROMPT + nine + HANOI_PROMPT + eight
-                         + more(366) + after_demo() + EOF_END, out)
-        self.assertEqual(401, out.count("\t  | "))
+        lines = [l for l in out.split("\n") if l.startswith("\t  | ")]
+        # Step 1: nine calls open, the top two fit beside the words.
+        self.assertEqual("\t  | recursion stack  [... (7 more) hanoi(2,A,C,B) hanoi(1,A,B,C)]",
+                         lines[1])
+        for l in lines:
+            self.assertLessEqual(len(l.expandtabs(8)), 80, l)
 
 
-def knapsack_trace(w=(1, 8, 4, 3, 5, 2), volume=10):
-    """The stack search with its trace and its printed solutions."""
-    text, stack, k, T, count = "", [], 0, volume, 0
-    while True:
-        while T > 0 and k < len(w):
-            if w[k] <= T:
-                stack.append(w[k])
-                T -= w[k]
-                text += t("push %d  %s  volume %d" % (w[k], ints(stack), volume - T))
-            k += 1
-        if T == 0:
-            count += 1
-            text += listing(reversed(stack)) + t("solution %d found  %s" % (count, ints(stack)))
-        if not stack:
-            return text
-        top = stack.pop()
-        k = max(i for i in range(len(w)) if w[i] == top)
-        T += w[k]
-        text += t("pop %d  %s  volume %d" % (top, ints(stack), volume - T))
-        k += 1
-        if not stack and k == len(w):
-            return text
+def traced_lines(text):
+    """The trace lines of `text` without their prefix, and the other lines as
+    they are: (line, traced)."""
+    return [(line[5:], True) if line.startswith("\t  | ") else (line, False)
+            for line in text.split("\n")]
+
+
+def stack_of(shown, parse=int):
+    """The elements of a stack written in full, "[3 7 2]"."""
+    inside = shown[1:-1]
+    return [parse(v) for v in inside.split(" ")] if inside else []
+
+
+KNAPSACK_PUSH_POP = re.compile(r"(push|pop) (\d+): volume (\d+)  (\[[\d ]*\])$")
+KNAPSACK_SKIP = re.compile(r"skip (\d+): (\d+) \+ (\d+) > (\d+)$")
+KNAPSACK_W, KNAPSACK_VOLUME = (1, 8, 4, 3, 5, 2), 10
+
+
+def knapsack_decisions(text):
+    """The stack search's decisions in its trace: "p" for each push, "s" for
+    each item skipped."""
+    return [("p" if line.startswith("push") else "s") for line, traced in traced_lines(text)
+            if traced and (line.startswith("push") or line.startswith("skip"))]
 
 
 class Knapsack(TranscriptCase):
+    W, VOLUME = KNAPSACK_W, KNAPSACK_VOLUME
+
+    def replay(self, text):
+        """Replays the stack search's trace and the selections it prints: a
+        push puts an item that fits on top, later in the list than the one
+        below it; a skip names an item that does not fit and why; a pop takes
+        the top off; the volume is what the stack holds; a selection that
+        fills the backpack is printed (top first) and counted as it stands.
+        Returns the selections found and the stacks pushed."""
+        stack, found, pushed = [], [], []
+        lines = traced_lines(text)
+        i = 0
+        while i < len(lines):
+            line, traced = lines[i]
+            i += 1
+            if not traced:
+                self.assertEqual("", line)  # the line ends around the listings
+                continue
+            if line == HEADING:
+                continue
+            skip = KNAPSACK_SKIP.match(line)
+            if skip:
+                item, held, again, volume = map(int, skip.groups())
+                self.assertEqual((item, held, volume), (again, sum(stack), self.VOLUME), line)
+                self.assertGreater(held + item, volume, line)
+                continue
+            step = KNAPSACK_PUSH_POP.match(line)
+            self.assertIsNotNone(step, line)
+            action, item, volume, shown = step.groups()
+            item, volume, shown = int(item), int(volume), stack_of(shown)
+            if action == "push":
+                self.assertIn(item, self.W)
+                if stack:
+                    self.assertGreater(self.W.index(item), self.W.index(stack[-1]), line)
+                stack.append(item)
+                pushed.append(list(stack))
+            else:
+                self.assertEqual(item, stack.pop(), line)
+            self.assertEqual((stack, sum(stack)), (shown, volume), line)
+            self.assertLessEqual(volume, self.VOLUME, line)
+            if action == "push" and volume == self.VOLUME:
+                found.append(list(stack))
+                self.assertEqual([("", False), (listing(reversed(stack)).split("\n")[1], False)],
+                                 lines[i:i + 2])
+                self.assertEqual(("solution %d found  %s" % (len(found), ints(stack)), True),
+                                 lines[i + 2])
+                i += 3
+        self.assertEqual([], stack)
+        return found, pushed
+
     def test_stack_search(self):
-        first = knapsack_trace()
-        self.assertTrue(first.startswith(t("push 1  [1]  volume 1", "push 8  [1 8]  volume 9",
-                                           "pop 8  [1]  volume 1", "push 4  [1 4]  volume 5",
-                                           "push 3  [1 4 3]  volume 8",
-                                           "push 2  [1 4 3 2]  volume 10")
+        out = self.output("13\n\n\n", args=TRACE)
+        head = START + KNAPSACK_INTRO + "Solutions of First Algorithm are: \n"
+        tail = (COUNT + "+" * 68 + "\nSolutions of Second Algorithm are: \n"
+                + "".join(listing(v) for v in SECOND) + COUNT + after_demo() + EOF_END)
+        self.assertTrue(out.startswith(head), out[:len(head) + 200])
+        self.assertTrue(out.endswith(tail), out[-len(tail) - 200:])
+        first = out[len(head):-len(tail)]
+        self.assertTrue(first.startswith(visit("push 1: volume 1  [1]", "push 8: volume 9  [1 8]",
+                                               "skip 4: 9 + 4 > 10", "skip 3: 9 + 3 > 10",
+                                               "skip 5: 9 + 5 > 10", "skip 2: 9 + 2 > 10",
+                                               "pop 8: volume 1  [1]", "push 4: volume 5  [1 4]",
+                                               "push 3: volume 8  [1 4 3]", "skip 5: 8 + 5 > 10",
+                                               "push 2: volume 10  [1 4 3 2]")
                                          + listing([2, 3, 4, 1])
-                                         + t("solution 1 found  [1 4 3 2]")))
-        self.assertTrue(first.endswith(t("push 2  [2]  volume 2", "pop 2  []  volume 0")))
-        self.assertTranscript(
-            "13\n\n\n",
-            START + KNAPSACK_INTRO + "Solutions of First Algorithm are: \n" + first + COUNT
-            + "+" * 68 + "\nSolutions of Second Algorithm are: \n"
-            + "".join(listing(v) for v in SECOND) + COUNT + after_demo() + EOF_END,
-            args=TRACE)
+                                         + t("solution 1 found  [1 4 3 2]")), first[:600])
+        self.assertTrue(first.endswith(t("push 2: volume 2  [2]", "pop 2: volume 0  []")))
+        found, pushed = self.replay(first)
+        # The selections of the untraced search, in its order, which are
+        # every subset that fills the backpack; no selection is tried twice.
+        self.assertEqual([list(reversed(v)) for v in FIRST], found)
+        subsets = [sorted(c) for n in range(1, 7) for c in itertools.combinations(self.W, n)
+                   if sum(c) == self.VOLUME]
+        self.assertEqual(sorted(subsets), sorted(sorted(v) for v in found))
+        self.assertEqual(len(pushed), len({tuple(v) for v in pushed}))
+
+
+def ints(values):
+    return "[" + " ".join(str(v) for v in values) + "]"
 
 
 QUEENS_NOTE = "the stack Q holds one column per row, counted from 1"
+BACKTRACKING = "\n\tBacktracking Alogithm:"
 STACK_HEADING = "\n\n\tStack Backtracking Alogithm:"
 
 
-def queen_trace(n):
-    """The stack search's trace: columns counted from 1."""
-    lines, cols, found = [], [], [0]
+QUEEN_PUSH = re.compile(r"(?:row (\d+): )?(?:([\d ]+) attacked, )?push (\d+)  (\[[\d ]*\])$")
+QUEEN_POP = re.compile(r"(?:row (\d+): ([\d ]+) attacked, none left: |back: )pop (\d+) "
+                       r"from row (\d+)  (\[[\d ]*\])$")
+QUEEN_SOLUTION = re.compile(r"solution (\d+) found  (\[[\d ]*\])$")
 
-    def search(row):
-        for col in range(n):
-            cols.append(col)
-            safe = all(c != col and abs(c - col) != row - r for r, c in enumerate(cols[:-1]))
-            shown = ints(c + 1 for c in cols)
-            lines.append("push %d  %s  %s" % (col + 1, shown, "safe" if safe else "attacked"))
-            if safe:
-                if row < n - 1:
-                    search(row + 1)
-                else:
-                    found[0] += 1
-                    lines.append("solution %d found  %s" % (found[0], shown))
-            cols.pop()
-            lines.append("pop %d  %s" % (col + 1, ints(c + 1 for c in cols)))
 
-    search(0)
-    return lines
+def attacked(cols, col):
+    """Whether a queen in column `col` of the next row is attacked by the
+    queens of `cols` (one column per row, counted from 1)."""
+    row = len(cols)
+    return any(c == col or abs(c - col) == row - r for r, c in enumerate(cols))
 
 
 class NQueens(TranscriptCase):
-    def expect(self, n, trace):
-        text, _ = run_text(n, True)
-        head, tail = text.split(STACK_HEADING)
-        return START + QUEENS_INTRO + head + trace + STACK_HEADING + tail + after_demo() + EOF_END
+    def replay(self, n, lines):
+        """Replays one search's trace: a queen goes into the next row, in the
+        first column from where that row's search stands that no queen
+        attacks, and the columns passed over are named as attacked; when a
+        row has no such column, the queen above it comes off; a full board is
+        a solution. Returns the solutions (columns from 1)."""
+        cols, found = [], []
+        at = {1: 1}  # the next column each row's search tries
+
+        def passed(row, names, end):
+            names = [int(c) for c in names.split()] if names else []
+            self.assertEqual(list(range(at[row], end)), names, (row, names))
+            for c in names:
+                self.assertTrue(attacked(cols, c), (cols, c))
+
+        for line in lines:
+            push, pop, solution = (QUEEN_PUSH.match(line), QUEEN_POP.match(line),
+                                   QUEEN_SOLUTION.match(line))
+            if push:
+                row, names, col, shown = push.groups()
+                row = len(cols) + 1
+                if push.group(1):
+                    self.assertEqual(row, int(push.group(1)), line)
+                col = int(col)
+                passed(row, names, col)
+                self.assertFalse(attacked(cols, col), line)
+                cols.append(col)
+                at[row], at[row + 1] = col + 1, 1
+                self.assertEqual(cols, stack_of(shown), line)
+            elif pop:
+                deeper, names, col, row, shown = pop.groups()
+                row = int(row)
+                self.assertEqual((row, int(col)), (len(cols), cols[-1]), line)
+                if row < n:
+                    passed(row + 1, names, n + 1)
+                else:
+                    self.assertIsNone(names, line)
+                if deeper:
+                    self.assertEqual(row + 1, int(deeper), line)
+                cols.pop()
+                self.assertEqual(cols, stack_of(shown), line)
+            else:
+                self.assertIsNotNone(solution, line)
+                self.assertEqual(n, len(cols), line)
+                found.append(list(cols))
+                self.assertEqual((len(found), cols),
+                                 (int(solution.group(1)), stack_of(solution.group(2))), line)
+        self.assertEqual([], cols)
+        self.assertEqual(n + 1, at[1])
+        return found
+
+    def runs(self, out):
+        """The trace lines of the two searches."""
+        recursive, stack = out.split(BACKTRACKING)
+        lines = [line for line, traced in traced_lines(recursive) if traced]
+        self.assertEqual([HEADING, QUEENS_NOTE], lines[:2])
+        return lines[2:], [line for line, traced in traced_lines(stack) if traced]
 
     def test_four(self):
-        lines = queen_trace(4)
-        self.assertEqual(["push 1  [1]  safe", "push 1  [1 1]  attacked", "pop 1  [1]",
-                          "push 2  [1 2]  attacked", "pop 2  [1]", "push 3  [1 3]  safe"],
-                         lines[:6])
-        self.assertIn("push 3  [2 4 1 3]  safe", lines)
-        self.assertEqual(["solution 1 found  [2 4 1 3]", "solution 2 found  [3 1 4 2]"],
-                         [line for line in lines if line.startswith("solution")])
-        self.assertEqual(122, len(lines))  # 60 pushes, 60 pops, 2 solutions
-        self.assertTranscript("14\n4\n\n", self.expect(4, t(QUEENS_NOTE, *lines)), args=TRACE)
+        out = self.output("14\n4\n\n", args=TRACE)
+        plain = self.output("14\n4\n\n")
+        # Without its trace lines, the output is the untraced one and the
+        # line end that ends the entry's line.
+        untraced = "".join(line + "\n" for line, traced in traced_lines(out) if not traced)
+        self.assertEqual(plain.replace(QUEENS_INTRO, QUEENS_INTRO + BREAK, 1) + "\n", untraced)
+        recursive, stack = self.runs(out)
+        self.assertEqual(["row 1: push 1  [1]", "row 2: 1 2 attacked, push 3  [1 3]",
+                          "row 3: 1 2 3 4 attacked, none left: pop 3 from row 2  [1]",
+                          "row 2: push 4  [1 4]"], stack[:4])
+        self.assertEqual("row 2: 3 4 attacked, none left: pop 4 from row 1  []", stack[-1])
+        # Both searches find the solutions, in the same order, as the
+        # untraced search prints them.
+        expected = [[c + 1 for c in cols] for cols in solutions(4)]
+        self.assertEqual(expected, self.replay(4, recursive))
+        self.assertEqual(expected, self.replay(4, stack))
+        self.assertEqual(recursive, stack)
 
-    def test_five_reaches_the_limit(self):
-        # The note and 399 steps make 400 lines; 450 - 399 steps are not shown.
-        lines = queen_trace(5)
-        self.assertEqual(450, len(lines))
-        self.assertTranscript("14\n5\n\n",
-                              self.expect(5, t(QUEENS_NOTE, *lines[:399]) + more(51)), args=TRACE)
+    def test_six_reaches_its_first_solution_within_the_limit(self):
+        out = self.output("14\n6\n\n", args=TRACE)
+        recursive, stack = self.runs(out)
+        expected = [[c + 1 for c in cols] for cols in solutions(6)]
+        self.assertEqual(expected, self.replay(6, stack))
+        self.assertLess(stack.index("solution 1 found  [2 4 6 1 3 5]"), 400)
 
     def test_boards_above_eight_are_not_traced(self):
+        text, _ = run_text(9, True)
         self.assertTranscript(
             "14\n9\n\n",
-            self.expect(9, t("boards above 8 by 8 are searched without a trace")), args=TRACE)
+            START + QUEENS_INTRO + BREAK + visit("boards above 8 by 8 are searched without a trace")
+            + text + after_demo() + EOF_END, args=TRACE)
 
 
-def maze_trace(grid):
-    """The search's pushes, pops, dead ends and goal, then the numbering pops."""
-    g = [row[:] for row in grid]
-    stack, lines = [], []
+MAZE_WAY = re.compile(r"(right|down|left|up) to (\d+),(\d+)  (\[.*\])$")
+MAZE_DEAD_END = re.compile(r"dead end at (\d+),(\d+): back  (\[.*\])$")
+MAZE_ROAD = re.compile(r"road cell (\d+): (\d+),(\d+)  (\[.*\])$")
+START_CELL, GOAL = (1, 1), (10, 12)
+# Where the search looks from a cell, in this order.
+MOVES = (("right", 0, 1), ("down", 1, 0), ("left", 0, -1), ("up", -1, 0))
 
-    def cell(p):
-        return "%d,%d" % p
 
-    def push(p):
-        stack.append(p)
-        lines.append("push %s  [%s]" % (cell(p), " ".join(cell(q) for q in stack)))
+def cell(text):
+    row, col = text.split(",")
+    return int(row), int(col)
 
-    g[1][1] = 2
-    push((1, 1))
-    while stack:
-        p = stack.pop()
-        lines.append("pop %s  [%s]" % (cell(p), " ".join(cell(q) for q in stack)))
-        if p == (10, 12):
-            lines.append("goal 10,12 reached")
-            number = len(stack)
-            while stack:
-                q = stack.pop()
-                lines.append("pop %s  [%s]  road cell %d"
-                             % (cell(q), " ".join(cell(x) for x in stack), number))
-                number -= 1
-            return lines
-        r, c = p
-        for dr, dc, inside in ((0, 1, c + 1 <= 12), (1, 0, r + 1 <= 10), (0, -1, c - 1 >= 1),
-                               (-1, 0, r - 1 >= 1)):
-            if inside and g[r + dr][c + dc] == 0:
-                push(p)
-                g[r + dr][c + dc] = 2
-                push((r + dr, c + dc))
-                break
-        else:
-            lines.append("dead end " + cell(p))
-    return lines
+
+def open_ways(grid, entered, p):
+    """The ways from p to an open cell inside the border not entered yet, in
+    the order the search looks, with the cells they lead to."""
+    return [(way, (p[0] + dr, p[1] + dc)) for way, dr, dc in MOVES
+            if 1 <= p[0] + dr <= 10 and 1 <= p[1] + dc <= 12
+            and grid[p[0] + dr][p[1] + dc] == 0 and (p[0] + dr, p[1] + dc) not in entered]
+
+
+def reachable(grid):
+    """The open cells inside the border that can be reached from the start."""
+    seen, todo = {START_CELL}, [START_CELL]
+    while todo:
+        p = todo.pop()
+        for _, q in open_ways(grid, seen, p):
+            seen.add(q)
+            todo.append(q)
+    return seen
+
+
+def maze_answers(text):
+    """The quiz's answers to a maze's trace: the first letter of each way,
+    b for each dead end."""
+    answers = []
+    for line, traced in traced_lines(text):
+        if traced and MAZE_WAY.match(line):
+            answers.append(line[0])
+        elif traced and MAZE_DEAD_END.match(line):
+            answers.append("b")
+    return answers
 
 
 class Maze(TranscriptCase):
-    def test_default_maze(self):
-        lines = maze_trace(DEFAULT)
-        self.assertEqual(["push 1,1  [1,1]", "pop 1,1  []", "push 1,1  [1,1]",
-                          "push 2,1  [1,1 2,1]", "pop 2,1  [1,1]"], lines[:5])
-        self.assertIn("dead end 1,3", lines)
-        self.assertEqual(["pop 10,12  [%s]" % " ".join(
-                              "%d,%d" % p for p in [(1, 1), (2, 1), (3, 1), (4, 1), (5, 1), (5, 2),
-                                                    (5, 3), (6, 3), (6, 2), (7, 2), (8, 2), (8, 3),
-                                                    (9, 3), (10, 3), (10, 4), (10, 5), (10, 6),
-                                                    (9, 6), (8, 6), (8, 7), (8, 8), (8, 9), (7, 9),
-                                                    (7, 10), (7, 11), (8, 11), (9, 11), (9, 12)]),
-                          "goal 10,12 reached"], lines[-30:-28])
-        self.assertEqual("pop 1,1  []  road cell 1", lines[-1])
-        self.assertEqual(270, len(lines))  # below the limit: the whole trace
-        self.assertTranscript("15\n\n\n",
-                              START + MAZE_INTRO + BREAK + t(*lines) + drawing(DEFAULT)
-                              + after_demo() + EOF_END, args=TRACE)
+    def replay(self, grid, lines):
+        """Replays the search's trace: from the cell on top, the search goes
+        the first way (right, down, left, up) to an open cell it never
+        entered, or, when there is none, the cell is a dead end and comes
+        off; the goal on top ends the search, and the road comes off the
+        stack numbered down to 1. Returns the road (None when there is none)
+        and the cells entered."""
+        self.assertEqual("start at 1,1  [1,1]", lines[0])
+        stack, entered, road = [START_CELL], {START_CELL}, None
+        for k, line in enumerate(lines[1:], 1):
+            shown = line[line.index("["):] if "[" in line else None
+            if line == "goal 10,12 reached; the road is on the stack":
+                self.assertEqual(GOAL, stack.pop(), k)
+                road = stack + [GOAL]
+                continue
+            p = stack[-1] if stack else None
+            way, dead, numbered = (MAZE_WAY.match(line), MAZE_DEAD_END.match(line),
+                                   MAZE_ROAD.match(line))
+            if road is not None:
+                self.assertIsNotNone(numbered, line)
+                number, q = int(numbered.group(1)), (int(numbered.group(2)),
+                                                     int(numbered.group(3)))
+                self.assertEqual((len(stack), p), (number, q), k)
+                stack.pop()
+            elif way:
+                self.assertNotEqual(GOAL, p, k)
+                q = (int(way.group(2)), int(way.group(3)))
+                self.assertEqual(open_ways(grid, entered, p)[:1], [(way.group(1), q)], k)
+                stack.append(q)
+                entered.add(q)
+            else:
+                self.assertIsNotNone(dead, line)
+                self.assertEqual(p, (int(dead.group(1)), int(dead.group(2))), k)
+                self.assertEqual([], open_ways(grid, entered, p), k)
+                stack.pop()
+            self.assertEqual(fit(["%d,%d" % c for c in stack], WIDTH - len(line) + len(shown)),
+                             shown, k)
+        self.assertEqual([], stack)
+        return road, entered
 
-    def test_open_maze_without_a_way_out_reaches_the_limit(self):
-        # Every open cell is entered and left again.
+    def test_default_maze(self):
+        out = self.output("15\n\n\n", args=TRACE)
+        head = START + MAZE_INTRO + BREAK + t(HEADING)
+        tail = drawing(DEFAULT) + after_demo() + EOF_END
+        self.assertTrue(out.startswith(head) and out.endswith(tail), out[-400:])
+        lines = [line for line, traced in traced_lines(out[len(head):-len(tail)])[:-1]]
+        self.assertEqual(["start at 1,1  [1,1]", "down to 2,1  [1,1 2,1]",
+                          "down to 3,1  [1,1 2,1 3,1]", "right to 3,2  [1,1 2,1 3,1 3,2]"],
+                         lines[:4])
+        self.assertIn("dead end at 4,9: back  [... (8 more) 1,5 2,5 3,5 3,6 3,7 4,7 4,8]", lines)
+        road, _ = self.replay(DEFAULT, lines)
+        # The road drawn, walked from the goal back to the start.
+        self.assertEqual(DEFAULT_ROAD, road)
+        self.assertEqual("road cell 1: 1,1  []", lines[-1])
+        self.assertLess(len(lines), 400)  # below the limit: the whole trace
+        for l in out.split("\n"):
+            if l.startswith("\t  | "):
+                self.assertLessEqual(len(l.expandtabs(8)), 80, l)
+
+    def test_open_maze_without_a_way_out(self):
+        # Every open cell is entered once and left again as a dead end.
         grid = [[1] * 14] + [[1] + [0] * 12 + [1] for _ in range(10)] + [[1] * 14]
         grid[10][12] = 1
-        lines = maze_trace(grid)
-        self.assertGreater(len(lines), 400)
-        self.assertEqual(["pop 1,1  []", "dead end 1,1"], lines[-2:])
         with tempfile.TemporaryDirectory() as cwd:
             with open(os.path.join(cwd, "maze.txt"), "w") as f:
                 f.write(" ".join(str(v) for r in grid for v in r))
-            self.assertTranscript(
-                "15\nx\n\n",
-                START + MAZE_INTRO + LOADED + data(grid) + t(*lines[:400])
-                + more(len(lines) - 400) + NO_WAY + after_demo() + EOF_END,
-                cwd=cwd, args=TRACE)
+            out = self.output("15\nx\n\n", cwd=cwd, args=TRACE)
+        head = START + MAZE_INTRO + LOADED + data(grid) + t(HEADING)
+        tail = NO_WAY + after_demo() + EOF_END
+        self.assertTrue(out.startswith(head) and out.endswith(tail), out[-400:])
+        lines = [line for line, _ in traced_lines(out[len(head):-len(tail)])[:-1]]
+        road, entered = self.replay(grid, lines)
+        self.assertIsNone(road)
+        # Each of the k cells it can reach is entered once (the start, then
+        # k - 1 steps) and is a dead end once.
+        k = len(reachable(grid))
+        self.assertEqual(119, k)
+        self.assertEqual(reachable(grid), entered)
+        self.assertEqual(1 + (k - 1) + k, len(lines))
+
+
+class Step(unittest.TestCase):
+    def test_on_a_pipe_step_is_the_trace_and_says_so(self):
+        import subprocess
+        from transcript import BIN, PLAIN_ENV
+        script = b"12\n3*(7-2)\n0\n\n16\n\n"
+        traced = subprocess.run([BIN, "--trace"], input=script, capture_output=True,
+                                env=PLAIN_ENV, timeout=60)
+        stepped = subprocess.run([BIN, "--step"], input=script, capture_output=True,
+                                 env=PLAIN_ENV, timeout=60)
+        self.assertEqual(traced.stdout, stepped.stdout)
+        self.assertEqual(b"", traced.stderr)
+        self.assertEqual(1, stepped.stderr.count(b"\n"), stepped.stderr)
+        self.assertIn(b"--step", stepped.stderr)
+        self.assertEqual(0, stepped.returncode)
 
 
 if __name__ == "__main__":

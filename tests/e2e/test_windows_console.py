@@ -13,6 +13,7 @@ import pty
 import re
 import select
 import subprocess
+import tempfile
 import termios
 import time
 import unittest
@@ -28,7 +29,7 @@ ESCAPE = re.compile(rb"\x1b\[[0-9;?]*[A-Za-z]")
 class WineConsole:
     """The program on Wine's console on a fresh pseudo-terminal."""
 
-    def __init__(self, **env):
+    def __init__(self, cwd=None, args=(), **env):
         master, slave = pty.openpty()
         attrs = termios.tcgetattr(slave)
         attrs[0] &= ~termios.ICRNL  # Enter reaches the console as CR
@@ -36,8 +37,8 @@ class WineConsole:
         termios.tcsetattr(slave, termios.TCSANOW, attrs)
         full_env = dict(PLAIN_ENV, TERM="xterm", WINEDEBUG="-all",
                         WINEPREFIX=os.environ.get("WINEPREFIX", ""), **env)
-        self.proc = subprocess.Popen(["wine", EXE], stdin=slave, stdout=slave, stderr=slave,
-                                     env=full_env, start_new_session=True)
+        self.proc = subprocess.Popen(["wine", EXE, *args], stdin=slave, stdout=slave, stderr=slave,
+                                     env=full_env, cwd=cwd, start_new_session=True)
         os.close(slave)
         self.master = master
         self.raw = b""
@@ -110,12 +111,54 @@ class WindowsConsole(unittest.TestCase):
                     self.assertIn(text, screen)
                 self.assertNotIn("\ufffd", screen)
 
+    def test_palindromes_compare_the_characters_typed(self):
+        # Typed in the terminal's encoding, handed on by the console as
+        # characters: the verdicts are the same in either code page.
+        for locale, encoding in (("C.UTF-8", "utf-8"), ("zh_CN.GBK", "gbk")):
+            with self.subTest(locale):
+                console = WineConsole(LANG=locale, LC_ALL=locale)
+                console.wait_for(PROMPT)
+                console.type(b"7\r")
+                console.wait_for(b"Please input a string")
+                console.type("上海自来水来自海上\r".encode(encoding))
+                console.wait_for(b"YES. It is a palindrome string.")
+                console.type("上海自来水来自上海\r".encode(encoding))
+                console.wait_for(b"NO. It is not a palindrome string.")
+                console.type(b"0\r")
+                console.wait_for(b"Press ANY key")
+                console.type(b"\x1a\r")  # Ctrl-Z, then Enter: the input ends
+                self.assertEqual(0, console.finish())
+                screen = console.text()
+                self.assertEqual(2, screen.count(b"YES. It is a palindrome string."))
+                self.assertEqual(1, screen.count(b"NO. It is not a palindrome string."))
+
     def test_colours_are_the_consoles_and_no_color_turns_them_off(self):
         coloured = self.session(LANG="C.UTF-8").raw
         # The pause in yellow, notices in light aqua, the text in bright white.
         for sgr in (b"\x1b[93m", b"\x1b[97m"):
             self.assertIn(sgr, coloured)
         self.assertEqual([], SGR.findall(self.session(LANG="C.UTF-8", NO_COLOR="1").raw))
+
+    def test_step_mode_waits_on_the_console(self):
+        console = WineConsole(args=("--step",), LANG="C.UTF-8")
+        try:
+            console.wait_for(PROMPT)
+            console.type(b"12\r")
+            console.wait_for(b"Please input an Expression:")
+            console.type(b"3*(7-2)\r")
+            console.wait_for(b"Enter: next step  5 Enter: 5 steps  c Enter: run on  q Enter: quiet")
+            # The first step is shown, the second waits for Enter.
+            time.sleep(1)
+            console._read(0.5)
+            self.assertIn(b"push operand 3", console.text())
+            self.assertNotIn(b"push *", console.text())
+            console.type(b"\r")
+            console.wait_for(b"push *")
+            console.type(b"c\r")
+            console.wait_for(b"The value of the Expression is: 15")
+            console.type(b"0\rc\r\r16\r\r")
+        finally:
+            self.assertEqual(0, console.finish())
 
     def test_ctrl_z_then_enter_and_ctrl_c_at_the_menu_end_the_program(self):
         for keys, status in ((b"\x1a\r", 0), (b"\x03", 130)):
@@ -127,6 +170,27 @@ class WindowsConsole(unittest.TestCase):
                 # The console's own colours are back: its last colour change
                 # is a reset.
                 self.assertEqual(b"\x1b[m", SGR.findall(console.raw)[-1])
+
+    def test_the_maze_files_reason_names_a_chinese_folder_whole(self):
+        # Standard error on a console is written in Unicode: the folder's
+        # name shows whole whatever the console's code page.
+        # Under the Chinese one the folder's name on disk is GBK.
+        for locale, encoding in (("C.UTF-8", "utf-8"), ("zh_CN.GBK", "gbk")):
+            with self.subTest(locale), tempfile.TemporaryDirectory() as parent:
+                folder = os.path.join(os.path.realpath(parent), "迷宫 文件")
+                os.mkdir(folder.encode(encoding))
+                console = WineConsole(cwd=folder.encode(encoding), LANG=locale, LC_ALL=locale)
+                console.wait_for(PROMPT)
+                console.type(b"15\r")
+                console.wait_for(b"others to load from maze.txt")
+                console.type(b"x\r")
+                console.wait_for(b"Press ANY key")
+                console.type(b"\r")
+                console.wait_for(PROMPT, 2)
+                console.type(b"\x1a\r")
+                self.assertEqual(0, console.finish())
+                line = "sqstack: Z:%s\\maze.txt: no such file" % folder.replace("/", "\\")
+                self.assertIn(line, console.text().decode(encoding, "replace"))
 
 
 if __name__ == "__main__":

@@ -172,6 +172,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Source source(bytes, scriptSize, sink);
     std::istream in(&source);
     std::ostream out(&sink);
-    console::runSession(in, out);
+    program::runSession(in, out);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
 
 #include "apps/expression.h"
@@ -15,13 +16,35 @@ TEST(Index, TablePositions) {
     for (char ch : {'0', ' ', '\n', '.', '^', '%', 'x', '\0', '\x80'}) EXPECT_EQ(0, Index(ch));
 }
 
-TEST(Compare, EveryCellOfTheTable) {
-    const std::string order = "+-*/()#";
-    const char* const kRows[7] = {">><<<>>", ">><<<>>", ">>>><>>", ">>>><>>",
-                                  "<<<<<=x", ">>>>x>>", "<<<<<x="};
-    for (std::size_t r = 0; r < 7; ++r)
-        for (std::size_t c = 0; c < 7; ++c)
-            EXPECT_EQ(kRows[r][c], Compare(order[r], order[c])) << order[r] << order[c];
+// What the character read does against the one on top of opter, from the
+// rules of operator precedence: * and / rank above + and -, operators of one
+// rank go from left to right, so an operator on top reduces before one of the
+// same or a lower rank and lets one of a higher rank in; an opening
+// parenthesis always goes in, and ')' and the end '#' reduce every operator.
+// An open '(' lets everything in until its ')' closes it; the bottom '#'
+// lets everything in until the end '#'. A ')' that no '(' opened, and the end
+// inside an open '(', are impossible.
+char precedence(char top, char read) {
+    auto rank = [](char ch) {
+        if (ch == '+' || ch == '-') return 1;
+        if (ch == '*' || ch == '/') return 2;
+        return 0;
+    };
+    if (rank(top) > 0) {
+        if (rank(read) > 0) return rank(top) >= rank(read) ? '>' : '<';
+        return read == '(' ? '<' : '>';
+    }
+    if (top == '(') return read == ')' ? '=' : read == '#' ? 'x' : '<';
+    if (top == '#') return read == '#' ? '=' : read == ')' ? 'x' : '<';
+    // ')' never stands on opter. Were it there, it would be a finished
+    // operand: it reduces before anything but a '(' right after it.
+    return read == '(' ? 'x' : '>';
+}
+
+TEST(Compare, EveryCellFollowsThePrecedenceRules) {
+    const std::string table = "+-*/()#";
+    for (char top : table)
+        for (char read : table) EXPECT_EQ(precedence(top, read), Compare(top, read)) << top << read;
     for (char ch : {' ', '.', '5', '\n'}) {
         EXPECT_EQ('x', Compare('#', ch));
         EXPECT_EQ('x', Compare(ch, '#'));
@@ -85,6 +108,93 @@ TEST(GetValue, ValuesOfExpressions) {
         EXPECT_EQ("", e.printed) << c.first;
         EXPECT_TRUE(opter.empty()) << c.first;
         EXPECT_GE(e.left, 1) << c.first;
+    }
+}
+
+// ---- a second evaluator, by recursive descent, to compare with -------------
+
+// An expression := term (+|- term)*, term := factor (*|/ factor)*, factor :=
+// digits | ( expression ), evaluated as it is parsed.
+class Descent {
+   public:
+    explicit Descent(std::string text) : text_(std::move(text)) {}
+
+    double expression() {
+        double value = term();
+        while (at('+') || at('-')) {
+            const char op = text_[pos_++];
+            const double right = term();
+            value = op == '+' ? value + right : value - right;
+        }
+        return value;
+    }
+
+   private:
+    bool at(char ch) const { return pos_ < text_.size() && text_[pos_] == ch; }
+
+    double term() {
+        double value = factor();
+        while (at('*') || at('/')) {
+            const char op = text_[pos_++];
+            const double right = factor();
+            value = op == '*' ? value * right : value / right;
+        }
+        return value;
+    }
+
+    double factor() {
+        if (at('(')) {
+            ++pos_;
+            const double value = expression();
+            ++pos_;  // ')'
+            return value;
+        }
+        double value = 0;
+        while (pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9')
+            value = value * 10 + (text_[pos_++] - '0');
+        return value;
+    }
+
+    std::string text_;
+    std::size_t pos_ = 0;
+};
+
+// A well-formed expression: sums of products of numbers and parenthesised
+// expressions, nested up to `depth` deep.
+std::string randomExpression(std::mt19937& random, int depth) {
+    auto below = [&random](unsigned n) { return static_cast<unsigned>(random() % n); };
+    std::string text;
+    const unsigned terms = 1 + below(3);
+    for (unsigned t = 0; t < terms; ++t) {
+        if (t > 0) text += "+-"[below(2)];
+        const unsigned factors = 1 + below(3);
+        for (unsigned f = 0; f < factors; ++f) {
+            if (f > 0) text += "*/"[below(2)];
+            if (depth > 0 && below(3) == 0)
+                text += "(" + randomExpression(random, depth - 1) + ")";
+            else
+                text += std::to_string(below(f == 0 ? 120 : 12));
+        }
+    }
+    return text;
+}
+
+TEST(GetValue, AgreesWithRecursiveDescent) {
+    EXPECT_EQ(14.0, Descent("2+3*4").expression());
+    EXPECT_EQ(3.0, Descent("8-3-2").expression());
+    EXPECT_EQ(20.0, Descent("(2+3)*4").expression());
+    std::mt19937 random(20240611);
+    for (int i = 0; i < 1500; ++i) {
+        const std::string text = randomExpression(random, 3);
+        const double expected = Descent(text).expression();
+        const Evaluated e = evaluate(text + "\n");
+        if (std::isnan(expected))
+            EXPECT_TRUE(std::isnan(e.value)) << text;
+        else
+            EXPECT_EQ(expected, e.value) << text;
+        EXPECT_EQ("", e.printed) << text;
+        EXPECT_TRUE(opter.empty()) << text;
+        EXPECT_EQ(1, e.left) << text;
     }
 }
 

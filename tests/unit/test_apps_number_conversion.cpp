@@ -49,7 +49,9 @@ TEST(NsTrans, DigitsMostSignificantFirst) {
     EXPECT_EQ("11111111", NS_Trans(2, 255LL));
     EXPECT_EQ("Z", NS_Trans(62, 61LL));
     EXPECT_EQ("10", NS_Trans(62, 62LL));
-    EXPECT_EQ("", NS_Trans(10, 0LL));
+    EXPECT_EQ("0", NS_Trans(10, 0LL));
+    EXPECT_EQ("0", NS_Trans(2, 0LL));
+    EXPECT_EQ("0", NS_Trans(62, 0LL));
     EXPECT_EQ("", NS_Trans(10, -5LL));
     EXPECT_EQ("aZl8N0y58M7", NS_Trans(62, LLONG_MAX));
     EXPECT_EQ(std::string(63, '1'), NS_Trans(2, LLONG_MAX));
@@ -117,8 +119,8 @@ TEST(ConvertNumber, ResultsOfTheDialogue) {
         {"ff", 16, 2, "255", "11111111"},
         {"zZ", 62, 10, "2231", "2231"},
         {"2147483647", 10, 62, "2147483647", "2lkCB1"},
-        {"0", 10, 2, "0", ""},
-        {"000", 36, 62, "0", ""},
+        {"0", 10, 2, "0", "0"},
+        {"000", 36, 62, "0", "0"},
         {"007", 10, 10, "7", "7"},
         {"2147483648", 10, 16, "2147483648", "80000000"},
         // Past 32 bits in a term.
@@ -135,6 +137,9 @@ TEST(ConvertNumber, ResultsOfTheDialogue) {
         {"10000000000000000000000000000000000000000", 10, 36,
          "10000000000000000000000000000000000000000", "cde0suu7bcgsn5rimwenzyeeps"},
         {"0000000000000000000000000000000000001", 10, 2, "1", "1"},
+        // Zero in any base, however many zeros.
+        {"0", 62, 62, "0", "0"},
+        {"0000000000000000000000000000000000000000", 10, 16, "0", "0"},
     };
     for (const auto& c : kCases) {
         const Conversion result = convertNumber(c.number, c.src, c.obj);
@@ -155,7 +160,8 @@ TEST(ConvertExact, AgreesWithSixtyFourBitsWhereTermsFit) {
             }
         }
     }
-    EXPECT_EQ("", convertExact("", 10, 10));
+    EXPECT_EQ("0", convertExact("", 10, 10));
+    for (int obj : {2, 10, 62}) EXPECT_EQ("0", convertExact(std::string(50, '0'), 36, obj));
     EXPECT_EQ(std::string(1000, '1'), convertExact(std::string(1000, '1'), 7, 7));
 }
 

@@ -35,7 +35,7 @@ TEST(IsPalindrom, Table) {
 }
 
 TEST(PalindromeBases, ExamplesOfTheDemonstration) {
-    EXPECT_EQ(fromBase(2, ""), listed(0));
+    EXPECT_EQ(fromBase(2, "0"), listed(0));
     EXPECT_EQ(fromBase(2, "1"), listed(1));
     Listing seventeen = {{2, "10001"}, {4, "101"}, {16, "11"}};
     for (const auto& entry : fromBase(18, "h")) seventeen.push_back(entry);

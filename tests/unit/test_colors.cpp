@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "console/console.h"
 #include "console/console_colors.h"
@@ -16,39 +19,126 @@ console::OutputOptions coloured() {
     return options;
 }
 
-// Every fixed setter with the ANSI sequence its attribute stands for: the
-// console's blue bit becomes ANSI's bit 2, the intensity bit the bright range.
-TEST(ConsoleColors, EverySetterWritesItsSequence) {
-    const std::pair<const char*, const char*> kExpected[30] = {
-        {"setRedonBlack", "\x1b[91;40m"},    {"setGreenonBlack", "\x1b[92;40m"},
-        {"setYellowonBlack", "\x1b[93;40m"}, {"setMagentaonBlack", "\x1b[95;40m"},
-        {"setCyanonBlack", "\x1b[96;40m"},   {"setWhiteonBlack", "\x1b[97;40m"},
-        {"setRedonWhite", "\x1b[91;107m"},   {"setBlackonWhite", "\x1b[30;107m"},
-        {"setGreenonWhite", "\x1b[92;107m"}, {"setWhiteon3f", "\x1b[97;46m"},
-        {"setBlackon3f", "\x1b[30;46m"},     {"setRedon3f", "\x1b[91;46m"},
-        {"setYellowon3f", "\x1b[93;46m"},    {"setGreenon3f", "\x1b[92;46m"},
-        {"setCayonon3f", "\x1b[96;46m"},     {"setMagentaon3f", "\x1b[95;46m"},
-        {"setWhiteon4f", "\x1b[97;41m"},     {"setBlackon4f", "\x1b[30;41m"},
-        {"setRedon4f", "\x1b[91;41m"},       {"setYellowon4f", "\x1b[93;41m"},
-        {"setCayonon4f", "\x1b[96;41m"},     {"setGreenon4f", "\x1b[92;41m"},
-        {"setMagentaon4f", "\x1b[95;41m"},   {"setWhiteon5f", "\x1b[97;45m"},
-        {"setBlackon5f", "\x1b[30;45m"},     {"setRedon5f", "\x1b[91;45m"},
-        {"setYellowon5f", "\x1b[93;45m"},    {"setCayonon5f", "\x1b[96;45m"},
-        {"setGreenon5f", "\x1b[92;45m"},     {"setMagentaon5f", "\x1b[95;45m"},
-    };
-    for (int i = 0; i < 30; ++i) {
-        ConsoleFixture console("", coloured());
-        kColorSetters[i].set();
-        EXPECT_STREQ(kExpected[i].first, kColorSetters[i].name);
-        EXPECT_EQ(kExpected[i].second, console.output()) << kColorSetters[i].name;
-    }
+// ---- the expectations, from the rules rather than from the table ----------
+
+// The attribute that a setter's name stands for: set<Fore>on<Back>. <Fore> is
+// the intense colour it names (Red C, Green A, Yellow E, Magenta D, Cyan or
+// Cayon B, White F) or Black 0; <Back> is Black (0), White (F), or a code 3f,
+// 4f or 5f whose first digit is the background. -1 for a name outside the rule.
+int attributeNamed(const std::string& name) {
+    const std::size_t on = name.rfind("on");
+    if (name.compare(0, 3, "set") != 0 || on == std::string::npos) return -1;
+    const std::string fore = name.substr(3, on - 3);
+    const std::string back = name.substr(on + 2);
+    const std::map<std::string, int> kFore = {{"Red", 0xC},     {"Green", 0xA}, {"Yellow", 0xE},
+                                              {"Magenta", 0xD}, {"Cyan", 0xB},  {"Cayon", 0xB},
+                                              {"White", 0xF},   {"Black", 0x0}};
+    const std::map<std::string, int> kBack = {
+        {"Black", 0x0}, {"White", 0xF}, {"3f", 0x3}, {"4f", 0x4}, {"5f", 0x5}};
+    if (kFore.count(fore) == 0 || kBack.count(back) == 0) return -1;
+    // Light aqua is spelled "Cyan" on black and "Cayon" on the coded backgrounds.
+    if (fore == "Cyan" && back != "Black") return -1;
+    if (fore == "Cayon" && back == "Black") return -1;
+    return (kBack.at(back) << 4) | kFore.at(fore);
 }
 
-TEST(ConsoleColors, AttributesAreTheConsoleValues) {
-    const unsigned kAttributes[30] = {0x0C, 0x0A, 0x0E, 0x0D, 0x0B, 0x0F, 0xFC, 0xF0, 0xFA, 0x3F,
-                                      0x30, 0x3C, 0x3E, 0x3A, 0x3B, 0x3D, 0x4F, 0x40, 0x4C, 0x4E,
-                                      0x4B, 0x4A, 0x4D, 0x5F, 0x50, 0x5C, 0x5E, 0x5B, 0x5A, 0x5D};
-    for (int i = 0; i < 30; ++i) EXPECT_EQ(kAttributes[i], kColorSetters[i].attribute) << i;
+// The ANSI colour of each console palette colour, matched by name: the
+// console's 0-7 are black, blue, green, aqua, red, purple, yellow, white; ANSI's
+// are black, red, green, yellow, blue, magenta, cyan, white.
+const int kAnsiColour[8] = {
+    0,  // black
+    4,  // blue
+    2,  // green
+    6,  // aqua: cyan
+    1,  // red
+    5,  // purple: magenta
+    3,  // yellow
+    7,  // white
+};
+
+// The sequence for an attribute: the intense colours are ANSI's bright range.
+std::string sequenceFor(unsigned attribute) {
+    const unsigned fg = attribute & 0xFu;
+    const unsigned bg = (attribute >> 4) & 0xFu;
+    const int fgCode = (fg >= 8 ? 90 : 30) + kAnsiColour[fg & 7u];
+    const int bgCode = (bg >= 8 ? 100 : 40) + kAnsiColour[bg & 7u];
+    return "\x1b[" + std::to_string(fgCode) + ";" + std::to_string(bgCode) + "m";
+}
+
+std::string written(void (*set)()) {
+    ConsoleFixture console("", coloured());
+    set();
+    return console.output();
+}
+
+TEST(ConsoleColors, TheRulesGiveTheKnownColours) {
+    EXPECT_EQ(0x5F, attributeNamed("setWhiteon5f"));
+    EXPECT_EQ(0x0B, attributeNamed("setCyanonBlack"));
+    EXPECT_EQ(0xFC, attributeNamed("setRedonWhite"));
+    EXPECT_EQ(-1, attributeNamed("setCayononBlack"));
+    EXPECT_EQ(-1, attributeNamed("setCyanon5f"));
+    EXPECT_EQ(-1, attributeNamed("setBlueon5f"));
+    // The program's four colours.
+    EXPECT_EQ("\x1b[97;45m", sequenceFor(0x5F));
+    EXPECT_EQ("\x1b[92;45m", sequenceFor(0x5A));
+    EXPECT_EQ("\x1b[96;45m", sequenceFor(0x5B));
+    EXPECT_EQ("\x1b[93;45m", sequenceFor(0x5E));
+}
+
+#define SETTER(f) \
+    { #f, f }
+
+// The thirty setters, in the order of their declaration.
+const std::pair<const char*, void (*)()> kSetters[] = {
+    SETTER(setRedonBlack),     SETTER(setGreenonBlack), SETTER(setYellowonBlack),
+    SETTER(setMagentaonBlack), SETTER(setCyanonBlack),  SETTER(setWhiteonBlack),
+    SETTER(setRedonWhite),     SETTER(setBlackonWhite), SETTER(setGreenonWhite),
+    SETTER(setWhiteon3f),      SETTER(setBlackon3f),    SETTER(setRedon3f),
+    SETTER(setYellowon3f),     SETTER(setGreenon3f),    SETTER(setCayonon3f),
+    SETTER(setMagentaon3f),    SETTER(setWhiteon4f),    SETTER(setBlackon4f),
+    SETTER(setRedon4f),        SETTER(setYellowon4f),   SETTER(setCayonon4f),
+    SETTER(setGreenon4f),      SETTER(setMagentaon4f),  SETTER(setWhiteon5f),
+    SETTER(setBlackon5f),      SETTER(setRedon5f),      SETTER(setYellowon5f),
+    SETTER(setCayonon5f),      SETTER(setGreenon5f),    SETTER(setMagentaon5f),
+};
+
+#undef SETTER
+
+// Each setter writes the colour its name says, and the table that lists them
+// holds each one under its own name with that attribute.
+TEST(ConsoleColors, EverySetterWritesTheColourOfItsName) {
+    std::set<int> attributes;
+    std::map<int, int> perBackground;
+    ASSERT_EQ(std::size(kSetters), std::size(kColorSetters));
+    for (std::size_t i = 0; i < std::size(kSetters); ++i) {
+        const auto& [name, set] = kSetters[i];
+        const int attribute = attributeNamed(name);
+        ASSERT_NE(-1, attribute) << name;
+        attributes.insert(attribute);
+        ++perBackground[attribute >> 4];
+        EXPECT_EQ(sequenceFor(static_cast<unsigned>(attribute)), written(set)) << name;
+        EXPECT_STREQ(name, kColorSetters[i].name);
+        EXPECT_EQ(set, kColorSetters[i].set) << name;
+        EXPECT_EQ(attribute, kColorSetters[i].attribute) << name;
+    }
+    EXPECT_EQ(30u, attributes.size());  // no two alike
+    EXPECT_EQ((std::map<int, int>{{0x0, 6}, {0x3, 7}, {0x4, 7}, {0x5, 7}, {0xF, 3}}),
+              perBackground);
+}
+
+// color() writes the same sequence as the setter of the same attribute, and
+// the sequence of any attribute is the one its two palette colours give.
+TEST(ConsoleColors, ColorOfAnyAttribute) {
+    for (const auto& [name, set] : kSetters) {
+        ConsoleFixture console("", coloured());
+        EXPECT_TRUE(color(attributeNamed(name)));
+        EXPECT_EQ(written(set), console.output()) << name;
+    }
+    for (int attribute = 0; attribute <= 0xFF; ++attribute) {
+        ConsoleFixture console("", coloured());
+        EXPECT_TRUE(color(attribute));
+        EXPECT_EQ(sequenceFor(static_cast<unsigned>(attribute)), console.output()) << attribute;
+    }
 }
 
 TEST(ConsoleColors, ColorUsesTheLowBitsOnly) {

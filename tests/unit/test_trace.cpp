@@ -1,4 +1,6 @@
-// The trace writer, the stack's growth hook and the stack commands' trace.
+// The trace: its text view (lines, colours, the limit per run, widths, the
+// waits of step mode), its events, the stack's growth hook and the stack
+// commands' trace.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,6 +8,9 @@
 #include <tuple>
 #include <vector>
 
+#include "console/json.h"
+#include "console/platform/signals.h"
+#include "console/text_width.h"
 #include "console/trace.h"
 #include "console_fixture.h"
 #include "stack/shared_stack.h"
@@ -18,38 +23,87 @@ namespace {
 const std::string kBlack = "\x1b[30;45m";
 const std::string kNormal = "\x1b[97;45m";
 const std::string kGreen = "\x1b[92;45m";
+const std::string kHeading = "stacks are written bottom to top: [bottom ... top]";
 
 std::string line(const std::string& text) {
     return "\t  | " + text + "\n";
 }
 
-TEST(Trace, OffWritesNothingAndDescribesNothing) {
+// The lines of the text trace in `output`, without their "\t  | ".
+std::vector<std::string> traceLines(const std::string& output) {
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    while ((at = output.find("\t  | ", at)) != std::string::npos) {
+        const std::size_t end = output.find('\n', at);
+        lines.push_back(output.substr(at + 5, end - at - 5));
+        at = end;
+    }
+    return lines;
+}
+
+// One step with a line, as a demonstration makes it.
+void step(console::TraceRun& run, const std::string& text) {
+    run.step("note", [&](console::Event& e) { e.line(text); });
+}
+
+// An event sink that keeps what it gets; it can be made to fail.
+class Recorder : public console::EventSink {
+   public:
+    bool write(const std::string& json) override {
+        if (failing) return false;
+        events.push_back(json);
+        return true;
+    }
+    std::vector<std::string> events;
+    bool failing = false;
+};
+
+// Events go to `sink` while it lives.
+class EventsTo {
+   public:
+    explicit EventsTo(console::EventSink& sink) { console::setEventFile(&sink); }
+    ~EventsTo() { console::setEventFile(nullptr); }
+    EventsTo(const EventsTo&) = delete;
+    EventsTo& operator=(const EventsTo&) = delete;
+};
+
+// ---- the text view -----------------------------------------------------------
+
+TEST(Trace, OffWritesNothingAndFillsNothing) {
     ConsoleFixture console;
-    console::Trace trace;
-    bool described = false;
-    trace.afterEntry();
-    trace.step([&] {
-        described = true;
-        return std::string("x");
-    });
-    trace.note("a note");
-    trace.count(5);
-    trace.finish();
+    console::Trace trace(1);
     EXPECT_FALSE(trace.on());
-    EXPECT_FALSE(described);
+    bool filled = false;
+    {
+        console::TraceRun run(trace, "off", {});
+        trace.afterEntry();
+        run.step("note", [&](console::Event&) { filled = true; });
+        run.event("push", [&](console::Event&) { filled = true; });
+        trace.note("a note");
+    }
+    EXPECT_FALSE(filled);
     EXPECT_EQ("", console.output());
 }
 
-TEST(Trace, LinesAfterAnEntryStartOnALineOfTheirOwn) {
+TEST(Trace, TheFirstLineOfAVisitSaysHowStacksAreWritten) {
     TraceModeOn mode;
     ConsoleFixture console;
-    console::Trace trace;
-    trace.afterEntry();
-    trace.afterEntry();  // still one line end
-    trace.step([] { return std::string("push 5  [5]"); });
-    trace.step([] { return std::string("pop 5  []"); });
-    trace.finish();
-    EXPECT_EQ("\n" + line("push 5  [5]") + line("pop 5  []"), console.output());
+    {
+        console::Trace trace(3);
+        trace.afterEntry();
+        trace.afterEntry();  // still one line end
+        console::TraceRun run(trace, "push", {});
+        step(run, "push 5  [5]");
+        step(run, "pop 5  []");
+    }
+    {
+        console::Trace again(3);  // the next visit says it again
+        console::TraceRun run(again, "push", {});
+        step(run, "push 6  [6]");
+    }
+    EXPECT_EQ("\n" + line(kHeading) + line("push 5  [5]") + line("pop 5  []") + line(kHeading) +
+                  line("push 6  [6]"),
+              console.output());
 }
 
 TEST(Trace, EachLineInItsOwnColourThenTheNormalOne) {
@@ -57,19 +111,22 @@ TEST(Trace, EachLineInItsOwnColourThenTheNormalOne) {
     console::OutputOptions options;
     options.colours = true;
     ConsoleFixture console("", options);
-    console::Trace trace;
+    console::Trace trace(7);
     trace.afterEntry();
-    trace.step([] { return std::string("a"); });
+    console::TraceRun run(trace, "colours", {});
+    step(run, "a");
     trace.note("b");
     // The line end before the first line is written in the colour in force.
-    EXPECT_EQ("\n" + kBlack + line("a") + kNormal + kBlack + line("b") + kNormal, console.output());
+    EXPECT_EQ("\n" + kBlack + line(kHeading) + kNormal + kBlack + line("a") + kNormal + kBlack +
+                  line("b") + kNormal,
+              console.output());
 }
 
-TEST(Trace, FourHundredLinesThenTheExactCount) {
+TEST(Trace, FourHundredLinesEachRunThenTheExactCount) {
     TraceModeOn mode;
     const struct {
         int steps;
-        long long counted;  // steps reported through count()
+        long long skipped;  // steps reported through skip()
         std::string last;   // the last line written
     } kCases[] = {
         {399, 0, line("step 399")},
@@ -80,71 +137,395 @@ TEST(Trace, FourHundredLinesThenTheExactCount) {
     };
     for (const auto& c : kCases) {
         ConsoleFixture console;
-        console::Trace trace;
-        int described = 0;
-        for (int i = 1; i <= c.steps; ++i)
-            trace.step([&] {
-                ++described;
-                return "step " + std::to_string(i);
-            });
-        // Past the limit notes are dropped, not counted.
-        trace.note("a note");
-        if (c.counted > 0) trace.count(c.counted);
-        trace.finish();
-        trace.finish();
-        trace.step([] { return std::string("after the end"); });
-        trace.finish();
+        console::Trace trace(11);
+        int filled = 0;
+        {
+            console::TraceRun run(trace, "limit", {});
+            for (int i = 1; i <= c.steps; ++i)
+                run.step("note", [&](console::Event& e) {
+                    ++filled;
+                    e.line("step " + std::to_string(i));
+                });
+            // Past the limit notes are dropped, not counted.
+            trace.note("a note");
+            run.skip(c.skipped);
+            run.done();
+            run.done();
+        }
         const std::string text = console.output();
-        EXPECT_EQ(std::min(c.steps, 400), described) << c.steps;
-        const bool hidden = c.steps > 400 || c.counted > 0;
-        EXPECT_EQ(hidden ? 401 : c.steps, std::count(text.begin(), text.end(), '\n')) << c.steps;
+        EXPECT_EQ(std::min(c.steps, 400), filled) << c.steps;
+        const bool hidden = c.steps > 400 || c.skipped > 0;
+        // The heading, the steps shown and the count.
+        EXPECT_EQ((hidden ? 401 : c.steps) + 1, std::count(text.begin(), text.end(), '\n'))
+            << c.steps;
         EXPECT_EQ(c.last, text.substr(text.rfind('\t'))) << c.steps;
+    }
+}
+
+TEST(Trace, EveryRunHasItsOwnLimitAndItsOwnCount) {
+    TraceModeOn mode;
+    ConsoleFixture console;
+    console::Trace trace(11);
+    for (int steps : {1023, 7}) {
+        console::TraceRun run(trace, "hanoi", {});
+        for (int i = 1; i <= steps; ++i) step(run, "move " + std::to_string(i));
+        run.done();
+    }
+    const std::vector<std::string> lines = traceLines(console.output());
+    ASSERT_EQ(1u + 400 + 1 + 7, lines.size());
+    EXPECT_EQ("move 400", lines[400]);
+    EXPECT_EQ("... 623 more steps not shown", lines[401]);
+    EXPECT_EQ("move 1", lines[402]);
+    EXPECT_EQ("move 7", lines.back());
+}
+
+TEST(Trace, ARunLeftByCtrlCOrTheEndOfInputShowsItsCount) {
+    TraceModeOn mode;
+    for (bool interrupted : {true, false}) {
+        Recorder events;
+        EventsTo to(events);
+        ConsoleFixture console;  // no input: a read ends it
+        console::Trace trace(11);
+        try {
+            console::TraceRun run(trace, "cut", {});
+            for (int i = 1; i <= 450; ++i) step(run, "move");
+            if (interrupted) {
+                console::requestInterrupt();
+                console::takeInterrupt();
+                throw console::Interrupted();
+            }
+            console.input().getChar();
+            FAIL() << "the input has ended";
+        } catch (const console::Interrupted&) {
+        } catch (const console::EndOfInput&) {
+        }
+        const std::string text = console.output();
+        EXPECT_EQ(line("... 50 more steps not shown"), text.substr(text.rfind('\t')));
+        ASSERT_FALSE(events.events.empty());
+        EXPECT_NE(std::string::npos,
+                  events.events.back().find(interrupted ? "\"how\":\"interrupted\""
+                                                        : "\"how\":\"input ended\""))
+            << events.events.back();
     }
 }
 
 TEST(Trace, ANoteNeedsRoomForAStepAfterIt) {
     TraceModeOn mode;
     ConsoleFixture console;
-    console::Trace trace;
-    for (int i = 0; i < 398; ++i) trace.step([] { return std::string("s"); });
+    console::Trace trace(12);
+    console::TraceRun run(trace, "notes", {});
+    for (int i = 0; i < 398; ++i) step(run, "s");
     trace.note("shown");      // line 399
     trace.note("not shown");  // would leave no room for a step
-    trace.step([] { return std::string("last"); });
+    step(run, "last");
     const std::string text = console.output();
     EXPECT_NE(std::string::npos, text.find(line("shown")));
     EXPECT_EQ(std::string::npos, text.find("not shown"));
     EXPECT_EQ(line("last"), text.substr(text.rfind('\t')));
 }
 
-TEST(Trace, BytesAndStacks) {
-    EXPECT_EQ("a", console::traceChar('a'));
-    EXPECT_EQ("~", console::traceChar('~'));
-    EXPECT_EQ("\\n", console::traceChar('\n'));
-    EXPECT_EQ("\\x20", console::traceChar(' '));
-    EXPECT_EQ("\\x00", console::traceChar('\0'));
-    EXPECT_EQ("\\x7f", console::traceChar('\x7f'));
-    EXPECT_EQ("\\xff", console::traceChar('\xff'));
-
-    SqStack<int> stack(2);
-    EXPECT_EQ("[]", console::stackText(stack));
-    for (int v : {3, 7, 2}) stack.push(v);  // grows past its capacity
-    EXPECT_EQ("[3 7 2]", console::stackText(stack));
-    stack.pop();
-    EXPECT_EQ("[3 7]", console::stackText(stack));
-    EXPECT_EQ("[#3 #7]", console::stackText(stack, [](int v) { return "#" + std::to_string(v); }));
-
-    // A huge stack: its top kMostShownElements after the number of the others.
-    SqStack<int> huge(10);
-    for (int v = 1; v <= 1000; ++v) huge.push(v);
-    const std::string all = console::stackText(huge);
-    EXPECT_EQ(0u, all.find("[1 2 3 "));
-    EXPECT_EQ(all.size() - 10, all.find(" 999 1000]"));
-    huge.push(1001);
-    huge.push(1002);
-    const std::string cut = console::stackText(huge);
-    EXPECT_EQ(0u, cut.find("[... (2 more) 3 4 5 "));
-    EXPECT_EQ(cut.size() - 10, cut.find("1001 1002]"));
+TEST(Trace, LinesFitEightyColumns) {
+    TraceModeOn mode;
+    ConsoleFixture console;
+    SqStack<int> stack(10);
+    for (int v = 1; v <= 60; ++v) stack.push(v);
+    {
+        console::Trace trace(1);
+        console::TraceRun run(trace, "wide", {});
+        run.step("push",
+                 [&](console::Event& e) { e.line("push 60", console::numbers("s", stack)); });
+        // Words alone too long for a line, and one word longer than a line.
+        step(run, std::string(30, 'a') + " " + std::string(50, 'b') + " " + std::string(150, '9'));
+    }
+    const std::vector<std::string> lines = traceLines(console.output());
+    ASSERT_GE(lines.size(), 5u);
+    // "\t  | " takes 12 columns of the 80.
+    for (const std::string& l : lines) EXPECT_LE(l.size(), 68u) << l;
+    EXPECT_EQ(0u, lines[1].find("push 60  [... ("));
+    EXPECT_EQ(lines[1].size() - 7, lines[1].find(" 59 60]"));
+    EXPECT_EQ(std::string(30, 'a'), lines[2]);
+    // Continuations are indented by two blanks.
+    EXPECT_EQ("  " + std::string(50, 'b'), lines[3]);
 }
+
+// ---- widths ------------------------------------------------------------------
+
+TEST(TextWidth, ColumnsOfUtf8AndGbk) {
+    EXPECT_EQ(0, console::displayWidth("", false));
+    EXPECT_EQ(5, console::displayWidth("abc d", false));
+    EXPECT_EQ(4, console::displayWidth("上海", false));                  // wide characters
+    EXPECT_EQ(2, console::displayWidth("\xc3\xa9\xe2\x96\xa0", false));  // é ■
+    EXPECT_EQ(2, console::displayWidth("\xff\xfe", false));              // stray bytes
+    EXPECT_EQ(4, console::displayWidth("\xc9\xcf\xba\xa3", true));       // 上海 in GBK
+    EXPECT_EQ(3, console::displayWidth("a\x81\x5b", true));  // a GBK character ending in '['
+}
+
+TEST(TextWidth, WrapAtBlanksAndInsideLongWords) {
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(Lines{""}, console::wrapText("", 10, false));
+    EXPECT_EQ(Lines{"abc def"}, console::wrapText("abc def", 10, false));
+    EXPECT_EQ((Lines{"abc def", "ghij"}), console::wrapText("abc def ghij", 10, false));
+    EXPECT_EQ((Lines{"abcdefghij", "klm"}), console::wrapText("abcdefghijklm", 10, false));
+    EXPECT_EQ((Lines{"ab cdefghi", "jklm"}), console::wrapText("ab cdefghijklm", 10, false));
+    // A wide character is never cut in two.
+    EXPECT_EQ((Lines{"上海自", "来水"}), console::wrapText("上海自来水", 7, false));
+    // Leading blanks stay: the table's rows start with them.
+    EXPECT_EQ(Lines{"   7  [#]"}, console::wrapText("   7  [#]", 20, false));
+}
+
+TEST(TextWidth, StacksCutFromTheBottom) {
+    auto number = [](std::size_t i) { return std::to_string(i + 1); };
+    EXPECT_EQ("[]", console::fitStack(0, number, 20, false));
+    EXPECT_EQ("[1 2 3]", console::fitStack(3, number, 7, false));
+    // At least the top, however narrow.
+    EXPECT_EQ("[... (2 more) 3]", console::fitStack(3, number, 6, false));
+    EXPECT_EQ("[... (11 more) 12]", console::fitStack(12, number, 20, false));
+    EXPECT_EQ("[... (10 more) 11 12]", console::fitStack(12, number, 21, false));
+    const std::string cut = console::fitStack(60, number, 40, false);
+    EXPECT_LE(cut.size(), 40u);
+    EXPECT_EQ(0u, cut.find("[... ("));
+    EXPECT_EQ(cut.size() - 7, cut.find(" 59 60]"));
+    // Only the elements shown are asked for: a huge stack costs a line.
+    std::size_t asked = 0;
+    console::fitStack(
+        2000000, [&](std::size_t i) { return ++asked, std::to_string(i); }, 68, false);
+    EXPECT_LT(asked, 40u);
+}
+
+// ---- step mode ---------------------------------------------------------------------
+
+// The keys a page gives: a list of answers.
+class Keys : public console::StepSource {
+   public:
+    explicit Keys(std::vector<std::string> answers, bool hint = true)
+        : answers_(std::move(answers)), hint_(hint) {}
+    std::string waitForStep() override {
+        ++waits;
+        if (next_ >= answers_.size()) return "c";
+        return answers_[next_++];
+    }
+    bool wantsHint() const override { return hint_; }
+    int waits = 0;
+
+   private:
+    std::vector<std::string> answers_;
+    std::size_t next_ = 0;
+    bool hint_;
+};
+
+const std::string kHint = "Enter: next step  5 Enter: 5 steps  c Enter: run on  q Enter: quiet";
+
+TEST(StepMode, TheKeysAreLinesReadPastTheLineBeingWorkedOn) {
+    // The demonstration works on "3*(7-2)"; the waits read the lines after it.
+    ConsoleFixture console("3*(7-2)\n\n2\nc\nnext\n");
+    console::setTextTrace(console::TextTrace::kStepped);
+    console::Trace trace(12);
+    {
+        console::TraceRun run(trace, "steps", {});
+        EXPECT_EQ('3', console.input().getChar());
+        for (int i = 1; i <= 6; ++i) step(run, "step " + std::to_string(i));
+        EXPECT_EQ("*(7-2)\n", console.input().pending());
+    }
+    console::setTextTrace(console::TextTrace::kOff);
+    EXPECT_EQ("next", console.input().readAside());
+    // One wait after step 1 (""), one after step 2 ("2": steps 3 and 4 go
+    // on), one after step 4 ("c": the rest without waiting).
+    EXPECT_EQ((std::vector<std::string>{kHeading, "step 1", kHint, "step 2", "step 3", "step 4",
+                                        "step 5", "step 6"}),
+              traceLines(console.output()));
+}
+
+TEST(StepMode, EachAnswer) {
+    const struct {
+        std::vector<std::string> answers;
+        int waits;
+        int shown;  // steps shown of 10
+    } kCases[] = {
+        {{"", "", ""}, 4, 10},  // Enter, Enter, Enter, then "c"
+        {{"3"}, 2, 10},         // three steps, then "c"
+        {{"0"}, 2, 10},         // 0 counts as one
+        {{"99999999999999999"}, 1, 10},
+        {{"q"}, 1, 1},  // the rest of the run untraced
+        {{"Q"}, 1, 1},
+        {{" c "}, 1, 10},    // blanks do not matter
+        {{"x", ""}, 3, 10},  // not a key: asked again
+    };
+    for (const auto& c : kCases) {
+        ConsoleFixture console;
+        Keys keys(c.answers);
+        console::setTextTrace(console::TextTrace::kStepped, &keys);
+        {
+            console::Trace trace(1);
+            console::TraceRun run(trace, "answers", {});
+            for (int i = 1; i <= 10; ++i) step(run, "step " + std::to_string(i));
+        }
+        console::setTextTrace(console::TextTrace::kOff);
+        const std::vector<std::string> lines = traceLines(console.output());
+        EXPECT_EQ(c.waits, keys.waits) << c.answers[0];
+        EXPECT_EQ(c.shown,
+                  std::count_if(lines.begin(), lines.end(),
+                                [](const std::string& l) { return l.rfind("step ", 0) == 0; }))
+            << c.answers[0];
+        // No count line after "q": the user asked for quiet.
+        EXPECT_EQ(std::string::npos, console.output().find("more steps")) << c.answers[0];
+    }
+}
+
+TEST(StepMode, TheHintOncePerVisitAndNotForThePage) {
+    for (bool typed : {true, false}) {
+        ConsoleFixture console;
+        Keys keys({"", "", "", ""}, typed);
+        console::setTextTrace(console::TextTrace::kStepped, &keys);
+        {
+            console::Trace trace(1);
+            for (int r = 0; r < 2; ++r) {
+                console::TraceRun run(trace, "run", {});
+                step(run, "a");
+                step(run, "b");
+            }
+        }
+        console::setTextTrace(console::TextTrace::kOff);
+        const std::vector<std::string> lines = traceLines(console.output());
+        EXPECT_EQ(typed ? 1 : 0, std::count(lines.begin(), lines.end(), kHint));
+    }
+}
+
+TEST(StepMode, CtrlCWhileWaitingStopsTheRun) {
+    ConsoleFixture console("\n\n");
+    console::setTextTrace(console::TextTrace::kStepped);
+    console::Trace trace(11);
+    int shown = 0;
+    EXPECT_THROW(
+        {
+            console::TraceRun run(trace, "run", {});
+            console::requestInterrupt();
+            for (int i = 1; i <= 5; ++i) {
+                step(run, "move");
+                ++shown;
+            }
+        },
+        console::Interrupted);
+    console::setTextTrace(console::TextTrace::kOff);
+    console::takeInterrupt();
+    EXPECT_EQ(0, shown);
+}
+
+// ---- events ---------------------------------------------------------------------------
+
+TEST(TraceEvents, RunsAndStepsAreNumberedAndEveryEventIsKept) {
+    Recorder events;
+    EventsTo to(events);
+    ConsoleFixture console;
+    SqStack<int> stack(10);
+    {
+        console::Trace trace(3);
+        EXPECT_TRUE(trace.on());
+        for (int r = 0; r < 2; ++r) {
+            console::TraceRun run(trace, "push", {console::numbers("s", stack)});
+            stack.push(r);
+            run.step("push", [&](console::Event& e) {
+                e.stack(console::numbers("s", stack)).field("value", r);
+                e.line("push " + std::to_string(r), console::numbers("s", stack));
+            });
+            run.event("note", [&](console::Event& e) { e.field("quiet", true); });
+            run.done();
+        }
+    }
+    // Nothing on the screen without the text trace.
+    EXPECT_EQ("", console.output());
+    ASSERT_EQ(8u, events.events.size());
+    const std::string& first = events.events[0];
+    EXPECT_EQ(0u, first.find("{\"item\":3,\"run\":"));
+    EXPECT_NE(std::string::npos, first.find("\"step\":1,\"event\":\"run\",\"title\":\"push\","
+                                            "\"stacks\":{\"s\":[]}}"));
+    EXPECT_NE(std::string::npos,
+              events.events[5].find("\"step\":2,\"event\":\"push\",\"stack\":\"s\",\"contents\":"
+                                    "[0,1],\"value\":1,\"text\":\"push 1  [0 1]\"}"));
+    EXPECT_NE(std::string::npos, events.events[6].find("\"event\":\"note\",\"quiet\":true}"));
+    EXPECT_NE(std::string::npos,
+              events.events[7].find("\"step\":4,\"event\":\"end\",\"steps\":4,\"how\":\"done\"}"));
+    // The second run's number is the first's plus one.
+    const auto runOf = [](const std::string& json) {
+        const std::size_t at = json.find("\"run\":") + 6;
+        return std::stoll(json.substr(at));
+    };
+    EXPECT_EQ(runOf(events.events[0]) + 1, runOf(events.events[4]));
+}
+
+TEST(TraceEvents, NoLimitAppliesToTheEvents) {
+    TraceModeOn mode;
+    Recorder events;
+    EventsTo to(events);
+    ConsoleFixture console;
+    {
+        console::Trace trace(11);
+        console::TraceRun run(trace, "many", {});
+        for (int i = 0; i < 1000; ++i) step(run, "move");
+    }
+    EXPECT_EQ(1002u, events.events.size());
+    EXPECT_EQ(402u, traceLines(console.output()).size());
+}
+
+TEST(TraceEvents, ASinkThatFailsIsDroppedAndTheRunGoesOn) {
+    TraceModeOn mode;
+    Recorder events;
+    EventsTo to(events);
+    ConsoleFixture console;
+    console::Trace trace(1);
+    console::TraceRun run(trace, "failing", {});
+    step(run, "a");
+    events.failing = true;
+    step(run, "b");
+    events.failing = false;
+    step(run, "c");
+    EXPECT_EQ(2u, events.events.size());  // the run and "a"
+    EXPECT_EQ((std::vector<std::string>{kHeading, "a", "b", "c"}), traceLines(console.output()));
+}
+
+TEST(JsonWriter, ValuesCommasAndEscapes) {
+    console::JsonWriter json;
+    json.beginObject();
+    json.key("a").value(1);
+    json.key("b").beginArray();
+    json.value(-2.5);
+    json.value(1.0 / 0.0);
+    json.value(-1.0 / 0.0);
+    json.value(0.0 / 0.0);
+    json.value(0.1);
+    json.value(true);
+    json.null();
+    json.endArray();
+    json.key("c").beginObject();
+    json.endObject();
+    json.key("d").value(std::string("q\"\\\n\t\x01 上"));
+    json.endObject();
+    EXPECT_EQ(
+        "{\"a\":1,\"b\":[-2.5,\"inf\",\"-inf\",\"nan\",0.1,true,null],\"c\":{},"
+        "\"d\":\"q\\\"\\\\\\n\\t\\u0001 上\"}",
+        json.text());
+}
+
+TEST(JsonWriter, BytesOfNoCharacterBecomeHexText) {
+    const struct {
+        std::string in;
+        std::string out;
+    } kCases[] = {
+        {"\xe4\xb8", "\\\\xe4\\\\xb8"},             // cut short
+        {"\xc0\xaf", "\\\\xc0\\\\xaf"},             // overlong
+        {"\xed\xa0\x80", "\\\\xed\\\\xa0\\\\x80"},  // a surrogate
+        {"\xff"
+         "a",
+         "\\\\xffa"},
+        {"\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80"},  // a whole four-byte character
+    };
+    for (const auto& c : kCases) {
+        std::string out;
+        console::appendJsonString(out, c.in);
+        EXPECT_EQ(c.out, out);
+    }
+}
+
+// ---- the stack's growth ------------------------------------------------------------------
 
 class GrowthLog : public StackGrowthObserver {
    public:
@@ -181,7 +562,8 @@ TEST(StackCommandTrace, PopIsTracedBeforeItsGreenHeading) {
     s.push(5);
     ConsoleFixture console("", options);
     pop();
-    const std::string expected = "\n" + kBlack + line("pop 5  []") + kNormal + kGreen +
+    const std::string expected = "\n" + kBlack + line(kHeading) + kNormal + kBlack +
+                                 line("pop 5  []") + kNormal + kGreen +
                                  "\n\tPop data 5 success. The current status of the stack is: \n";
     EXPECT_EQ(expected, console.output().substr(0, expected.size()));
     s.clear();
@@ -193,7 +575,7 @@ TEST(StackCommandTrace, TheGrowthHookLeavesWithTheCommand) {
         TraceModeOn mode;
         ConsoleFixture console;
         createStack();
-        EXPECT_NE(std::string::npos, console.output().find("\t  | push 60  [1 2 3 4 5 6 7 8 9 "));
+        EXPECT_NE(std::string::npos, console.output().find("\t  | push 60  [... ("));
     }
     // Growing `s` outside the command reports nothing, traced or not.
     TraceModeOn mode;

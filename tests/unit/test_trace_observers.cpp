@@ -7,6 +7,7 @@
 
 #include "apps/bracket_matching.h"
 #include "apps/conversion_observer.h"
+#include "apps/exact_conversion.h"
 #include "apps/expression.h"
 #include "apps/number_conversion.h"
 #include "apps/palindrome_string.h"
@@ -63,7 +64,7 @@ TEST(ObservedConversion, SameResultWhereverTheTraceStops) {
         {std::string(60, '9'), 10, 62},  // long
         {"zZ" + std::string(40, '0'), 62, 2},
         {"1" + std::string(70, '0'), 2, 10},
-        {"000", 7, 3},  // zero: no division
+        {"000", 7, 3},  // zero: one division, its digit 0
     };
     for (const auto& c : kCases) {
         const Conversion plain = convertNumber(c.number, c.src, c.obj);
@@ -84,19 +85,35 @@ TEST(ObservedConversion, SameResultWhereverTheTraceStops) {
     }
 }
 
+// The arbitrary-precision path, which the dialogue takes only past 32-bit
+// terms, also gives zero its digit 0 with one division, shown or skipped.
+TEST(ObservedConversion, ExactZeroTakesOneDivision) {
+    for (long long budget : {0LL, 1LL, 100000LL}) {
+        Budget observer(budget);
+        const ExactNumber zero("000", 7, observer);
+        EXPECT_EQ("0", zero.digits(3));
+        EXPECT_EQ("0", zero.digits(3, observer)) << budget;
+        EXPECT_EQ(4, observer.described + observer.skippedSteps) << budget;
+        if (budget == 100000) {
+            EXPECT_EQ("0", observer.last);
+            EXPECT_EQ("0", observer.lastDigits);
+        }
+    }
+}
+
 // ---- palindromes, brackets, expressions ----------------------------------------
 
 class LineLog : public PalindromeObserver, public BracketObserver {
    public:
-    void pushed(char, const SqStack<int>& stack) override { sizes.push_back(stack.size()); }
-    void compared(char popped, std::size_t position, char expected,
+    void pushed(int, const SqStack<int>& stack) override { sizes.push_back(stack.size()); }
+    void compared(int popped, std::size_t position, int expected,
                   const SqStack<int>& stack) override {
         sizes.push_back(stack.size());
         same.push_back(popped == expected);
         positions.push_back(position);
     }
-    void matched(char, char, const SqStack<int>& stack) override { sizes.push_back(stack.size()); }
-    void stray(char, bool, char, const SqStack<int>& stack) override {
+    void matched(int, int, const SqStack<int>& stack) override { sizes.push_back(stack.size()); }
+    void stray(int, bool, int, const SqStack<int>& stack) override {
         sizes.push_back(stack.size());
     }
     std::vector<int> sizes;
@@ -113,7 +130,8 @@ TEST(ObservedLines, PalindromeStepsUpToTheFirstDifference) {
     for (const auto& c : kCases) {
         SqStack<int> stack(10);
         LineLog log;
-        EXPECT_EQ(c.palindrome, isPalindromeLine(c.line, stack, &log)) << c.line;
+        EXPECT_EQ(c.palindrome, isPalindromeLine(c.line, console::Encoding::utf8, stack, &log))
+            << c.line;
         const std::size_t n = std::string(c.line).size();
         EXPECT_EQ(n + c.comparisons, log.sizes.size()) << c.line;
         EXPECT_EQ(c.comparisons, log.same.size()) << c.line;
@@ -138,7 +156,7 @@ TEST(ObservedLines, BracketStepsEndWithTheStackLeft) {
     for (const auto& c : kCases) {
         SqStack<int> stack(10);
         LineLog log;
-        EXPECT_EQ(c.match, bracketsMatch(c.line, stack, &log)) << c.line;
+        EXPECT_EQ(c.match, bracketsMatch(c.line, console::Encoding::utf8, stack, &log)) << c.line;
         EXPECT_EQ(c.steps, log.sizes.size()) << c.line;
         EXPECT_EQ(log.sizes.empty() ? 0 : log.sizes.back(), stack.size()) << c.line;
     }

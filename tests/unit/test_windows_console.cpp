@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <deque>
+#include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -20,12 +24,20 @@ namespace {
 using console::windows::Console;
 
 // Records what the program does to the console and plays typed text back.
+// Its screen buffer keeps the attribute of every cell: text paints the cells
+// it is written on (one per UTF-16 unit, a tab up to the next multiple of 8)
+// in the attribute in force, a line end moves to the next row, and the
+// buffer scrolls up when the cursor would leave its last row.
 class FakeConsole : public Console {
    public:
     struct Typed {
         Read result;
         std::u16string text;
     };
+
+    explicit FakeConsole(std::size_t width = 80, std::size_t height = 400,
+                         std::uint16_t start = 0x07)
+        : columns(width), rows(height), attribute(start), cells(width * height, start) {}
 
     bool write(const char16_t* text, std::size_t n) override {
         if (failWrites) return false;
@@ -36,6 +48,16 @@ class FakeConsole : public Console {
         else
             events.push_back("text:" + utf8);
         ++writes;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (text[i] == u'\n') {
+                newLine();
+            } else if (text[i] == u'\t') {
+                do paint();
+                while (column % 8 != 0);
+            } else {
+                paint();
+            }
+        }
         return true;
     }
 
@@ -56,15 +78,46 @@ class FakeConsole : public Console {
         if (typedAhead) typed.clear();
         events.push_back("drop");
     }
-    void setAttribute(std::uint16_t attribute) override {
-        events.push_back("attr:" + hex(attribute));
+    void setAttribute(std::uint16_t to) override {
+        attribute = to;
+        events.push_back("attr:" + hex(to));
     }
-    void fillWindow(std::uint16_t attribute) override {
-        events.push_back("fill:" + hex(attribute));
+    bool bufferInfo(Buffer& info) override {
+        if (!tellsItsBuffer) return false;
+        info.columns = columns;
+        info.rows = rows;
+        info.cursorColumn = column;
+        info.cursorRow = row;
+        info.attribute = attribute;
+        return true;
     }
-    void restore() override { events.push_back("restore"); }
+    void fillAttribute(std::uint16_t to, std::size_t first, std::size_t count) override {
+        events.push_back("fill:" + hex(to) + "@" + std::to_string(first) + "+" +
+                         std::to_string(count));
+        ASSERT_LE(first + count, cells.size());
+        std::fill_n(cells.begin() + static_cast<std::ptrdiff_t>(first), count, to);
+    }
 
     void type(const std::u16string& text) { typed.push_back({Read::kText, text}); }
+
+    // Row `r` of the buffer as one letter per cell: `letters` names the
+    // attributes, '?' any other.
+    std::string attributes(std::size_t r, const std::map<std::uint16_t, char>& letters) const {
+        std::string line;
+        for (std::size_t c = 0; c < columns; ++c) {
+            const auto it = letters.find(cells[r * columns + c]);
+            line += it != letters.end() ? it->second : '?';
+        }
+        return line;
+    }
+
+    const std::size_t columns;
+    const std::size_t rows;
+    std::size_t column = 0;
+    std::size_t row = 0;
+    std::uint16_t attribute;
+    std::vector<std::uint16_t> cells;
+    bool tellsItsBuffer = true;
 
     std::deque<Typed> typed;
     std::vector<std::string> events;
@@ -74,6 +127,18 @@ class FakeConsole : public Console {
     bool typedAhead = true;  // what is in `typed` was typed before the program asked
 
    private:
+    void paint() {
+        cells[row * columns + column] = attribute;
+        if (++column == columns) newLine();
+    }
+    void newLine() {
+        column = 0;
+        if (++row < rows) return;
+        row = rows - 1;
+        cells.erase(cells.begin(), cells.begin() + static_cast<std::ptrdiff_t>(columns));
+        cells.insert(cells.end(), columns, attribute);
+    }
+
     static std::string hex(unsigned v) {
         std::ostringstream s;
         s << std::hex << v;
@@ -205,7 +270,8 @@ TEST(WindowsConsole, CtrlZEndsTheInput) {
 
 TEST(WindowsConsoleSink, CharactersCutByTheBufferAreWrittenWhole) {
     FakeConsole console;
-    console::windows::ConsoleSink sink(console);
+    console::windows::ConsoleColours colours(console);
+    console::windows::ConsoleSink sink(console, colours);
     const std::string text = "a疏影";
     for (char c : text) sink.write(&c, 1);
     EXPECT_EQ(text, console.screen);
@@ -221,21 +287,25 @@ TEST(WindowsConsoleSink, ColoursAreConsoleAttributes) {
         bool colours;
         std::vector<std::string> events;
     };
+    // The buffer: 20 columns of 6 rows, 120 cells; the text ends in row 1,
+    // column 15, where the console's own colours come back.
     const Case kCases[] = {
         {true,
-         {"fill:5f", "attr:5f", "text:\n\tone ", "attr:5b", "text:two", "attr:5f", "restore",
-          "text:\n"}},
+         {"fill:5f@0+120", "attr:5f", "text:\n\tone ", "attr:5b", "text:two", "attr:5f",
+          "fill:7@35+85", "attr:7", "text:\n"}},
         {false, {"text:\n\tone two"}},  // NO_COLOR: the console's colours are left alone
     };
     for (const Case& c : kCases) {
-        FakeConsole console;
+        FakeConsole console(20, 6);
+        console::windows::ConsoleColours colours(console);
+        colours.start();
         {
             console::OutputOptions options;
             options.colours = c.colours;
             options.terminal = true;
             console::ConsoleSession session(
                 std::make_unique<console::windows::ConsoleLineSource>(console, false),
-                std::make_unique<console::windows::ConsoleSink>(console), options);
+                std::make_unique<console::windows::ConsoleSink>(console, colours), options);
             console::out().recolourWindow();
             console::out() << "\n\tone ";
             setCayonon5f();
@@ -245,6 +315,85 @@ TEST(WindowsConsoleSink, ColoursAreConsoleAttributes) {
         }
         EXPECT_EQ(c.events, console.events) << c.colours;
         EXPECT_EQ(std::string::npos, console.screen.find('\x1b'));
+    }
+}
+
+// At the end the console's own colours come back from the cursor on, where
+// the next prompt will stand; the program's text, and the purple around it,
+// stay as they were. The buffer: 12 columns of 5 rows, which showed the
+// command that started the program in row 0 in its own colours ('.');
+// 'p' is the program's purple, 'a' light aqua on purple.
+TEST(WindowsConsoleColours, HandedBackFromTheCursorOn) {
+    using console::windows::ConsoleColours;
+    using Run = std::function<void(FakeConsole&, console::Sink&, ConsoleColours&)>;
+    const std::string kProgram(12, 'p');
+    const std::string kOwn(12, '.');
+    const struct {
+        const char* what;
+        Run run;
+        std::vector<std::string> rows;
+    } kCases[] = {
+        {"after a line end",
+         [](FakeConsole&, console::Sink& sink, ConsoleColours&) {
+             sink.recolourNative();
+             sink.write("ab", 2);
+             sink.setNativeAttribute(0x5B);
+             sink.write("cd", 2);
+             sink.setNativeAttribute(0x5F);
+             sink.write("\n", 1);
+             sink.restoreNative();
+         },
+         {kProgram, "ppaapppppppp", kOwn, kOwn, kOwn}},
+        {"in the middle of a line",
+         [](FakeConsole&, console::Sink& sink, ConsoleColours&) {
+             sink.recolourNative();
+             sink.write("ab", 2);
+             sink.restoreNative();
+         },
+         {kProgram, "pp..........", kOwn, kOwn, kOwn}},
+        {"twice: the output's hand-back, a line end, the exit's",
+         [](FakeConsole&, console::Sink& sink, ConsoleColours& colours) {
+             sink.recolourNative();
+             sink.write("ab", 2);
+             sink.restoreNative();
+             sink.write("\n", 1);
+             colours.handBack();
+         },
+         {kProgram, "pp..........", kOwn, kOwn, kOwn}},
+        {"the buffer scrolled: only the last row is left",
+         [](FakeConsole&, console::Sink& sink, ConsoleColours&) {
+             sink.recolourNative();
+             for (int i = 0; i < 4; ++i) sink.write("x\n", 2);
+             sink.restoreNative();
+         },
+         {kProgram, kProgram, kProgram, kProgram, kOwn}},
+        {"never recoloured (NO_COLOR): nothing to repaint",
+         [](FakeConsole&, console::Sink& sink, ConsoleColours& colours) {
+             sink.write("ab\n", 3);
+             colours.handBack();
+         },
+         {kOwn, kOwn, kOwn, kOwn, kOwn}},
+        {"a console that cannot tell its buffer is not painted",
+         [](FakeConsole& console, console::Sink& sink, ConsoleColours&) {
+             console.tellsItsBuffer = false;
+             sink.recolourNative();
+             sink.write("ab", 2);
+             sink.restoreNative();
+         },
+         {kOwn, "pp..........", kOwn, kOwn, kOwn}},
+    };
+    for (const auto& c : kCases) {
+        FakeConsole console(12, 5, 0x1E);
+        console.write(u"C:\\>sqstack\n", 12);
+        ConsoleColours colours(console);
+        colours.start();
+        console::windows::ConsoleSink sink(console, colours);
+        c.run(console, sink, colours);
+        std::vector<std::string> rows;
+        for (std::size_t r = 0; r < console.rows; ++r)
+            rows.push_back(console.attributes(r, {{0x1E, '.'}, {0x5F, 'p'}, {0x5B, 'a'}}));
+        EXPECT_EQ(c.rows, rows) << c.what;
+        EXPECT_EQ(0x1E, console.attribute) << c.what;  // the text to come in the console's colours
     }
 }
 
@@ -313,9 +462,11 @@ TEST(WindowsConsole, WholeSessionOnAConsole) {
     const std::string script = "abc\n2\n\n16\n\n";
     std::istringstream pipedIn(script);
     std::ostringstream pipedOut;
-    console::runSession(pipedIn, pipedOut);
+    program::runSession(pipedIn, pipedOut);
 
     FakeConsole console;
+    console::windows::ConsoleColours colours(console);
+    colours.start();
     console.typedAhead = false;  // each line typed when the program waits for it
     std::u16string typed;
     for (char c : script) {
@@ -332,18 +483,29 @@ TEST(WindowsConsole, WholeSessionOnAConsole) {
     {
         console::ConsoleSession session(
             std::make_unique<console::windows::ConsoleLineSource>(console, false),
-            std::make_unique<console::windows::ConsoleSink>(console), options);
-        status = console::runSession(session);
+            std::make_unique<console::windows::ConsoleSink>(console, colours), options);
+        status = program::runSession(session);
     }
     EXPECT_EQ(0, status);
     EXPECT_EQ(pipedOut.str(), console.screen);
     ASSERT_FALSE(console.events.empty());
-    EXPECT_EQ("fill:5f", console.events.front());
-    // Nothing but text after the console's colours are restored.
-    const auto restored = std::find(console.events.rbegin(), console.events.rend(), "restore");
-    ASSERT_NE(console.events.rend(), restored);
-    for (auto it = console.events.rbegin(); it != restored; ++it)
+    EXPECT_EQ("fill:5f@0+32000", console.events.front());
+    // Nothing but text after the console's colours are handed back.
+    const auto handedBack = std::find(console.events.rbegin(), console.events.rend(), "attr:7");
+    ASSERT_NE(console.events.rend(), handedBack);
+    for (auto it = console.events.rbegin(); it != handedBack; ++it)
         EXPECT_EQ(0u, it->rfind("text:", 0));
+    // Before the cursor of the hand-back, every cell is in the program's
+    // colours; from it on, in the console's own.
+    const std::string& repaint = *std::next(handedBack);
+    ASSERT_EQ(0u, repaint.rfind("fill:7@", 0)) << repaint;
+    const std::size_t cursor = std::stoul(repaint.substr(7));
+    EXPECT_EQ("fill:7@" + std::to_string(cursor) + "+" + std::to_string(32000 - cursor), repaint);
+    EXPECT_GT(cursor, 80u * 20);
+    EXPECT_EQ(0, std::count(console.cells.begin(),
+                            console.cells.begin() + static_cast<std::ptrdiff_t>(cursor), 0x07));
+    EXPECT_EQ(32000 - static_cast<std::ptrdiff_t>(cursor),
+              std::count(console.cells.begin(), console.cells.end(), 0x07));
 }
 
 }  // namespace

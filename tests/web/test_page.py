@@ -406,7 +406,13 @@ class Page(unittest.TestCase):
         self.assertRegex(rows[-3], "^        Time used: [0-9]+$")
         self.assertEqual(["", on_screen(PAUSE)], rows[-2:])
         # Ctrl-D at the menu: the orderly end, a line end after the prompt.
-        self.assertEqual(["        Please choose:", ""], snaps["ended"]["rows"][-2:])
+        ended = snaps["ended"]["rows"]
+        self.assertEqual(["        Please choose:", ""], ended[-2:])
+        # Once it has ended, the pause's row still shows nothing typed at it
+        # and one menu follows: the 5 never reached the pause.
+        self.assertIn(on_screen(PAUSE), ended)
+        after_pause = ended[ended.index(on_screen(PAUSE)) + 1:]
+        self.assertEqual(1, sum("Please choose:" in row for row in after_pause))
 
     def test_maze_file(self):
         record = self.result("maze file")

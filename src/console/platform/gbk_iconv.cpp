@@ -7,19 +7,23 @@
 
 namespace console {
 
-std::string utf8ToGbk(const std::string& utf8) {
-    static iconv_t cd = iconv_open("GBK", "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1)) return utf8;
+namespace {
+
+// `text` converted by `cd`; what it cannot convert becomes '?', one byte at
+// a time.
+std::string convert(iconv_t cd, const std::string& text) {
+    if (cd == reinterpret_cast<iconv_t>(-1)) return text;
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    std::string out(utf8.size() * 2 + 4, '\0');
-    char* in = const_cast<char*>(utf8.data());
-    std::size_t inLeft = utf8.size();
+    // GBK never takes more bytes than UTF-8 here, UTF-8 at most 1.5 times GBK.
+    std::string out(text.size() * 2 + 4, '\0');
+    char* in = const_cast<char*>(text.data());
+    std::size_t inLeft = text.size();
     char* dst = out.data();
     std::size_t outLeft = out.size();
     while (inLeft > 0) {
         if (iconv(cd, &in, &inLeft, &dst, &outLeft) != static_cast<std::size_t>(-1)) break;
-        if (errno == E2BIG) break;  // cannot happen: GBK is never longer than UTF-8 here
-        // A character GBK cannot hold, or a broken sequence: skip one byte.
+        if (errno == E2BIG) break;  // cannot happen: the buffer is large enough
+        // A character the other side cannot hold, or a broken sequence.
         ++in;
         --inLeft;
         if (outLeft > 0) {
@@ -29,6 +33,18 @@ std::string utf8ToGbk(const std::string& utf8) {
     }
     out.resize(out.size() - outLeft);
     return out;
+}
+
+}  // namespace
+
+std::string utf8ToGbk(const std::string& utf8) {
+    static iconv_t cd = iconv_open("GBK", "UTF-8");
+    return convert(cd, utf8);
+}
+
+std::string gbkToUtf8(const std::string& gbk) {
+    static iconv_t cd = iconv_open("UTF-8", "GBK");
+    return convert(cd, gbk);
 }
 
 }  // namespace console

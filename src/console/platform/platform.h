@@ -1,8 +1,9 @@
 // The platform's terminal work behind one small interface: deciding colours,
 // encoding and terminal mode at start-up, the process's standard input and
-// output, Ctrl-C and the other ways a program is stopped, and the progress
-// line. The build picks one file that implements it: posix.cpp (Linux and
-// other Unix systems), win32.cpp, web.cpp.
+// output, Ctrl-C and the other ways a program is stopped, the progress line,
+// standard error, and what the help says of the platform's keys. The build
+// picks one file that implements it: posix.cpp (Linux and other Unix
+// systems), win32.cpp, web.cpp.
 #pragma once
 
 #include <memory>
@@ -16,6 +17,12 @@ struct StandardStreams {
     OutputOptions options;
     std::unique_ptr<LineSource> input;
     std::unique_ptr<Sink> output;
+    // Standard input is a terminal (or a console): someone types the lines.
+    bool inputIsTerminal = false;
+    // Where the platform itself answers the trace's waits and takes its events
+    // (the web page's step controls and panel); null elsewhere.
+    std::unique_ptr<StepSource> stepKeys;
+    std::unique_ptr<EventSink> pageEvents;
 };
 
 // Decides colours (only on a terminal with a usable TERM, never with
@@ -45,5 +52,31 @@ void eraseProgress();
 // platforms never have a turn due.
 bool turnDue();
 void giveTurn();
+
+// The menu's language changed (a page follows it with its own words).
+void menuLanguageChanged(bool english);
+
+// What the help text says differently on each platform.
+struct HelpTexts {
+    // "/?" asks for the help too, as it does of Windows programs.
+    bool slashQuestion;
+    // The lines of the Keys section after Enter and Ctrl-C: how the input is
+    // ended, and whether the program can be suspended.
+    const char* endKeys;
+    // The lines of the Environment section: what chooses colours and the
+    // encoding.
+    const char* environment;
+};
+HelpTexts helpTexts();
+
+// Writes `line` and a line end to standard error: on a Windows console in
+// Unicode, to a Windows pipe or file in the encoding of standard output's
+// text, elsewhere as the bytes they are. Errors are ignored.
+void writeErrorLine(const std::string& line) noexcept;
+
+// The absolute path of the file `name` in the current directory, as text to
+// show (UTF-8 on Windows, the file system's bytes elsewhere); `name` itself
+// when the current directory cannot be had.
+std::string pathInCurrentDirectory(const std::string& name);
 
 }  // namespace console::platform

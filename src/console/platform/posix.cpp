@@ -13,6 +13,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "console/platform/platform.h"
 #include "console/platform/signals.h"
@@ -271,6 +272,7 @@ StandardStreams openStandardStreams() {
     const bool terminal = isatty(STDOUT_FILENO) != 0;
     const char* term = std::getenv("TERM");
     streams.options.terminal = terminal;
+    streams.inputIsTerminal = isatty(STDIN_FILENO) != 0;
     streams.options.gbk = isGbkCodeset(nl_langinfo(CODESET));
     streams.options.colours =
         coloursWanted(std::getenv("NO_COLOR"), std::getenv("CLICOLOR_FORCE"), term, terminal);
@@ -310,5 +312,40 @@ bool turnDue() {
 }
 
 void giveTurn() {}
+
+void menuLanguageChanged(bool) {}
+
+HelpTexts helpTexts() {
+    HelpTexts texts;
+    texts.slashQuestion = false;
+    texts.endKeys =
+        "  Ctrl-Z    suspends the program; fg resumes it\n"
+        "  Ctrl-D    ends the program, as does the end of piped input\n";
+    texts.environment =
+        "  NO_COLOR        set and not empty: no colours\n"
+        "  CLICOLOR_FORCE  set, not empty and not 0: colours even off a terminal\n"
+        "  TERM            a terminal gets colours unless TERM is unset or dumb\n"
+        "  LC_ALL, LC_CTYPE, LANG\n"
+        "                  a GBK locale (zh_CN.GBK, GB18030, ...) gets the Chinese\n"
+        "                  texts in GBK, any other locale in UTF-8\n";
+    return texts;
+}
+
+void writeErrorLine(const std::string& line) noexcept {
+    eraseProgressNow();
+    writeQuietly(STDERR_FILENO, line.data(), line.size());
+    writeQuietly(STDERR_FILENO, "\n", 1);
+}
+
+std::string pathInCurrentDirectory(const std::string& name) {
+    std::string directory(256, '\0');
+    while (::getcwd(&directory[0], directory.size()) == nullptr) {
+        if (errno != ERANGE || directory.size() > (std::size_t{1} << 20)) return name;
+        directory.resize(directory.size() * 2);
+    }
+    directory.resize(std::strlen(directory.c_str()));
+    if (directory.empty() || directory.back() != '/') directory += '/';
+    return directory + name;
+}
 
 }  // namespace console::platform

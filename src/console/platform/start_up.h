@@ -19,5 +19,7 @@ bool isGbkCodeset(const char* codeset);
 // UTF-8 to GBK, by the platform's converter; characters without a GBK form
 // become '?'.
 std::string utf8ToGbk(const std::string& utf8);
+// GBK to UTF-8; a byte that is part of no GBK character becomes '?'.
+std::string gbkToUtf8(const std::string& gbk);
 
 }  // namespace console

@@ -6,9 +6,12 @@
 // read for a line suspends the program until the page has one, and the long
 // loops' checkpoints yield to the page about 30 times a second.
 #include <emscripten.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "console/platform/platform.h"
 #include "console/platform/signals.h"
@@ -45,6 +48,26 @@ EM_ASYNC_JS(int, sqstack_page_read_line, (char** line), {
 // Drops the lines typed ahead while the program was busy (pasted lines stay).
 EM_JS(void, sqstack_page_drop_type_ahead, (), { Module.sqstack.dropTypeAhead(); });
 
+// One trace event (a JSON object) for the page's panel.
+EM_JS(void, sqstack_page_trace_event, (const char* json), {
+    if (Module.sqstack.traceEvent) Module.sqstack.traceEvent(UTF8ToString(json));
+});
+
+// Waits for the page's step controls; returns the answer (as the keys typed
+// at a terminal would give it) in malloc'ed memory.
+EM_ASYNC_JS(char*, sqstack_page_step_wait, (), {
+    const answer = Module.sqstack.stepWait ? String(await Module.sqstack.stepWait()) : "";
+    const size = lengthBytesUTF8(answer) + 1;
+    const copy = _malloc(size);
+    stringToUTF8(answer, copy, size);
+    return copy;
+});
+
+// The menu's language: "zh" or "en".
+EM_JS(void, sqstack_page_menu_language, (int english), {
+    if (Module.sqstack.menuLanguage) Module.sqstack.menuLanguage(english ? "en" : "zh");
+});
+
 // The page's Ctrl-C.
 extern "C" EMSCRIPTEN_KEEPALIVE void sqstack_interrupt() {
     console::requestInterrupt();
@@ -56,6 +79,10 @@ namespace console {
 // passes unchanged.
 std::string utf8ToGbk(const std::string& utf8) {
     return utf8;
+}
+
+std::string gbkToUtf8(const std::string& gbk) {
+    return gbk;
 }
 
 namespace platform {
@@ -130,6 +157,31 @@ class PageLineSource : public LineSource {
     bool ended_ = false;
 };
 
+// The trace's events go to the page's panel as they come.
+class PageEvents : public EventSink {
+   public:
+    bool write(const std::string& json) override {
+        sqstack_page_trace_event(json.c_str());
+        return true;
+    }
+};
+
+// The page's step controls answer the trace's waits; Ctrl-C while it waits
+// stops the demonstration at once.
+class PageStepKeys : public StepSource {
+   public:
+    std::string waitForStep() override {
+        char* got = sqstack_page_step_wait();
+        std::string answer = got;
+        std::free(got);
+        lastYield = emscripten_get_now();
+        if (takeInterrupt()) throw Interrupted();
+        return answer;
+    }
+    // The page shows its own controls.
+    bool wantsHint() const override { return false; }
+};
+
 }  // namespace
 
 StandardStreams openStandardStreams() {
@@ -141,6 +193,9 @@ StandardStreams openStandardStreams() {
     streams.options.terminal = true;
     streams.input = std::make_unique<PageLineSource>();
     streams.output = std::make_unique<PageSink>();
+    streams.inputIsTerminal = true;
+    streams.stepKeys = std::make_unique<PageStepKeys>();
+    streams.pageEvents = std::make_unique<PageEvents>();
     lastYield = emscripten_get_now();
     // Nothing can raise a flag while the program runs: every checkpoint asks.
     keepAttention();
@@ -159,6 +214,33 @@ bool progressAllowed() {
 void showProgress(const std::string&) {}
 
 void eraseProgress() {}
+
+void menuLanguageChanged(bool english) {
+    sqstack_page_menu_language(english ? 1 : 0);
+}
+
+HelpTexts helpTexts() {
+    HelpTexts texts;
+    texts.slashQuestion = false;
+    texts.endKeys = "  Ctrl-D    on an empty line ends the program\n";
+    texts.environment = "";
+    return texts;
+}
+
+// The page shows standard error apart from the terminal, a line at a time.
+void writeErrorLine(const std::string& line) noexcept {
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+}
+
+std::string pathInCurrentDirectory(const std::string& name) {
+    char directory[4096];
+    if (::getcwd(directory, sizeof directory) == nullptr) return name;
+    std::string path = directory;
+    if (path.empty() || path.back() != '/') path += '/';
+    return path + name;
+}
 
 }  // namespace platform
 

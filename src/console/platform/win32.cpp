@@ -27,15 +27,28 @@
 
 namespace console {
 
-std::string utf8ToGbk(const std::string& utf8) {
-    int wide =
-        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+namespace {
+
+// `text` from one code page to another, through UTF-16.
+std::string recode(const std::string& text, UINT from, UINT to) {
+    const int size = static_cast<int>(text.size());
+    const int wide = MultiByteToWideChar(from, 0, text.data(), size, nullptr, 0);
     std::wstring w(static_cast<std::size_t>(wide), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), w.data(), wide);
-    int narrow = WideCharToMultiByte(936, 0, w.data(), wide, nullptr, 0, nullptr, nullptr);
+    MultiByteToWideChar(from, 0, text.data(), size, w.data(), wide);
+    const int narrow = WideCharToMultiByte(to, 0, w.data(), wide, nullptr, 0, nullptr, nullptr);
     std::string out(static_cast<std::size_t>(narrow), '\0');
-    WideCharToMultiByte(936, 0, w.data(), wide, out.data(), narrow, nullptr, nullptr);
+    WideCharToMultiByte(to, 0, w.data(), wide, out.data(), narrow, nullptr, nullptr);
     return out;
+}
+
+}  // namespace
+
+std::string utf8ToGbk(const std::string& utf8) {
+    return recode(utf8, CP_UTF8, 936);
+}
+
+std::string gbkToUtf8(const std::string& gbk) {
+    return recode(gbk, 936, CP_UTF8);
 }
 
 }  // namespace console
@@ -52,7 +65,6 @@ HANDLE standardError = INVALID_HANDLE_VALUE;
 bool outputIsConsole = false;
 bool inputIsConsole = false;
 bool progressOk = false;
-WORD originalAttributes = 0x07;
 UINT originalOutputCodePage = 0;
 UINT originalInputCodePage = 0;
 std::atomic<int> ansiColoursOn{0};  // colours as ANSI sequences on a pipe or file
@@ -83,9 +95,8 @@ bool isConsole(HANDLE handle) {
            GetConsoleMode(handle, &mode) != 0;
 }
 
-// The console's attributes and code pages as they were at start-up.
-void restoreConsoleNow() noexcept {
-    if (outputIsConsole) SetConsoleTextAttribute(standardOutput, originalAttributes);
+// The console's code pages as they were at start-up.
+void restoreCodePagesNow() noexcept {
     if (originalOutputCodePage != 0 && GetConsoleOutputCP() != originalOutputCodePage)
         SetConsoleOutputCP(originalOutputCodePage);
     if (originalInputCodePage != 0 && GetConsoleCP() != originalInputCodePage)
@@ -133,6 +144,9 @@ void writeFileQuietly(HANDLE handle, const char* bytes, DWORD n) noexcept {
         n -= written;
     }
 }
+
+// The console as it was at start-up (with the console, below).
+void restoreConsoleNow() noexcept;
 
 void handBackNow() noexcept {
     eraseProgressNow();
@@ -240,21 +254,43 @@ class WinConsole : public windows::Console {
         SetConsoleTextAttribute(standardOutput, attribute);
     }
 
-    void fillWindow(std::uint16_t attribute) override {
-        CONSOLE_SCREEN_BUFFER_INFO info;
-        if (!GetConsoleScreenBufferInfo(standardOutput, &info)) return;
-        const DWORD cells = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
-        COORD origin;
-        origin.X = 0;
-        origin.Y = 0;
-        DWORD done = 0;
-        FillConsoleOutputAttribute(standardOutput, attribute, cells, origin, &done);
+    bool bufferInfo(Buffer& info) override {
+        CONSOLE_SCREEN_BUFFER_INFO got;
+        if (!GetConsoleScreenBufferInfo(standardOutput, &got)) return false;
+        info.columns = cells(got.dwSize.X);
+        info.rows = cells(got.dwSize.Y);
+        info.cursorColumn = cells(got.dwCursorPosition.X);
+        info.cursorRow = cells(got.dwCursorPosition.Y);
+        info.attribute = got.wAttributes;
+        return true;
     }
 
-    void restore() override { restoreConsoleNow(); }
+    void fillAttribute(std::uint16_t attribute, std::size_t first, std::size_t count) override {
+        CONSOLE_SCREEN_BUFFER_INFO info;
+        if (!GetConsoleScreenBufferInfo(standardOutput, &info) || info.dwSize.X <= 0) return;
+        // A buffer has at most 32767 rows of 32767 cells: every number fits.
+        const std::size_t columns = cells(info.dwSize.X);
+        COORD start;
+        start.X = static_cast<SHORT>(first % columns);
+        start.Y = static_cast<SHORT>(first / columns);
+        DWORD done = 0;
+        FillConsoleOutputAttribute(standardOutput, attribute, static_cast<DWORD>(count), start,
+                                   &done);
+    }
+
+   private:
+    static std::size_t cells(SHORT n) { return n > 0 ? static_cast<std::size_t>(n) : 0; }
 };
 
 WinConsole theConsole;
+windows::ConsoleColours theColours(theConsole);
+
+// The console's colours, below the program's text too, and its code pages as
+// they were at start-up.
+void restoreConsoleNow() noexcept {
+    if (outputIsConsole) theColours.handBack();
+    restoreCodePagesNow();
+}
 
 // ---- pipes and files ------------------------------------------------------------
 
@@ -357,17 +393,16 @@ StandardStreams openStandardStreams() {
     startUp.term = environmentVariable("TERM", term);
 
     StandardStreams streams;
+    streams.inputIsTerminal = inputIsConsole;
     streams.options = windows::decideOutput(startUp);
     ansiColoursOn.store(streams.options.colours && !outputIsConsole ? 1 : 0);
 
     originalOutputCodePage = GetConsoleOutputCP();
     originalInputCodePage = GetConsoleCP();
-    CONSOLE_SCREEN_BUFFER_INFO info;
-    if (outputIsConsole && GetConsoleScreenBufferInfo(standardOutput, &info))
-        originalAttributes = info.wAttributes;
+    if (outputIsConsole) theColours.start();
 
     if (outputIsConsole)
-        streams.output = std::make_unique<windows::ConsoleSink>(theConsole);
+        streams.output = std::make_unique<windows::ConsoleSink>(theConsole, theColours);
     else
         streams.output = std::make_unique<FileSink>(standardOutput);
     if (inputIsConsole)
@@ -415,5 +450,57 @@ bool turnDue() {
 }
 
 void giveTurn() {}
+
+void menuLanguageChanged(bool) {}
+
+HelpTexts helpTexts() {
+    HelpTexts texts;
+    texts.slashQuestion = true;
+    texts.endKeys = "  Ctrl-Z    then Enter: ends the program, as does the end of piped input\n";
+    texts.environment =
+        "  NO_COLOR        set and not empty: no colours\n"
+        "  CLICOLOR_FORCE  set, not empty and not 0: colours even off a console\n"
+        "  TERM            dumb: no colours on a console either\n"
+        "\n"
+        "The console shows every text whatever its code page (chcp). Files and pipes\n"
+        "get the texts in GBK under code page 936, in UTF-8 otherwise, with CR LF\n"
+        "line ends.\n";
+    return texts;
+}
+
+void writeErrorLine(const std::string& line) noexcept {
+    try {
+        HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
+        if (isConsole(error)) {
+            eraseProgressNow();
+            writeConsoleQuietly(error, windows::utf8ToUtf16(line.data(), line.size()) + u"\n");
+            return;
+        }
+        // A pipe or a file gets the bytes standard output's text would be.
+        const bool gbk =
+            windows::isGbkCodePage(windows::streamCodePage(GetConsoleOutputCP(), GetACP()));
+        std::string bytes = gbk ? utf8ToGbk(line) : line;
+        bytes += "\r\n";
+        writeFileQuietly(error, bytes.data(), static_cast<DWORD>(bytes.size()));
+    } catch (...) {
+        // Nothing to tell it with.
+    }
+}
+
+std::string pathInCurrentDirectory(const std::string& name) {
+    // The size asked for includes the terminating null; the length got does not.
+    std::wstring directory(MAX_PATH, L'\0');
+    DWORD n = GetCurrentDirectoryW(static_cast<DWORD>(directory.size()), &directory[0]);
+    if (n >= directory.size()) {
+        directory.assign(n, L'\0');
+        n = GetCurrentDirectoryW(static_cast<DWORD>(directory.size()), &directory[0]);
+    }
+    if (n == 0 || n >= directory.size()) return name;
+    std::u16string units(n, u'\0');
+    for (DWORD i = 0; i < n; ++i) units[i] = static_cast<char16_t>(directory[i]);
+    std::string path = windows::utf16ToUtf8(units.data(), units.size());
+    if (path.back() != '\\' && path.back() != '/') path += '\\';
+    return path + name;
+}
 
 }  // namespace console::platform

@@ -166,12 +166,41 @@ void ConsoleSink::write(const char* bytes, std::size_t n) {
 }
 
 void ConsoleSink::setNativeAttribute(unsigned attribute) {
-    console_.setAttribute(static_cast<std::uint16_t>(attribute & 0xFFFFu));
+    colours_.set(static_cast<std::uint16_t>(attribute & 0xFFFFu));
 }
 
-void ConsoleSink::recolourNative() {
-    console_.fillWindow(kNormalColour);
+// ---- ConsoleColours -------------------------------------------------------------
+
+void ConsoleColours::start() {
+    Console::Buffer buffer;
+    if (console_.bufferInfo(buffer)) startAttribute_.store(buffer.attribute);
+}
+
+void ConsoleColours::recolourWindow() {
+    Console::Buffer buffer;
+    if (console_.bufferInfo(buffer)) {
+        console_.fillAttribute(kNormalColour, 0, buffer.columns * buffer.rows);
+        recoloured_.store(true);
+    }
     console_.setAttribute(kNormalColour);
+}
+
+void ConsoleColours::handBack() noexcept {
+    const std::uint16_t attribute = startAttribute_.load();
+    try {
+        Console::Buffer buffer;
+        // Everything before the cursor is the program's text, or what the
+        // console showed before it; everything from the cursor on is what
+        // the next program will write on.
+        if (recoloured_.load() && console_.bufferInfo(buffer)) {
+            const std::size_t cells = buffer.columns * buffer.rows;
+            const std::size_t cursor = buffer.cursorRow * buffer.columns + buffer.cursorColumn;
+            if (cursor < cells) console_.fillAttribute(attribute, cursor, cells - cursor);
+        }
+        console_.setAttribute(attribute);
+    } catch (...) {
+        // A way out goes on whatever the console does.
+    }
 }
 
 // ---- ConsoleLineSource ----------------------------------------------------------

@@ -2,9 +2,10 @@
 // and are tested on every platform: the start-up decisions (console or not,
 // code pages, colours), the conversion between the program's UTF-8 and the
 // console's UTF-16, and the console's sink and line source over a small
-// interface (Console) that platform_win32.cpp implements with the console API.
+// interface (Console) that win32.cpp implements with the console API.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -77,27 +78,64 @@ class Console {
 
     // The attribute of the text written from now on.
     virtual void setAttribute(std::uint16_t attribute) = 0;
-    // Every cell of the window, and of the text it holds, in `attribute`.
-    virtual void fillWindow(std::uint16_t attribute) = 0;
-    // The attribute and code pages the console had when the program started.
-    virtual void restore() = 0;
+
+    // The screen buffer: its size in cells, where the cursor stands, and the
+    // attribute of the text written from now on.
+    struct Buffer {
+        std::size_t columns = 0;
+        std::size_t rows = 0;
+        std::size_t cursorColumn = 0;
+        std::size_t cursorRow = 0;
+        std::uint16_t attribute = 0;
+    };
+    // False when the console cannot tell.
+    virtual bool bufferInfo(Buffer& info) = 0;
+    // Gives `count` cells `attribute`, from cell `first` on, the cells
+    // counted row by row from the buffer's top left; what they show stays.
+    virtual void fillAttribute(std::uint16_t attribute, std::size_t first, std::size_t count) = 0;
+};
+
+// The console's colours over a run. At start-up the whole buffer is painted
+// in the normal colour, as `color 5f` does; the program's text is drawn in
+// the attributes it sets. At the end the console gets back the attribute it
+// had, and so do the cells the program never wrote, from the cursor to the
+// end of the buffer, so that what comes after the program (the next prompt)
+// looks as it did before it. The program's own text keeps its colours.
+class ConsoleColours {
+   public:
+    explicit ConsoleColours(Console& console) : console_(console) {}
+    // Learns the attribute the console has now: the one handed back.
+    void start();
+    // The attribute of the text written from now on.
+    void set(std::uint16_t attribute) { console_.setAttribute(attribute); }
+    // Every cell of the buffer, and the text written from now on, in the
+    // normal colour (0x5F).
+    void recolourWindow();
+    // The console as the program found it, from the cursor on. Called at every
+    // way out, possibly more than once and from another thread.
+    void handBack() noexcept;
+
+   private:
+    Console& console_;
+    std::atomic<std::uint16_t> startAttribute_{0x07};
+    std::atomic<bool> recoloured_{false};
 };
 
 // Standard output on a console: UTF-8 text written as UTF-16, colours set
 // through the console.
 class ConsoleSink : public Sink {
    public:
-    explicit ConsoleSink(Console& console) : console_(console) {}
+    ConsoleSink(Console& console, ConsoleColours& colours) : console_(console), colours_(colours) {}
     void write(const char* bytes, std::size_t n) override;
 
     bool nativeColours() const override { return true; }
     void setNativeAttribute(unsigned attribute) override;
-    // The whole window in the normal colour (0x5F), as `color 5f` leaves it.
-    void recolourNative() override;
-    void restoreNative() override { console_.restore(); }
+    void recolourNative() override { colours_.recolourWindow(); }
+    void restoreNative() override { colours_.handBack(); }
 
    private:
     Console& console_;
+    ConsoleColours& colours_;
     std::string cutShort_;  // the start of a character the next write completes
 };
 

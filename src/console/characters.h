@@ -1,0 +1,50 @@
+// Typed text as characters of its encoding: a line cut into whole
+// characters, each held in one int (so that a stack of ints can hold it), and
+// turned back into its bytes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace console {
+
+// The encodings typed text comes in.
+enum class Encoding { utf8, gbk };
+
+// The encoding of what the user types: GBK exactly when the program writes
+// its texts in GBK, UTF-8 otherwise.
+Encoding inputEncoding();
+
+// The characters of `bytes`, first to last, each as one int:
+// - an ASCII byte (0-127) as its value;
+// - a UTF-8 sequence as its code point (128-0x10FFFF); overlong sequences,
+//   surrogates and sequences cut short are no characters;
+// - a GBK character, a lead byte 81-FE and a trail byte 40-7E or 80-FE, as
+//   lead x 256 + trail (0x8140-0xFEFE);
+// - a byte that is part of no character as byte - 256 (-128 to -1), the value
+//   it has as a signed char. Such a byte is one character of its own; the
+//   bytes after it are read afresh.
+// Distinct characters get distinct values, and characterBytes gives each its
+// bytes back.
+std::vector<int> characters(const std::string& bytes, Encoding encoding);
+
+// The bytes of a character as `characters` holds it; "" for a value that
+// holds no character of `encoding`.
+std::string characterBytes(int character, Encoding encoding);
+
+// Text in `encoding` as UTF-8 (GBK converted; a byte of no GBK character
+// becomes '?').
+std::string utf8Text(const std::string& bytes, Encoding encoding);
+
+// Whether `character` is a byte that is part of no character.
+inline bool isStrayByte(int character) {
+    return character >= -128 && character < 0;
+}
+
+// A character as the trace shows it: an ASCII byte as traceChar shows it
+// (the line end as \n, a blank or a control as \xhh), a stray byte as \xhh,
+// any other character as its bytes, as typed (a C1 control, which a terminal
+// could obey, as \xhh for each of its bytes).
+std::string traceCharacter(int character, Encoding encoding);
+
+}  // namespace console

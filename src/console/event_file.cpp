@@ -1,0 +1,46 @@
+#include "console/event_file.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace console {
+
+std::unique_ptr<EventFile> EventFile::open(const std::string& path, std::string& error) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) {
+        error = std::strerror(errno);
+        return nullptr;
+    }
+    return std::unique_ptr<EventFile>(new EventFile(file, path));
+}
+
+EventFile::~EventFile() {
+    std::fclose(file_);
+}
+
+bool EventFile::write(const std::string& json) {
+    if (failed_) return false;
+    if (std::fwrite(json.data(), 1, json.size(), file_) != json.size() ||
+        std::fputc('\n', file_) == EOF) {
+        failed_ = true;
+        error_ = errno;
+        return false;
+    }
+    return true;
+}
+
+bool EventFile::flush() {
+    if (!failed_ && std::fflush(file_) != 0) {
+        failed_ = true;
+        error_ = errno;
+    }
+    return !failed_;
+}
+
+std::string EventFile::name() const {
+    std::string name = "the trace to " + path_;
+    if (error_ != 0) name += std::string(" (") + std::strerror(error_) + ")";
+    return name;
+}
+
+}  // namespace console

@@ -1,0 +1,192 @@
+#include "console/json.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace console {
+
+namespace {
+
+// The length of the valid UTF-8 character at `p` (at most `left` bytes),
+// or 0 when none starts there: overlong forms, surrogates and code points
+// above U+10FFFF are no characters.
+std::size_t utf8Length(const unsigned char* p, std::size_t left) {
+    const unsigned char b = p[0];
+    std::size_t n = 0;
+    unsigned long cp = 0;
+    if (b < 0x80) return 1;
+    if (b >= 0xC2 && b <= 0xDF) {
+        n = 2;
+        cp = b & 0x1Fu;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        n = 3;
+        cp = b & 0x0Fu;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        n = 4;
+        cp = b & 0x07u;
+    } else {
+        return 0;
+    }
+    if (left < n) return 0;
+    for (std::size_t i = 1; i < n; ++i) {
+        if ((p[i] & 0xC0u) != 0x80u) return 0;
+        cp = (cp << 6) | (p[i] & 0x3Fu);
+    }
+    if ((n == 3 && cp < 0x800) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF))) return 0;
+    if (cp >= 0xD800 && cp <= 0xDFFF) return 0;
+    return n;
+}
+
+}  // namespace
+
+void appendJsonString(std::string& out, const char* text, std::size_t size) {
+    static const char kHex[] = "0123456789abcdef";
+    const auto* p = reinterpret_cast<const unsigned char*>(text);
+    std::size_t i = 0;
+    while (i < size) {
+        // A run of printable ASCII that needs no escape goes in at once.
+        std::size_t end = i;
+        while (end < size && p[end] >= 0x20 && p[end] < 0x7F && p[end] != '"' && p[end] != '\\')
+            ++end;
+        if (end > i) {
+            out.append(text + i, end - i);
+            i = end;
+            continue;
+        }
+        const unsigned char b = p[i];
+        if (b == '"' || b == '\\') {
+            out += '\\';
+            out += static_cast<char>(b);
+            ++i;
+        } else if (b == '\n') {
+            out += "\\n";
+            ++i;
+        } else if (b == '\t') {
+            out += "\\t";
+            ++i;
+        } else if (b == '\r') {
+            out += "\\r";
+            ++i;
+        } else if (b < 0x20 || b == 0x7F) {
+            out += "\\u00";
+            out += kHex[b >> 4];
+            out += kHex[b & 0x0F];
+            ++i;
+        } else if (const std::size_t n = utf8Length(p + i, size - i); n > 0) {
+            out.append(text + i, n);
+            i += n;
+        } else {
+            out += "\\\\x";
+            out += kHex[b >> 4];
+            out += kHex[b & 0x0F];
+            ++i;
+        }
+    }
+}
+
+void appendJsonString(std::string& out, const std::string& text) {
+    appendJsonString(out, text.data(), text.size());
+}
+
+void JsonWriter::separate() {
+    if (afterKey_) {
+        afterKey_ = false;
+        return;
+    }
+    if (!written_.empty()) {
+        if (written_.back()) text_ += ',';
+        written_.back() = true;
+    }
+}
+
+void JsonWriter::beginObject() {
+    separate();
+    text_ += '{';
+    written_.push_back(false);
+}
+
+void JsonWriter::endObject() {
+    text_ += '}';
+    written_.pop_back();
+}
+
+void JsonWriter::beginArray() {
+    separate();
+    text_ += '[';
+    written_.push_back(false);
+}
+
+void JsonWriter::endArray() {
+    text_ += ']';
+    written_.pop_back();
+}
+
+JsonWriter& JsonWriter::key(const char* name) {
+    separate();
+    text_ += '"';
+    appendJsonString(text_, name, std::strlen(name));
+    text_ += "\":";
+    afterKey_ = true;
+    return *this;
+}
+
+void JsonWriter::value(long long v) {
+    separate();
+    text_ += std::to_string(v);
+}
+
+void JsonWriter::value(std::size_t v) {
+    separate();
+    text_ += std::to_string(v);
+}
+
+void JsonWriter::value(double v) {
+    if (std::isnan(v)) {
+        value("nan");
+        return;
+    }
+    if (std::isinf(v)) {
+        value(v < 0 ? "-inf" : "inf");
+        return;
+    }
+    separate();
+    // The shortest of 15 or 17 significant digits that reads back as `v`.
+    char digits[40];
+    std::snprintf(digits, sizeof digits, "%.15g", v);
+    if (std::strtod(digits, nullptr) != v) std::snprintf(digits, sizeof digits, "%.17g", v);
+    text_ += digits;
+}
+
+void JsonWriter::value(bool v) {
+    separate();
+    text_ += v ? "true" : "false";
+}
+
+void JsonWriter::value(const std::string& v) {
+    separate();
+    text_ += '"';
+    appendJsonString(text_, v);
+    text_ += '"';
+}
+
+void JsonWriter::value(const char* v) {
+    separate();
+    text_ += '"';
+    appendJsonString(text_, v, std::strlen(v));
+    text_ += '"';
+}
+
+void JsonWriter::null() {
+    separate();
+    text_ += "null";
+}
+
+void JsonWriter::clear() {
+    text_.clear();
+    written_.clear();
+    afterKey_ = false;
+}
+
+}  // namespace console

@@ -1,0 +1,49 @@
+// A small writer of JSON text: objects, arrays, strings, numbers and truth
+// values appended to one string, with the commas and the escaping done here.
+// Strings are taken as UTF-8; a byte that starts or continues no valid
+// character is written as the four characters \xhh, so the text stays valid.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace console {
+
+class JsonWriter {
+   public:
+    void beginObject();
+    void endObject();
+    void beginArray();
+    void endArray();
+    // The key of the next value in the object being written.
+    JsonWriter& key(const char* name);
+
+    void value(long long v);
+    void value(int v) { value(static_cast<long long>(v)); }
+    void value(unsigned v) { value(static_cast<long long>(v)); }
+    void value(std::size_t v);
+    // A number; infinities and NaN as the strings "inf", "-inf", "nan".
+    void value(double v);
+    void value(bool v);
+    void value(const std::string& v);
+    void value(const char* v);
+    void null();
+
+    const std::string& text() const { return text_; }
+    void clear();
+
+   private:
+    void separate();
+
+    std::string text_;
+    // One entry per open object or array: whether a value was written in it.
+    std::vector<bool> written_;
+    bool afterKey_ = false;
+};
+
+// `text` as the body of a JSON string (without the quotes).
+void appendJsonString(std::string& out, const std::string& text);
+void appendJsonString(std::string& out, const char* text, std::size_t size);
+
+}  // namespace console

@@ -1,0 +1,139 @@
+#include "console/text_width.h"
+
+namespace console {
+
+namespace {
+
+// The code point of the UTF-8 character at `i` and its length in bytes; a
+// byte that starts no valid character is taken alone (code point -1).
+long decode(const std::string& s, std::size_t i, std::size_t& length) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    std::size_t n = 0;
+    long cp = 0;
+    if (b < 0x80) {
+        length = 1;
+        return b;
+    }
+    if (b >= 0xC2 && b <= 0xDF) {
+        n = 2;
+        cp = b & 0x1F;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        n = 3;
+        cp = b & 0x0F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        n = 4;
+        cp = b & 0x07;
+    }
+    length = 1;
+    if (n == 0 || i + n > s.size()) return -1;
+    for (std::size_t k = 1; k < n; ++k) {
+        const auto c = static_cast<unsigned char>(s[i + k]);
+        if ((c & 0xC0) != 0x80) return -1;
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    length = n;
+    return cp;
+}
+
+// East Asian wide and fullwidth characters: the ranges a terminal draws in
+// two columns (Hangul, CJK, Hiragana, Katakana, fullwidth forms, ...).
+bool wide(long cp) {
+    return (cp >= 0x1100 && cp <= 0x115F) || (cp >= 0x2E80 && cp <= 0x303E) ||
+           (cp >= 0x3041 && cp <= 0x33FF) || (cp >= 0x3400 && cp <= 0x4DBF) ||
+           (cp >= 0x4E00 && cp <= 0x9FFF) || (cp >= 0xA000 && cp <= 0xA4CF) ||
+           (cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+           (cp >= 0xFE30 && cp <= 0xFE4F) || (cp >= 0xFF00 && cp <= 0xFF60) ||
+           (cp >= 0xFFE0 && cp <= 0xFFE6) || (cp >= 0x1F300 && cp <= 0x1F64F) ||
+           (cp >= 0x1F900 && cp <= 0x1F9FF) || (cp >= 0x20000 && cp <= 0x3FFFD);
+}
+
+// The length and width of the character at `i`.
+std::size_t character(const std::string& s, std::size_t i, bool gbk, int& columns) {
+    if (gbk) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        // A GBK lead byte with its trail byte: two bytes, two columns.
+        if (b >= 0x81 && b <= 0xFE && i + 1 < s.size()) {
+            const auto t = static_cast<unsigned char>(s[i + 1]);
+            if (t >= 0x40 && t <= 0xFE && t != 0x7F) {
+                columns = 2;
+                return 2;
+            }
+        }
+        columns = 1;
+        return 1;
+    }
+    std::size_t length = 1;
+    const long cp = decode(s, i, length);
+    columns = cp >= 0 && wide(cp) ? 2 : 1;
+    return length;
+}
+
+}  // namespace
+
+int displayWidth(const std::string& text, bool gbk) {
+    int width = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        int columns = 0;
+        i += character(text, i, gbk, columns);
+        width += columns;
+    }
+    return width;
+}
+
+std::vector<std::string> wrapText(const std::string& text, int width, bool gbk) {
+    std::vector<std::string> lines;
+    std::string line;
+    int used = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        // The next word and the blanks before it.
+        std::size_t start = i;
+        while (i < text.size() && text[i] == ' ') ++i;
+        const std::size_t blanks = i - start;
+        std::size_t end = i;
+        int wordWidth = 0;
+        while (end < text.size() && text[end] != ' ') {
+            int columns = 0;
+            end += character(text, end, gbk, columns);
+            wordWidth += columns;
+        }
+        if (used + static_cast<int>(blanks) + wordWidth <= width) {
+            line.append(text, start, end - start);
+            used += static_cast<int>(blanks) + wordWidth;
+            i = end;
+            continue;
+        }
+        if (used > 0 && wordWidth <= width) {
+            // The word goes to the next line, without the blanks before it.
+            lines.push_back(line);
+            line.clear();
+            used = 0;
+            continue;
+        }
+        // A word wider than a whole line: as much of it as fits here.
+        if (used > 0 && used + static_cast<int>(blanks) < width) {
+            line.append(text, start, blanks);
+            used += static_cast<int>(blanks);
+        } else if (used > 0) {
+            lines.push_back(line);
+            line.clear();
+            used = 0;
+        }
+        while (i < end) {
+            int columns = 0;
+            const std::size_t n = character(text, i, gbk, columns);
+            if (used + columns > width && used > 0) {
+                lines.push_back(line);
+                line.clear();
+                used = 0;
+            }
+            line.append(text, i, n);
+            used += columns;
+            i += n;
+        }
+    }
+    lines.push_back(line);
+    return lines;
+}
+
+}  // namespace console
