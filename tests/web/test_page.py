@@ -195,8 +195,9 @@ def editing():
     s.act({"type": "a" * 71 + "你b"}, {"key": "Backspace"}, {"key": "Backspace"},
           {"type": "a"}, {"key": "Enter"})
     s.out("a" * 72 + "\n" + text.YES + text.PAL_PROMPT).wait()
+    # Judged by whole characters, 你你 reads the same backward.
     s.act({"type": "你好"}, {"key": "Backspace"}, {"type": "你"}, {"key": "Enter"})
-    s.out("你你\n" + text.NO + text.PAL_PROMPT).wait()
+    s.out("你你\n" + text.YES + text.PAL_PROMPT).wait()
     # A long pasted line, shown over many rows.
     long_line = "x" * 3000 + "y" + "x" * 3000
     s.act({"paste": long_line + "\n"}).out(long_line + "\n" + text.YES + text.PAL_PROMPT)
