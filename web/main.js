@@ -25,7 +25,9 @@
   // ---- the address: the mode and the lines to type ------------------------------
   // index.html?step&run=12&run=3*(7-2): the program starts as `sqstack --step`
   // and is given the lines 12 and 3*(7-2) as if typed when it asks. The query
-  // is split by hand: a `+` in a line stays a plus.
+  // is split by hand: a `+` in a line stays a plus. ?trace, ?step and ?quiz
+  // start it with that option; the last of them counts.
+  const MODES = ['off', 'trace', 'step', 'quiz'];
 
   function parseAddress(search) {
     let mode = 'off';
@@ -34,8 +36,7 @@
       if (part === '') continue;
       const equals = part.indexOf('=');
       const name = equals < 0 ? part : part.slice(0, equals);
-      if (name === 'trace' && mode === 'off') mode = 'trace';
-      else if (name === 'step') mode = 'step';
+      if (MODES.includes(name) && name !== 'off') mode = name;
       else if (name === 'run') {
         const raw = equals < 0 ? '' : part.slice(equals + 1);
         try {
@@ -691,7 +692,7 @@
 
   // ---- the modes, the session's link and the worked examples ---------------------
 
-  for (const m of ['off', 'trace', 'step']) {
+  for (const m of MODES) {
     const link = $('mode-' + m);
     link.href = addressOf(m, address.runs);
     if (m === mode) link.setAttribute('aria-current', 'page');
@@ -830,7 +831,7 @@
 
   // ---- running the program ------------------------------------------------------
 
-  // main's argc and argv: "sqstack --trace" or "sqstack --step", or nothing.
+  // main's argc and argv: "sqstack --trace", "--step" or "--quiz", or nothing.
   function programArguments(module) {
     if (mode === 'off') return [0, 0];
     const words = ['sqstack', '--' + mode];

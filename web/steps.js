@@ -165,7 +165,9 @@
         : t('perSecond', { n: SPEEDS[speed] });
       let status;
       if (view !== null) status = t('statusHistory', { k: view + 1, n: kept.length });
-      else if (mode === 'trace') status = state === null ? t('statusIdle') : t('statusTraceOnly');
+      else if (mode !== 'step') {
+        status = state === null ? t('statusIdle') : t(mode === 'quiz' ? 'statusQuiz' : 'statusTraceOnly');
+      }
       else if (pending !== null && !playing) {
         status = count ? t('statusPausedCount', { k: stepNumber(), n: count })
           : t('statusPaused', { k: stepNumber() });

@@ -30,6 +30,9 @@
         'each step is written in the terminal',
       modeStep: 'Step',
       modeStepTitle: 'Start the program anew as sqstack --step: each run waits at every step',
+      modeQuiz: 'Quiz',
+      modeQuizTitle: 'Start the program anew as sqstack --quiz: before a step is shown, ' +
+        'it asks what the step will be',
       copyLink: 'Copy link to this session',
       copyLinkTitle: 'A link that opens this page and types again what was typed since the ' +
         'program started',
@@ -71,6 +74,7 @@
       statusEnded: 'The run is over.',
       statusHistory: 'Showing step {k} of {n}; Forward or Step goes back to the newest.',
       statusTraceOnly: 'Trace mode: the program does not wait; Back and Forward show earlier steps.',
+      statusQuiz: 'Quiz: answer each question in the terminal; Back and Forward show earlier steps.',
       // The panel.
       panel: 'The stacks',
       panelHide: 'Hide the drawing',
@@ -174,6 +178,8 @@
       modeTraceTitle: '以 sqstack --trace 重新启动程序：画出栈，终端里写出每一步',
       modeStep: '单步',
       modeStepTitle: '以 sqstack --step 重新启动程序：每一步都停下等待',
+      modeQuiz: '测验',
+      modeQuizTitle: '以 sqstack --quiz 重新启动程序：每一步显示之前先问这一步会怎样',
       copyLink: '复制本次会话的链接',
       copyLinkTitle: '打开本页并重新输入程序启动以来所输入内容的链接',
       copied: '链接已复制：',
@@ -213,6 +219,7 @@
       statusEnded: '本轮已结束。',
       statusHistory: '显示第 {k} 步（共 {n} 步）；前进或单步回到最新一步。',
       statusTraceOnly: '跟踪方式：程序不停下；后退、前进可查看前面的步骤。',
+      statusQuiz: '测验：在终端里回答每个问题；后退、前进可查看前面的步骤。',
       panel: '栈',
       panelHide: '隐藏图示',
       panelShow: '显示图示',

@@ -165,7 +165,7 @@ const probes = {
     language: document.getElementById('language').textContent,
     loading: !document.getElementById('loading').hidden,
     problem: document.getElementById('problem').hidden ? null : document.getElementById('problem').textContent,
-    modes: ['off', 'trace', 'step'].map((m) => {
+    modes: ['off', 'trace', 'step', 'quiz'].map((m) => {
       const link = document.getElementById('mode-' + m);
       return { mode: m, href: link.getAttribute('href'), current: link.getAttribute('aria-current') };
     }),

@@ -102,6 +102,18 @@ def run_links():
     return s
 
 
+def quiz():
+    """?quiz: the program asks before a step; the panel shows the stacks as
+    the step finds them, then the step once it is answered."""
+    s = Scenario("quiz", query="?quiz&run=0&run=12&run=3*(7-2)")
+    s.events = True
+    s.act({"waitRow": r"\| \? top #, read \*: push, reduce or pair\?"},
+          {"probe": "panel", "as": "asked"},
+          {"type": "<"}, {"key": "Enter"}, {"waitRow": r"\|    2  \[#\] +\[3\] +\* +push \*"},
+          {"probe": "panel", "as": "answered"}, {"probe": "page"})
+    return s
+
+
 def phone():
     """A phone's width: 80 columns without sideways scrolling, the touch bar's
     digits and Enter start Hanoi 20, its Stop stops it."""
@@ -196,8 +208,8 @@ def cannot_run():
 
 
 def scenarios():
-    return [stepping(), run_links(), phone(), narrow(), keyboard(), languages()] + items() + \
-        cannot_run()
+    return [stepping(), run_links(), quiz(), phone(), narrow(), keyboard(), languages()] + \
+        items() + cannot_run()
 
 
 def plan_entry(s):
@@ -261,7 +273,7 @@ class PanelPage(unittest.TestCase):
                 self.assertPanelShows(probe, events, n)
                 # The step's trace line is marked in the terminal.
                 text = [e for e in events if "text" in e][-1]["text"]
-                self.assertIsNotNone(probe["marked"])
+                self.assertIsNotNone(probe["marked"], "no line of the step on the screen")
                 self.assertIn(text.strip()[:30], probe["marked"])
         # The first step of 3*(7-2): # on opter, then 3 on opval.
         self.assertEqual(["#"], probes["1"]["stacks"]["opter"])
@@ -276,6 +288,7 @@ class PanelPage(unittest.TestCase):
                 self.assertEqual(str(step), probe["view"])
                 self.assertPanelShows(probe, upto_step(events, step), step)
                 text = [e for e in upto_step(events, step) if "text" in e][-1]["text"]
+                self.assertIsNotNone(probe["marked"], "no line of the step on the screen")
                 self.assertIn(text.strip()[:30], probe["marked"])
         # Step goes on from the newest state.
         self.assertEqual("newest", probes["7"]["view"])
@@ -315,6 +328,19 @@ class PanelPage(unittest.TestCase):
         self.assertGreaterEqual(len(page["examples"]), 7)
         for _, href in page["examples"]:
             self.assertRegex(href, r"^\?step(&run=[^&]*)+$")
+
+    def test_quiz_mode(self):
+        probes = self.result("quiz")["probes"]
+        # Asked before the step: # on opter, 3 on opval, nothing pushed yet.
+        self.assertEqual({"opter": ["#"], "opval": ["3"]},
+                         {k: probes["asked"]["stacks"][k] for k in ("opter", "opval")})
+        self.assertEqual({"opter": ["#", "*"], "opval": ["3"]},
+                         {k: probes["answered"]["stacks"][k] for k in ("opter", "opval")})
+        self.assertPanelShows(probes["answered"], probes["answered"]["events"],
+                              int(probes["answered"]["lines"]))
+        modes = {m["mode"]: m for m in probes["page"]["modes"]}
+        self.assertEqual("page", modes["quiz"]["current"])
+        self.assertEqual("?step&run=0&run=12&run=3*(7-2)", modes["step"]["href"])
 
     def test_phone_width_has_no_sideways_scroll_and_stop_works(self):
         record = self.result("phone")
