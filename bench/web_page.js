@@ -11,6 +11,10 @@
 //             only counted, not drawn: what making the lines costs alone
 //   Ctrl-C    during Hanoi 20, once step 20,000 is on the screen: from the
 //             key to the frame that shows the pause
+//   panel     Hanoi 16 traced (index.html?trace), Enter to the next prompt
+//             drawn, with the stack panel shown and with it hidden; and in
+//             step mode (?step), Play at the fastest speed from the first
+//             step's pause to the next prompt, shown and hidden
 // Prints the median and the range of each over REPEAT runs (page loads:
 // twice as many).
 //   node web_page.js SITE_DIR [REPEAT]
@@ -42,10 +46,14 @@ async function line(page, text, prompt) {
   await untilRow(page, prompt);
 }
 
+function median(times) {
+  const sorted = times.slice().sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)];
+}
+
 function summary(times) {
   const sorted = times.slice().sort((a, b) => a - b);
-  const median = sorted[Math.floor(sorted.length / 2)];
-  return `${median.toFixed(0)} ms (${sorted[0].toFixed(0)}-${sorted[sorted.length - 1].toFixed(0)})`;
+  return `${median(times).toFixed(0)} ms (${sorted[0].toFixed(0)}-${sorted[sorted.length - 1].toFixed(0)})`;
 }
 
 async function main() {
@@ -54,13 +62,44 @@ async function main() {
   const prompt = '        Please choose:';
   const hanoiPrompt = '        Please input a number: ';
   const times = { load: [], hanoi: [], terminal: [], program: [], interrupt: [] };
-  const fresh = async () => {
+  const panel = { traceShown: [], traceHidden: [], stepShown: [], stepHidden: [] };
+  const fresh = async (query) => {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
-    await page.setViewport({ width: 900, height: 760 });
-    await page.goto(url);
-    times.load.push(await untilRow(page, prompt));
+    await page.setViewport({ width: 1280, height: 900 });
+    await page.goto(url + (query || ''));
+    const shown = await untilRow(page, prompt);
+    if (!query) times.load.push(shown);
     return { context, page };
+  };
+  // Hanoi 16 with the panel shown or hidden: traced to the end, or stepped
+  // by Play at the fastest speed.
+  const withPanel = async (mode, hidden) => {
+    const { context, page } = await fresh('?' + mode);
+    if (hidden) {
+      await page.click('#panel-toggle');
+      await page.click('#terminal');
+    }
+    await line(page, '11', hanoiPrompt);
+    await page.keyboard.type('16');
+    let start;
+    if (mode === 'step') {
+      await page.keyboard.press('Enter');
+      await page.waitForFunction(() => window.sqstackPage.stepper.debug().pending, { polling: 25 });
+      await page.evaluate(() => {
+        const speed = document.getElementById('step-speed');
+        speed.value = speed.max;
+        speed.dispatchEvent(new Event('input'));
+      });
+      start = await page.evaluate(() => performance.now());
+      await page.keyboard.press('p');
+    } else {
+      start = await page.evaluate(() => performance.now());
+      await page.keyboard.press('Enter');
+    }
+    const end = await untilRow(page, hanoiPrompt);
+    await context.close();
+    return end - start;
   };
   try {
     for (let i = 0; i < REPEAT; i++) {
@@ -139,6 +178,11 @@ async function main() {
         }
       })));
       await context.close();
+
+      panel.traceShown.push(await withPanel('trace', false));
+      panel.traceHidden.push(await withPanel('trace', true));
+      panel.stepShown.push(await withPanel('step', false));
+      panel.stepHidden.push(await withPanel('step', true));
     }
   } finally {
     await opened.close();
@@ -148,6 +192,13 @@ async function main() {
   console.log('  the terminal alone, same bytes:        ' + summary(times.terminal));
   console.log('  the program alone, output not drawn:   ' + summary(times.program));
   console.log('Ctrl-C in Hanoi 20 to the pause drawn:   ' + summary(times.interrupt));
+  const ratio = (a, b) => (median(a) / median(b)).toFixed(2);
+  console.log('Hanoi 16 traced, panel shown:           ' + summary(panel.traceShown));
+  console.log('Hanoi 16 traced, panel hidden:          ' + summary(panel.traceHidden) +
+    '   shown/hidden ' + ratio(panel.traceShown, panel.traceHidden));
+  console.log('Hanoi 16 stepped by Play, panel shown:  ' + summary(panel.stepShown));
+  console.log('Hanoi 16 stepped by Play, panel hidden: ' + summary(panel.stepHidden) +
+    '   shown/hidden ' + ratio(panel.stepShown, panel.stepHidden));
 }
 
 main().catch((error) => {

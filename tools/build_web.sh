@@ -5,11 +5,20 @@
 # subsets of two Debian fonts that draw its texts. Installs what it needs
 # (Debian 12, as root). Serve the folder with any static server:
 #   python3 -m http.server --bind 127.0.0.1 --directory build-web/site 8000
+# With --page, only copies the page's own files (web/) into a site built
+# before, for work on the page alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 build=build-web
 site=$build/site
+page_files=(web/*.html web/*.js web/*.css)
+
+if [[ ${1:-} == --page ]]; then
+    [[ -f $site/sqstack.wasm ]] || { echo "no site in $site yet: run $0 first" >&2; exit 1; }
+    cp "${page_files[@]}" "$site/"
+    exit 0
+fi
 
 # ---- what the build needs ----------------------------------------------------
 source tools/ensure_packages.sh
@@ -31,7 +40,7 @@ cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" --target sqstack
 # ---- the page --------------------------------------------------------------------
 rm -rf "$site"
 mkdir -p "$site/fonts"
-cp web/index.html web/main.js web/style.css "$site/"
+cp "${page_files[@]}" "$site/"
 cp "$build/sqstack.js" "$build/sqstack.wasm" "$site/"
 xterm=$npm_dir/node_modules/@xterm/xterm
 cp "$xterm/lib/xterm.js" "$xterm/css/xterm.css" "$site/"

@@ -349,6 +349,8 @@ void TraceRun::waitForKeys() {
         return;
     }
     StepSource& keys = stepKeys();
+    // The step waited at is on the screen while the user decides.
+    out().flush();
     for (;;) {
         if (!trace_.hinted_ && keys.wantsHint()) {
             trace_.hinted_ = true;

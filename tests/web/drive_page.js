@@ -5,7 +5,11 @@
 // The page is served from SITE_DIR by a small static server on 127.0.0.1.
 // A plan is {"scenarios": [{"name", "query", "actions": [...]}, ...]}; each
 // scenario starts on a freshly loaded page, its address ending in the query
-// when there is one ("?trace"). Actions:
+// when there is one ("?trace"). A scenario may also have "viewport" [W, H]
+// (900 by 760 otherwise), "touch": true (a phone's touch screen), "file": true (the page opened as a file:// URL),
+// "noWasm": true (a browser without WebAssembly), "delayWasm": MS (the
+// program's module is served that much later) and "events": true (the
+// trace events the page is given are recorded). Actions:
 //   {"wait": {"rows": N, "last": TEXT}}  the buffer, up to the cursor's row,
 //                                        has N rows and the last one is TEXT
 //   {"waitLast": TEXT}                   the cursor's row is TEXT
@@ -25,7 +29,24 @@
 //                                        buffer up to the cursor, the colours
 //                                        of the cells named, the page's
 //                                        maze status line and its trace link
-//   {"screenshot": PATH}                 a picture of the page
+//   {"screenshot": PATH, "element": SELECTOR}   a picture of the whole page,
+//                                        or of one element of it
+//   {"click": SELECTOR}                  clicks an element of the page
+//   {"tap": SELECTOR}                    touches it (a scenario with "touch")
+//   {"blur": true}                       takes the focus from where it is
+//   {"chord": [KEY, ...]}                presses keys together ("Shift", "Tab")
+//   {"tabTrail": N, "as": NAME}          presses Tab N times (Shift-Tab when N
+//                                        is negative), recording where the
+//                                        focus goes
+//   {"waitPaused": N}                    the program waits at its Nth step of
+//                                        the run, and the panel shows it
+//   {"waitPanel": {"lines": N, "view": V}}  the panel shows that step
+//   {"waitRunOver": true}                the step run is over
+//   {"waitSelector": SELECTOR}           such an element is shown
+//   {"probe": KIND, "as": NAME}          records what the page shows: "panel"
+//                                        (the stacks drawn, the status, the
+//                                        marked trace line, the events so
+//                                        far), "layout", "contrast", "page"
 // A wait that times out ends its scenario with an error and the buffer as
 // it was.
 'use strict';
@@ -39,6 +60,7 @@ const WAIT_MS = plan.waitSeconds ? plan.waitSeconds * 1000 : 20000;
 
 // Runs in the page: the buffer's rows up to the cursor's.
 function pageRows() {
+  if (window.term === undefined) return [];
   const buffer = window.term.buffer.active;
   const rows = [];
   const last = buffer.baseY + buffer.cursorY;
@@ -54,6 +76,117 @@ async function waitFor(page, test, arg) {
   } catch (error) {
     throw new Timeout('timed out: ' + error.message.split('\n')[0]);
   }
+}
+
+// Runs in the page: every pair of text colour and background colour that
+// some shown text stands on, with its contrast ratio.
+function colourPairs() {
+  const parse = (text) => {
+    const m = /rgba?\(([\d.]+), ([\d.]+), ([\d.]+)(?:, ([\d.]+))?\)/.exec(text);
+    return m ? [Number(m[1]), Number(m[2]), Number(m[3]), m[4] === undefined ? 1 : Number(m[4])] : null;
+  };
+  const luminance = ([r, g, b]) => {
+    const lin = (c) => {
+      const v = c / 255;
+      return v <= 0.04045 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
+    };
+    return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
+  };
+  const backgroundOf = (element) => {
+    for (let e = element; e; e = e.parentElement) {
+      const colour = parse(getComputedStyle(e).backgroundColor);
+      if (colour && colour[3] > 0) return colour;
+    }
+    return [255, 255, 255, 1];
+  };
+  const pairs = {};
+  const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+  for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+    if (node.textContent.trim() === '') continue;
+    const element = node.parentElement;
+    const style = getComputedStyle(element);
+    if (element.closest('.xterm-accessibility, .xterm-helpers, .visually-hidden, [hidden], noscript, script')) continue;
+    if (style.visibility === 'hidden' || style.display === 'none') continue;
+    const box = element.getBoundingClientRect();
+    if (box.width === 0 || box.height === 0) continue;
+    const fg = parse(style.color);
+    if (!fg || fg[3] === 0) continue;
+    const bg = backgroundOf(element);
+    const [a, b] = [luminance(fg), luminance(bg)].sort((x, y) => y - x);
+    const key = style.color + ' on ' + `rgb(${bg[0]}, ${bg[1]}, ${bg[2]})`;
+    if (!(key in pairs)) {
+      pairs[key] = { ratio: (a + 0.05) / (b + 0.05), text: node.textContent.trim().slice(0, 40) };
+    }
+  }
+  return pairs;
+}
+
+const probes = {
+  panel: () => {
+    const panel = document.getElementById('stacks');
+    const stacks = {};
+    const hidden = {};
+    for (const figure of panel.querySelectorAll('[data-stack]')) {
+      hidden[figure.dataset.stack] = Number(figure.dataset.hidden || 0);
+      stacks[figure.dataset.stack] = [...figure.querySelectorAll('.cells > .cell > .v, .cells > .disk > .v, .slot-rows .cell > .v, .chars > .char')]
+        .filter((v) => v.closest('[data-stack]') === figure).map((v) => v.textContent);
+    }
+    const debug = window.sqstackPage.stepper.debug();
+    const buffer = window.term.buffer.active;
+    return {
+      stacks, hidden, lines: panel.dataset.lines, run: panel.dataset.run, view: panel.dataset.view,
+      text: panel.textContent, status: document.getElementById('step-status').textContent,
+      say: document.getElementById('say').textContent,
+      debug,
+      marked: debug.markedRow === null ? null : buffer.getLine(debug.markedRow).translateToString(true),
+      events: window.sqstackEvents ? window.sqstackEvents.slice() : null,
+    };
+  },
+  layout: () => {
+    const visible = (id) => {
+      const e = document.getElementById(id);
+      return e !== null && e.getClientRects().length > 0 && getComputedStyle(e).display !== 'none';
+    };
+    const screen = document.querySelector('.xterm-screen');
+    const panel = document.getElementById('panel-side').getBoundingClientRect();
+    const terminal = document.getElementById('terminal').getBoundingClientRect();
+    return {
+      scrollWidth: document.documentElement.scrollWidth, innerWidth: window.innerWidth,
+      fontSize: window.term.options.fontSize, cols: window.term.cols,
+      screenRight: screen.getBoundingClientRect().right, terminalRight: terminal.right,
+      touchBar: visible('touch-bar'), stepBar: visible('step-bar'), panel: visible('panel-side'),
+      panelBeside: panel.left >= terminal.right, panelBelow: panel.top >= terminal.bottom,
+    };
+  },
+  contrast: colourPairs,
+  page: () => ({
+    lang: document.documentElement.lang,
+    help: document.getElementById('help').textContent,
+    language: document.getElementById('language').textContent,
+    loading: !document.getElementById('loading').hidden,
+    problem: document.getElementById('problem').hidden ? null : document.getElementById('problem').textContent,
+    modes: ['off', 'trace', 'step', 'quiz'].map((m) => {
+      const link = document.getElementById('mode-' + m);
+      return { mode: m, href: link.getAttribute('href'), current: link.getAttribute('aria-current') };
+    }),
+    sessionLink: document.getElementById('session-link').value,
+    screenReader: document.querySelector('.xterm-accessibility-tree') !== null,
+    rowLangs: [...document.querySelectorAll('.xterm-accessibility-tree > div')]
+      .filter((row) => row.textContent.trim() !== '').map((row) => [row.lang, row.textContent.trim()]),
+    examples: [...document.querySelectorAll('#example-list a')].map((a) => [a.textContent, a.getAttribute('href')]),
+    theme: window.term === undefined ? null : window.term.options.theme,
+    firstPrompt: window.sqstackFirstPrompt === undefined ? null : window.sqstackFirstPrompt,
+    now: performance.now(),
+  }),
+};
+
+// Runs in the page: what has the focus, as a short description.
+function focusName() {
+  const e = document.activeElement;
+  if (e === null || e === document.body) return 'body';
+  if (e.classList.contains('xterm-helper-textarea')) return 'terminal';
+  if (e.tagName === 'DIV') return 'div.' + e.className;
+  return e.id ? '#' + e.id : e.tagName.toLowerCase() + (e.dataset.key ? '[' + e.dataset.key + ']' : '');
 }
 
 const waits = {
@@ -78,6 +211,22 @@ const waits = {
   }, want),
   waitEnded: (page, status) => waitFor(page, (status) =>
     window.sqstackExitStatus === status && !document.getElementById('ended').hidden, status),
+  waitPaused: (page, n) => waitFor(page, (n) => {
+    const debug = window.sqstackPage.stepper.debug();
+    const panel = document.getElementById('stacks');
+    return debug.pending && debug.kept === n && panel.dataset.lines === String(n) &&
+      panel.dataset.view === 'newest';
+  }, n),
+  waitPanel: (page, want) => waitFor(page, (want) => {
+    const panel = document.getElementById('stacks');
+    return panel.dataset.lines === String(want.lines) &&
+      (want.view === undefined || panel.dataset.view === String(want.view));
+  }, want),
+  waitRunOver: (page) => waitFor(page, () => !window.sqstackPage.stepper.debug().runActive),
+  waitSelector: (page, selector) => waitFor(page, (selector) => {
+    const e = document.querySelector(selector);
+    return e !== null && !e.hidden && e.getClientRects().length > 0;
+  }, selector),
 };
 
 async function act(page, action, record) {
@@ -105,6 +254,7 @@ async function act(page, action, record) {
     await page.click('#maze-forget');
   } else if ('snapshot' in action) {
     record.snapshots[action.snapshot] = await page.evaluate((cells) => {
+      const current = document.querySelector('#modes [aria-current]');
       const buffer = window.term.buffer.active;
       const colours = (cells || []).map(([row, col]) => {
         const cell = buffer.getLine(row).getCell(col);
@@ -118,15 +268,36 @@ async function act(page, action, record) {
       return {
         cells: colours, cols: window.term.cols,
         mazeStatus: document.getElementById('maze-status').textContent,
-        traceLink: {
-          text: document.getElementById('trace').textContent,
-          href: document.getElementById('trace').getAttribute('href'),
-        },
+        mode: current === null ? null : current.id,
       };
     }, action.cells);
     record.snapshots[action.snapshot].rows = await page.evaluate(pageRows);
   } else if ('screenshot' in action) {
-    await page.screenshot({ path: action.screenshot });
+    if (action.element) {
+      await (await page.$(action.element)).screenshot({ path: action.screenshot });
+    } else {
+      await page.screenshot({ path: action.screenshot, fullPage: true });
+    }
+  } else if ('click' in action) {
+    await page.click(action.click);
+  } else if ('tap' in action) {
+    await page.tap(action.tap);
+  } else if ('blur' in action) {
+    await page.evaluate(() => document.activeElement && document.activeElement.blur());
+  } else if ('chord' in action) {
+    for (const key of action.chord) await page.keyboard.down(key);
+    for (const key of action.chord.slice().reverse()) await page.keyboard.up(key);
+  } else if ('tabTrail' in action) {
+    const trail = [await page.evaluate(focusName)];
+    for (let i = 0; i < Math.abs(action.tabTrail); i++) {
+      if (action.tabTrail < 0) await page.keyboard.down('Shift');
+      await page.keyboard.press('Tab');
+      if (action.tabTrail < 0) await page.keyboard.up('Shift');
+      trail.push(await page.evaluate(focusName));
+    }
+    record.probes[action.as] = trail;
+  } else if ('probe' in action) {
+    record.probes[action.as || action.probe] = await page.evaluate(probes[action.probe]);
   } else {
     const name = Object.keys(action).find((key) => key in waits);
     if (name === undefined) throw new Error('unknown action ' + JSON.stringify(action));
@@ -140,13 +311,46 @@ async function main() {
   const results = {};
   try {
     for (const scenario of plan.scenarios) {
-      const record = { snapshots: {}, errors: [], log: [] };
+      const record = { snapshots: {}, probes: {}, errors: [], log: [] };
       results[scenario.name] = record;
       const page = await browser.newPage();
       page.on('pageerror', (error) => record.errors.push('page error: ' + error.message));
       page.on('console', (message) => record.log.push(message.type() + ': ' + message.text()));
-      await page.setViewport({ width: 900, height: 760 });
-      await page.goto(url + (scenario.query || ''));
+      const [width, height] = scenario.viewport || [900, 760];
+      await page.setViewport({ width, height, isMobile: Boolean(scenario.touch), hasTouch: Boolean(scenario.touch) });
+      if (scenario.noWasm) await page.evaluateOnNewDocument(() => { delete window.WebAssembly; });
+      if (scenario.events) {
+        // The page's events, recorded on their way to the panel.
+        await page.evaluateOnNewDocument(() => {
+          window.sqstackEvents = [];
+          let pageHooks;
+          Object.defineProperty(window, 'sqstackPage', {
+            configurable: true,
+            get: () => pageHooks,
+            set: (hooks) => {
+              const take = hooks.stepper.traceEvent;
+              hooks.stepper.traceEvent = (text) => {
+                window.sqstackEvents.push(JSON.parse(text));
+                take(text);
+              };
+              pageHooks = hooks;
+            },
+          });
+        });
+      }
+      if (scenario.delayWasm) {
+        await page.setCacheEnabled(false);
+        await page.setRequestInterception(true);
+        page.on('request', (request) => {
+          if (request.url().endsWith('.wasm')) setTimeout(() => request.continue(), scenario.delayWasm);
+          else request.continue();
+        });
+      }
+      if (scenario.file) {
+        await page.goto('file://' + require('path').resolve(siteDir, 'index.html') + (scenario.query || ''));
+      } else {
+        await page.goto(url + (scenario.query || ''), { waitUntil: scenario.delayWasm ? 'domcontentloaded' : 'load' });
+      }
       await page.evaluate(() => window.sqstackStarted);
       for (const action of scenario.actions) {
         try {

@@ -195,8 +195,9 @@ def editing():
     s.act({"type": "a" * 71 + "你b"}, {"key": "Backspace"}, {"key": "Backspace"},
           {"type": "a"}, {"key": "Enter"})
     s.out("a" * 72 + "\n" + text.YES + text.PAL_PROMPT).wait()
+    # Judged by whole characters, 你你 reads the same backward.
     s.act({"type": "你好"}, {"key": "Backspace"}, {"type": "你"}, {"key": "Enter"})
-    s.out("你你\n" + text.NO + text.PAL_PROMPT).wait()
+    s.out("你你\n" + text.YES + text.PAL_PROMPT).wait()
     # A long pasted line, shown over many rows.
     long_line = "x" * 3000 + "y" + "x" * 3000
     s.act({"paste": long_line + "\n"}).out(long_line + "\n" + text.YES + text.PAL_PROMPT)
@@ -364,8 +365,7 @@ class Page(unittest.TestCase):
                           (YELLOW, PURPLE), (AQUA, PURPLE), (BRIGHT_WHITE, PURPLE)], colours[1:])
         self.assertEqual(["=", "I", "P", "P", "■", "1", "暗"], [c["chars"] for c in end["cells"][1:8]])
         self.assertTrue(os.path.getsize(os.path.join(ARTIFACTS, "page.png")) > 0)
-        # Untraced; its link leads to the traced page.
-        self.assertEqual("?trace", end["traceLink"]["href"])
+        self.assertEqual("mode-off", end["mode"])
 
     def test_line_editing_and_paste(self):
         record = self.result("editing")
@@ -378,16 +378,15 @@ class Page(unittest.TestCase):
         s = self.scenarios["interrupting"]
         self.assertRows(s.expected["at a prompt"], snaps["at a prompt"]["rows"])
         pause = on_screen(PAUSE)
-        # Hanoi: every step shown is the right one, then ^C where the output
-        # stood, and the program's word.
+        # Hanoi: every step shown is whole and the right one, then ^C on a
+        # line of its own, and the program's word.
         rows = snaps["hanoi"]["rows"]
-        self.assertEqual(["        Interrupted.", pause], rows[-2:])
+        self.assertEqual(["^C", "        Interrupted.", pause], rows[-3:])
         self.assertEqual(1, "".join(rows).count("^C"))
-        # The rest of a line made before the program heard it may follow.
-        self.assertIn("^C", "".join(rows[-4:-2]))
         moves = hanoi.moves(20)
-        steps = [r.replace("^C", "") for r in rows[:-2] if r.startswith("        Step ")]
+        steps = [r for r in rows[:-3] if r.startswith("        Step ")]
         self.assertGreater(len(steps), 5000)
+        self.assertEqual(steps[-1], rows[-4])
         for row in steps:
             number, source, target = re.fullmatch(
                 r" {8}Step (\d+): Move from ([ABC]) to ([ABC])", row).groups()
@@ -428,9 +427,7 @@ class Page(unittest.TestCase):
         self.assertRows(self.scenarios["traced"].expected["traced"], snap["rows"])
         colours = [(c["fg"], c["bg"]) for c in snap["cells"]]
         self.assertEqual([(BLACK, PURPLE), (GREEN, PURPLE)], colours)
-        # Its link leads back to the page without the trace.
-        self.assertEqual("/", snap["traceLink"]["href"])
-        self.assertEqual("Hide the stacks (trace off)", snap["traceLink"]["text"])
+        self.assertEqual("mode-trace", snap["mode"])
 
 
 if __name__ == "__main__":

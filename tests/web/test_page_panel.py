@@ -1,0 +1,452 @@
+"""The web page as a teacher and a student use it, in headless Chromium: the
+stack panel beside the terminal, drawn from the program's trace events; the
+step controls and their keys; links that type lines (?run=) and the
+session's link; a phone's width and its touch bar; Tab through every
+control; the colours of every text; the page's words in both languages;
+what a page that cannot run says.
+
+The panel is checked against the events the page was given (recorded on
+their way in): after each step, the stacks it draws are the contents the
+events last gave them. Pictures of the panel for items 1, 11, 12, 14 and 15
+are kept in the artifacts folder (SQSTACK_WEB_ARTIFACTS).
+"""
+
+import json
+import os
+import re
+import subprocess
+import unittest
+
+from test_page import ARTIFACTS, COLS, DRIVER, SITE, Scenario, on_screen  # noqa: E402
+import test_apps_expression as expression  # noqa: E402
+import test_puzzles_hanoi as hanoi  # noqa: E402
+from transcript import PAUSE, menu  # noqa: E402
+
+EXPRESSION_ROW = on_screen(expression.PROMPT)
+VALUE_15 = "        The value of the Expression is: 15"
+
+
+def shown(value):
+    """A value as the panel writes it (as JavaScript's String() does)."""
+    if isinstance(value, bool):
+        return "true" if value else "false"
+    if isinstance(value, float) and value.is_integer():
+        return str(int(value))
+    if isinstance(value, list):
+        return "(" + ", ".join(shown(v) for v in value) + ")"
+    return {"\n": "\\n", " ": "\u2420", "\t": "\\t"}.get(value, str(value))
+
+
+def stacks_after(events):
+    """Every stack's contents after the events of the newest run: what the
+    panel must draw."""
+    runs = [i for i, e in enumerate(events) if e["event"] == "run"]
+    stacks = {}
+    for event in events[runs[-1]:]:
+        if event["event"] == "run":
+            stacks = {name: list(values) for name, values in event["stacks"].items()}
+        elif "contents" in event and "stack" in event:
+            stacks[event["stack"]] = event["contents"]
+        elif "frames" in event:
+            stacks["frames"] = event["frames"]
+    return stacks
+
+
+def upto_step(events, n):
+    """The events of the newest run up to its nth step shown as a line."""
+    start = max(i for i, e in enumerate(events) if e["event"] == "run")
+    seen = 0
+    for i in range(start, len(events)):
+        if "text" in events[i]:
+            seen += 1
+            if seen == n:
+                return events[:i + 1]
+    raise AssertionError("the run has no step %d" % n)
+
+
+def artifact(name):
+    return os.path.join(ARTIFACTS, name)
+
+
+def stepping():
+    """The expression example, opened by its link: Step by Space, by the
+    button and by Enter; digits then Enter; Back and Forward; Play and Pause;
+    to the end of the run."""
+    s = Scenario("stepping", query="?step&run=12&run=3*(7-2)")
+    s.events = True
+    s.act({"waitPaused": 1}, {"probe": "panel", "as": "1"},
+          {"key": " "}, {"waitPaused": 2}, {"probe": "panel", "as": "2"},
+          {"click": "#step-step"}, {"waitPaused": 3}, {"probe": "panel", "as": "3"},
+          {"key": "Enter"}, {"waitPaused": 4}, {"probe": "panel", "as": "4"},
+          {"type": "2"}, {"key": "Enter"}, {"waitPaused": 6}, {"probe": "panel", "as": "6"},
+          {"key": "ArrowLeft"}, {"waitPanel": {"lines": 5, "view": 5}}, {"probe": "panel", "as": "back 5"},
+          {"click": "#step-back"}, {"waitPanel": {"lines": 4, "view": 4}}, {"probe": "panel", "as": "back 4"},
+          {"key": "ArrowRight"}, {"waitPanel": {"lines": 5, "view": 5}}, {"probe": "panel", "as": "forward 5"},
+          {"key": " "}, {"waitPaused": 7}, {"probe": "panel", "as": "7"},
+          {"key": "p"}, {"waitPaused": 9}, {"key": "p"}, {"probe": "panel", "as": "played"},
+          {"click": "#step-end"}, {"waitRunOver": True}, {"waitLast": EXPRESSION_ROW},
+          {"probe": "panel", "as": "end"}, {"snapshot": "end", "cells": []})
+    return s
+
+
+def run_links():
+    """Lines given by the address, a raw + and an encoded one among them, are
+    typed when the program asks; the session's link gives them back, with
+    what was typed after them."""
+    s = Scenario("run links", query="?run=12&run=1+2*3&run=2%2B2")
+    s.act({"waitRow": "The value of the Expression is: 7"},
+          {"waitRow": "The value of the Expression is: 4"}, {"waitLast": EXPRESSION_ROW},
+          {"type": "0"}, {"key": "Enter"}, {"waitLast": on_screen(PAUSE)},
+          {"click": "#copy-link"}, {"waitSelector": "#copied"},
+          {"probe": "page"}, {"snapshot": "typed", "cells": []})
+    return s
+
+
+def quiz():
+    """?quiz: the program asks before a step; the panel shows the stacks as
+    the step finds them, then the step once it is answered."""
+    s = Scenario("quiz", query="?quiz&run=0&run=12&run=3*(7-2)")
+    s.events = True
+    s.act({"waitRow": r"\| \? top #, read \*: push, reduce or pair\?"},
+          {"probe": "panel", "as": "asked"},
+          {"type": "<"}, {"key": "Enter"}, {"waitRow": r"\|    2  \[#\] +\[3\] +\* +push \*"},
+          {"probe": "panel", "as": "answered"}, {"probe": "page"})
+    return s
+
+
+def phone():
+    """A phone's width: 80 columns without sideways scrolling, the touch bar's
+    digits and Enter start Hanoi 20, its Stop stops it."""
+    s = Scenario("phone")
+    s.viewport = [390, 844]
+    s.touch = True
+    s.act({"waitLast": on_screen(menu())}, {"probe": "layout", "as": "menu"},
+          {"blur": True}, {"tap": "#terminal"}, {"tabTrail": 0, "as": "tapped"},
+          {"click": '#touch-bar [data-key="1"]'}, {"click": '#touch-bar [data-key="1"]'},
+          {"click": '#touch-bar [data-key="Enter"]'}, {"waitLast": on_screen(hanoi.PROMPT)},
+          {"click": '#touch-bar [data-key="2"]'}, {"click": '#touch-bar [data-key="0"]'},
+          {"click": '#touch-bar [data-key="Enter"]'},
+          {"waitRow": {"pattern": "^\\s+Step (\\d+): ", "atLeast": 2000}},
+          {"click": '#touch-bar [data-key="stop"]'}, {"waitLast": on_screen(PAUSE)},
+          {"probe": "layout", "as": "stopped"}, {"snapshot": "stopped", "cells": []},
+          {"screenshot": artifact("phone-390.png")})
+    return s
+
+
+def narrow():
+    """The smallest width: 320 px, in step mode with its bars."""
+    s = Scenario("narrow", query="?step")
+    s.viewport = [320, 640]
+    s.act({"waitLast": on_screen(menu())}, {"probe": "layout", "as": "menu"},
+          {"screenshot": artifact("phone-320.png")})
+    return s
+
+
+def keyboard():
+    """Tab from the terminal reaches every control and comes back; Shift-Tab
+    goes the other way."""
+    s = Scenario("keyboard", query="?step&run=12&run=3*(7-2)")
+    s.viewport = [1280, 900]
+    s.act({"waitPaused": 1}, {"tabTrail": 60, "as": "forward"},
+          {"click": "#terminal"}, {"tabTrail": -2, "as": "backward"},
+          {"probe": "layout", "as": "wide"})
+    return s
+
+
+def items():
+    """Each kind of panel, a few steps into a run, pictured; and the colour
+    of every text the page shows with it."""
+    runs = [
+        ("1", "?step&run=1", 16),
+        ("11", "?step&run=11&run=3", 5),
+        ("12", "?step&run=12&run=3*(7-2)", 7),
+        ("14", "?step&run=14&run=4", 12),
+        ("15", "?step&run=15&run=", 40),
+    ]
+    scenarios = []
+    for item, query, steps in runs:
+        s = Scenario("item " + item, query=query)
+        s.viewport = [1280, 900]
+        s.events = True
+        s.act({"waitPaused": 1}, {"type": str(steps - 1)}, {"key": "Enter"}, {"waitPaused": steps},
+              {"probe": "panel", "as": "panel"}, {"probe": "contrast", "as": "contrast"},
+              {"screenshot": artifact("panel-%s.png" % item), "element": "#panel-side"},
+              {"key": "ArrowLeft"}, {"waitPanel": {"lines": steps - 1, "view": steps - 1}},
+              {"probe": "contrast", "as": "contrast back"})
+        scenarios.append(s)
+    return scenarios
+
+
+def languages():
+    """The page's words follow the menu's language until its own button picks
+    one; the terminal's rows carry the language of their text."""
+    s = Scenario("languages")
+    s.act({"waitLast": on_screen(menu())}, {"probe": "page", "as": "zh"},
+          {"type": "0"}, {"key": "Enter"}, {"waitLast": on_screen(menu(english=True))},
+          {"probe": "page", "as": "en"},
+          {"click": "#language"}, {"probe": "page", "as": "picked zh"},
+          {"type": "0"}, {"key": "Enter"}, {"waitLast": on_screen(menu())},
+          {"type": "0"}, {"key": "Enter"}, {"waitLast": on_screen(menu(english=True))},
+          {"probe": "page", "as": "still zh"})
+    return s
+
+
+def cannot_run():
+    """Opened from the disk, without WebAssembly, and loading slowly."""
+    from_disk = Scenario("from disk")
+    from_disk.file = True
+    from_disk.act({"waitSelector": "#problem"}, {"probe": "page"},
+                  {"screenshot": artifact("from-disk.png")})
+    no_wasm = Scenario("no WebAssembly")
+    no_wasm.noWasm = True
+    no_wasm.act({"waitSelector": "#problem"}, {"probe": "page"})
+    slow = Scenario("slow")
+    slow.delayWasm = 1500
+    slow.act({"probe": "page", "as": "loading"}, {"screenshot": artifact("loading.png")},
+             {"waitLast": on_screen(menu())}, {"probe": "page", "as": "loaded"})
+    return [from_disk, no_wasm, slow]
+
+
+def scenarios():
+    return [stepping(), run_links(), quiz(), phone(), narrow(), keyboard(), languages()] + \
+        items() + cannot_run()
+
+
+def plan_entry(s):
+    entry = {"name": s.name, "query": s.query, "actions": s.actions}
+    for option in ("viewport", "touch", "events", "file", "noWasm", "delayWasm"):
+        if hasattr(s, option):
+            entry[option] = getattr(s, option)
+    return entry
+
+
+class PanelPage(unittest.TestCase):
+    maxDiff = None
+
+    @classmethod
+    def setUpClass(cls):
+        os.makedirs(ARTIFACTS, exist_ok=True)
+        cls.scenarios = {s.name: s for s in scenarios()}
+        plan = artifact("plan-panel.json")
+        with open(plan, "w") as f:
+            json.dump({"scenarios": [plan_entry(s) for s in cls.scenarios.values()]}, f, indent=1)
+        result = artifact("result-panel.json")
+        if os.path.exists(result):
+            os.remove(result)
+        subprocess.run(["node", DRIVER, SITE, plan, result], check=True, timeout=900)
+        with open(result) as f:
+            cls.results = json.load(f)
+
+    def result(self, name):
+        record = self.results[name]
+        failed = record["snapshots"].get("failed", {}).get("rows", [])[-30:]
+        self.assertEqual([], record["errors"], "\n".join(failed))
+        return record
+
+    def assertPanelShows(self, probe, events, lines):
+        """The panel draws the stacks of `events` at its step `lines`."""
+        self.assertEqual(str(lines), probe["lines"])
+        stacks = stacks_after(events)
+        want = {name: [shown(v) for v in values] for name, values in stacks.items()
+                if name != "frames"}
+        got = {name: values for name, values in probe["stacks"].items() if name in stacks}
+        # A long stack shows its top elements, and how many are below them.
+        for name, values in got.items():
+            hidden = probe["hidden"].get(name, 0)
+            if hidden > 0 and name in want:
+                self.assertEqual(len(want[name]), hidden + len(values), name)
+                want[name] = want[name][hidden:]
+        if "frames" in stacks:
+            # Hanoi's open calls are drawn in words around their four values.
+            want["frames"] = [[str(f["n"]), f["from"], f["via"], f["to"]] for f in stacks["frames"]]
+            got["frames"] = [re.findall(r"\d+|\b[ABC]\b", text) for text in got.get("frames", [])]
+        self.assertEqual(want, got)
+
+    def test_each_step_draws_the_stacks_of_the_events(self):
+        probes = self.result("stepping")["probes"]
+        for n in (1, 2, 3, 4, 6, 7):
+            with self.subTest(step=n):
+                probe = probes[str(n)]
+                events = probe["events"]
+                self.assertEqual(n, probe["debug"]["kept"])
+                self.assertTrue(probe["debug"]["pending"], "the program waits")
+                self.assertPanelShows(probe, events, n)
+                # The step's trace line is marked in the terminal.
+                text = [e for e in events if "text" in e][-1]["text"]
+                self.assertIsNotNone(probe["marked"], "no line of the step on the screen")
+                self.assertIn(text.strip()[:30], probe["marked"])
+        # The first step of 3*(7-2): # on opter, then 3 on opval.
+        self.assertEqual(["#"], probes["1"]["stacks"]["opter"])
+
+    def test_back_and_forward_show_earlier_steps_without_the_program(self):
+        probes = self.result("stepping")["probes"]
+        events = probes["6"]["events"]
+        for name, step in (("back 5", 5), ("back 4", 4), ("forward 5", 5)):
+            with self.subTest(name):
+                probe = probes[name]
+                self.assertEqual(events, probe["events"], "the program took no step")
+                self.assertEqual(str(step), probe["view"])
+                self.assertPanelShows(probe, upto_step(events, step), step)
+                text = [e for e in upto_step(events, step) if "text" in e][-1]["text"]
+                self.assertIsNotNone(probe["marked"], "no line of the step on the screen")
+                self.assertIn(text.strip()[:30], probe["marked"])
+        # Step goes on from the newest state.
+        self.assertEqual("newest", probes["7"]["view"])
+        self.assertPanelShows(probes["7"], probes["7"]["events"], 7)
+
+    def test_play_pause_and_to_the_end(self):
+        record = self.result("stepping")
+        played = record["probes"]["played"]
+        self.assertGreaterEqual(played["debug"]["kept"], 9)
+        self.assertFalse(played["debug"]["playing"])
+        end = record["probes"]["end"]
+        self.assertFalse(end["debug"]["runActive"])
+        self.assertEqual({"done"}, {e["how"] for e in end["events"] if e["event"] == "end"})
+        self.assertEqual(["15"], end["stacks"]["opval"])
+        rows = record["snapshots"]["end"]["rows"]
+        self.assertIn(VALUE_15, rows)
+        self.assertEqual(EXPRESSION_ROW, rows[-1])
+
+    def test_live_region_says_the_steps(self):
+        probe = self.result("stepping")["probes"]["7"]
+        # The last push or pop, by its stack's name, with the stack after it.
+        self.assertRegex(probe["say"], r"^(opter|opval) ")
+
+    def test_run_links_type_their_lines_and_the_session_link_gives_them_back(self):
+        record = self.result("run links")
+        rows = record["snapshots"]["typed"]["rows"]
+        self.assertIn(on_screen(expression.PROMPT + "1+2*3"), rows)
+        self.assertIn(on_screen(expression.PROMPT + "2+2"), rows)
+        page = record["probes"]["page"]
+        self.assertTrue(page["sessionLink"].endswith("/?run=12&run=1%2B2*3&run=2%2B2&run=0"),
+                        page["sessionLink"])
+        modes = {m["mode"]: m for m in page["modes"]}
+        self.assertEqual("?step&run=12&run=1%2B2*3&run=2%2B2", modes["step"]["href"])
+        self.assertEqual("?trace&run=12&run=1%2B2*3&run=2%2B2", modes["trace"]["href"])
+        self.assertEqual("page", modes["off"]["current"])
+        # Every worked example opens in step mode, with its lines.
+        self.assertGreaterEqual(len(page["examples"]), 7)
+        for _, href in page["examples"]:
+            self.assertRegex(href, r"^\?step(&run=[^&]*)+$")
+
+    def test_quiz_mode(self):
+        probes = self.result("quiz")["probes"]
+        # Asked before the step: # on opter, 3 on opval, nothing pushed yet.
+        self.assertEqual({"opter": ["#"], "opval": ["3"]},
+                         {k: probes["asked"]["stacks"][k] for k in ("opter", "opval")})
+        self.assertEqual({"opter": ["#", "*"], "opval": ["3"]},
+                         {k: probes["answered"]["stacks"][k] for k in ("opter", "opval")})
+        self.assertPanelShows(probes["answered"], probes["answered"]["events"],
+                              int(probes["answered"]["lines"]))
+        modes = {m["mode"]: m for m in probes["page"]["modes"]}
+        self.assertEqual("page", modes["quiz"]["current"])
+        self.assertEqual("?step&run=0&run=12&run=3*(7-2)", modes["step"]["href"])
+
+    def test_phone_width_has_no_sideways_scroll_and_stop_works(self):
+        record = self.result("phone")
+        for name in ("menu", "stopped"):
+            layout = record["probes"][name]
+            self.assertLessEqual(layout["scrollWidth"], layout["innerWidth"], name)
+            self.assertLessEqual(layout["terminalRight"], layout["innerWidth"], name)
+            self.assertEqual(COLS, layout["cols"])
+            self.assertLess(layout["fontSize"], 15)
+            self.assertTrue(layout["touchBar"])
+        # A tap on the terminal gives it the focus: a phone opens its keyboard.
+        self.assertEqual(["terminal"], record["probes"]["tapped"])
+        rows = record["snapshots"]["stopped"]["rows"]
+        self.assertEqual(["^C", "        Interrupted.", on_screen(PAUSE)], rows[-3:])
+        self.assertRegex(rows[-4], r"^ {8}Step \d+: Move from [ABC] to [ABC]$")
+
+    def test_narrowest_width(self):
+        layout = self.result("narrow")["probes"]["menu"]
+        self.assertLessEqual(layout["scrollWidth"], 320)
+        self.assertLessEqual(layout["terminalRight"], 320)
+        self.assertTrue(layout["stepBar"] and layout["touchBar"] and layout["panel"])
+        self.assertTrue(layout["panelBelow"])
+
+    def test_tab_reaches_every_control(self):
+        record = self.result("keyboard")
+        forward = record["probes"]["forward"]
+        self.assertEqual("terminal", forward[0])
+        # Round the page and back to the terminal.
+        self.assertIn("terminal", forward[1:])
+        for control in ("#language", "#step-back", "#step-step", "#step-forward", "#step-play",
+                        "#step-speed", "#step-end", "#step-stop", "#maze-file", "#mode-off",
+                        "#mode-trace", "#mode-step", "#copy-link", "#panel-toggle"):
+            self.assertIn(control, forward)
+        self.assertGreaterEqual(sum(1 for f in forward if f == "a"), 7, "the worked examples")
+        backward = record["probes"]["backward"]
+        self.assertEqual(["terminal", "#language"], backward[:2])
+        wide = record["probes"]["wide"]
+        self.assertTrue(wide["panelBeside"])
+        self.assertEqual(15, wide["fontSize"])
+        self.assertFalse(wide["touchBar"])
+
+    def test_every_text_colour_has_contrast(self):
+        checked = 0
+        for name, s in self.scenarios.items():
+            for probe_name, probe in self.result(name)["probes"].items():
+                if not probe_name.startswith("contrast"):
+                    continue
+                for pair, seen in probe.items():
+                    checked += 1
+                    self.assertGreaterEqual(seen["ratio"], 4.5, "%s: %s (%r)" % (name, pair, seen["text"]))
+        self.assertGreater(checked, 20)
+
+    def test_terminal_colours_have_contrast(self):
+        theme = self.result("languages")["probes"]["zh"]["theme"]
+        purple = theme["magenta"]
+        # The program writes bright white, light green, light aqua, light
+        # yellow and (its trace) black on purple; after it, the default pair.
+        pairs = [(theme[c], purple) for c in ("brightWhite", "brightGreen", "brightCyan",
+                                             "brightYellow", "black")]
+        pairs.append((theme["foreground"], theme["background"]))
+        for fg, bg in pairs:
+            self.assertGreaterEqual(contrast(fg, bg), 4.5, (fg, bg))
+
+    def test_panel_pictures(self):
+        for item in ("1", "11", "12", "14", "15"):
+            with self.subTest(item=item):
+                probe = self.result("item " + item)["probes"]["panel"]
+                self.assertPanelShows(probe, probe["events"], int(probe["lines"]))
+                self.assertGreater(os.path.getsize(artifact("panel-%s.png" % item)), 2000)
+        panel = self.result("item 1")["probes"]["panel"]
+        self.assertIn("20", panel["text"], "s has grown to 20 slots")
+        pegs = self.result("item 11")["probes"]["panel"]["stacks"]
+        self.assertEqual(3, sum(len(pegs[p]) for p in "ABC"))
+
+    def test_words_follow_the_menu_until_picked(self):
+        probes = self.result("languages")["probes"]
+        self.assertEqual("zh-CN", probes["zh"]["lang"])
+        self.assertEqual("en", probes["en"]["lang"])
+        self.assertEqual("zh-CN", probes["picked zh"]["lang"])
+        self.assertEqual("zh-CN", probes["still zh"]["lang"])
+        self.assertNotEqual(probes["zh"]["help"], probes["en"]["help"])
+        self.assertTrue(probes["zh"]["screenReader"])
+        for lang, text in probes["zh"]["rowLangs"]:
+            chinese = any("\u4e00" <= c <= "\u9fff" for c in text)
+            self.assertEqual("zh-CN" if chinese else "en", lang, text)
+
+    def test_a_page_that_cannot_run_says_why(self):
+        disk = self.result("from disk")["probes"]["page"]["problem"]
+        self.assertIn("python3 -m http.server", disk)
+        self.assertIn("file://", disk)
+        wasm = self.result("no WebAssembly")["probes"]["page"]["problem"]
+        self.assertIn("WebAssembly", wasm)
+        slow = self.result("slow")["probes"]
+        self.assertTrue(slow["loading"]["loading"])
+        self.assertIsNone(slow["loading"]["problem"])
+        self.assertFalse(slow["loaded"]["loading"])
+
+
+def contrast(a, b):
+    def luminance(colour):
+        channels = [int(colour[i:i + 2], 16) / 255 for i in (1, 3, 5)]
+        lin = [c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4 for c in channels]
+        return 0.2126 * lin[0] + 0.7152 * lin[1] + 0.0722 * lin[2]
+    high, low = sorted([luminance(a), luminance(b)], reverse=True)
+    return (high + 0.05) / (low + 0.05)
+
+
+if __name__ == "__main__":
+    unittest.main()
