@@ -235,14 +235,26 @@
     });
   }
 
-  // ^C on a line of its own. Ctrl-C while the program writes: the ^C waits
-  // for the end of the line being written (the program stops at its next
-  // checkpoint, after it), and what follows it starts a new line.
-  let caret = null;  // 'waiting' for a line end, or 'written' and the line still open
+  // ^C on a line of its own. Ctrl-C while the program writes: the program
+  // stops at its next checkpoint, and what it wrote before that may still
+  // come; the ^C goes on the line before its "Interrupted.", where it
+  // stopped. A program that writes nothing more (a quiet search, or one that
+  // ended) gets it once the terminal has caught up.
+  let caret = null;  // 'waiting' for the program's word, or 'written' and the line still open
   let caretTimer = null;
+  const STOPPED = '\n\tInterrupted.';
+  const STOPPED_BYTES = Array.from(STOPPED, (c) => c.charCodeAt(0));
 
-  function indexOfLineEnd(data) {
-    return typeof data === 'string' ? data.indexOf('\n') : data.indexOf(10);
+  // Where the program's "Interrupted." starts in `data`, or -1.
+  function indexOfStopped(data) {
+    if (typeof data === 'string') return data.indexOf(STOPPED);
+    outer: for (let i = 0; i + STOPPED_BYTES.length <= data.length; ++i) {
+      for (let k = 0; k < STOPPED_BYTES.length; ++k) {
+        if (data[i + k] !== STOPPED_BYTES[k]) continue outer;
+      }
+      return i;
+    }
+    return -1;
   }
 
   function writeCaret() {
@@ -254,18 +266,14 @@
   function programWrite(data) {
     lastWrite = performance.now();
     if (caret === 'waiting') {
-      if (atLineStart) {
-        writeCaret();
-      } else {
-        const end = indexOfLineEnd(data);
-        if (end < 0) {
-          put(data);
-          return;
-        }
-        put(data.slice(0, end + 1));
-        writeCaret();
-        data = data.slice(end + 1);
+      const stopped = indexOfStopped(data);
+      if (stopped < 0) {
+        put(data);
+        return;
       }
+      put(data.slice(0, stopped));
+      writeCaret();
+      data = data.slice(stopped);
     }
     if (caret === 'written') {
       const start = edge(data, false).replace(LEADING_SEQUENCES, '');
