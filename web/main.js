@@ -3,8 +3,9 @@
 // starting the program again after it has ended, and the page around them:
 // its words in two languages, the lines a link types (?run=), the trace,
 // step and quiz modes (?trace, ?step, ?quiz) with the stack panel and its
-// controls (steps.js) and the quiz's answers (quiz.js), the touch bar, the font that fits 80 columns into the window,
-// and the messages of a page that cannot run. The program's side is
+// controls (steps.js) and the quiz's answers (quiz.js), the touch bar, the
+// font that fits 80 columns into the window, and the messages of a page that
+// cannot run. The program's side is
 // src/console/platform/web.cpp; it reaches this file through `Module.sqstack`.
 'use strict';
 

@@ -145,8 +145,8 @@
       } else if (State.isQuestion(event)) {
         // In the language the program asks in.
         const language = /[\u3000-\u9fff\uff00-\uffef]/.test(event.question) ? 'zh' : 'en';
-        const choices = Array.isArray(event.choices) ? event.choices.join(' ') : '';
-        announce(say(language, choices ? 'sayQuestion' : 'sayOpenQuestion',
+        const buttons = Array.isArray(event.choices) && event.choices.length > 0;
+        announce(say(language, buttons ? 'sayQuestion' : 'sayOpenQuestion',
           { n: env.quiz.asked(), q: event.question }), say(language, 'htmlLang'));
       }
     }
@@ -276,8 +276,6 @@
       const before = state;
       state = State.next(state, event);
       if (state === before) return;
-      if (event.event === 'run') env.quiz.runStarted();
-      else if (event.event === 'end') env.quiz.runEnded();
       if (event.event === 'run') {
         kept.forEach((entry) => entry.marker && entry.marker.dispose());
         kept = [];
@@ -285,9 +283,11 @@
         runActive = true;
         endRequested = false;
         unmark();
+        env.quiz.runStarted();
       } else if (event.event === 'end') {
         runActive = false;
         endRequested = false;
+        env.quiz.runEnded();
       }
       if (typeof event.text === 'string') {
         kept.push({ state, text: event.text, marker: null });
