@@ -128,7 +128,9 @@
       if (phase !== 'open' || !Array.isArray(asked.choices)) return null;
       const found = asked.choices.map(String).find((choice) => {
         const own = keyOf(choice);
-        return own !== null && (own === key || (/^[a-z]$/i.test(key) && own.toLowerCase() === key.toLowerCase()));
+        // A letter with Shift or Caps Lock is the same answer.
+        return own !== null &&
+          (own === key || (/^[a-z]$/i.test(key) && own.toLowerCase() === key.toLowerCase()));
       });
       return found === undefined ? null : found;
     }
