@@ -1,10 +1,11 @@
 // The page's side of sqstack in the browser: the terminal (xterm.js), the
 // line editor that gives the program its lines, Ctrl-C, the maze file,
 // starting the program again after it has ended, and the page around them:
-// its words in two languages, the lines a link types (?run=), the trace and
-// step modes (?trace, ?step) with the stack panel and its controls
-// (steps.js), the touch bar, the font that fits 80 columns into the window,
-// and the messages of a page that cannot run. The program's side is
+// its words in two languages, the lines a link types (?run=), the trace,
+// step and quiz modes (?trace, ?step, ?quiz) with the stack panel and its
+// controls (steps.js) and the quiz's answers (quiz.js), the touch bar, the
+// font that fits 80 columns into the window, and the messages of a page that
+// cannot run. The program's side is
 // src/console/platform/web.cpp; it reaches this file through `Module.sqstack`.
 'use strict';
 
@@ -419,6 +420,7 @@
     input.asking = false;
     input.editing = false;
     if (result.line !== undefined) typed.push(result.line);
+    quiz.lineTaken(result.line === undefined ? null : result.line);
     wake(result);
   }
 
@@ -432,6 +434,7 @@
     loaded();
     if (input.interrupted) {
       input.asking = false;
+      quiz.lineTaken(null);
       return { interrupted: true };
     }
     if (input.queue.length > 0) {
@@ -439,6 +442,7 @@
       put(next.text + '\r\n');
       input.asking = false;
       typed.push(next.text);
+      quiz.lineTaken(next.text);
       return { line: next.text };
     }
     return new Promise((resolve) => {
@@ -470,8 +474,11 @@
     input.hidden = '';
     input.edit = [];
     if (atPrompt) {
-      // After the prompt and what was typed at it, as a terminal echoes it.
+      // After the prompt and what was typed at it, as a terminal echoes it;
+      // what the program writes next starts a line of its own (the score of
+      // a quiz stopped at its question, before "Interrupted.").
       show('^C');
+      caret = 'written';
       input.program._sqstack_interrupt();
       if (input.waiter !== null) give({ interrupted: true });
       return;
@@ -528,6 +535,43 @@
 
   term.onData(takeKeys);
 
+  // An answer of the quiz's buttons: typed and entered as the touch bar's keys
+  // are, in place of what was partly typed at the question.
+  function typeAnswer(text) {
+    if (!running || input.program === null) return;
+    const partial = input.editing ? input.edit.length : [...input.hidden].length;
+    takeKeys('\x7f'.repeat(partial) + text + '\r');
+  }
+
+  // ---- the quiz's question ------------------------------------------------------
+  // Above the stacks when the panel stands beside the terminal; right under
+  // the terminal when the panel is below it, so that the question, the
+  // program's verdict and the buttons are seen together on a narrow screen.
+
+  const quizBox = $('quiz');
+  const quiz = window.SqstackQuiz.createQuiz({
+    box: quizBox, question: $('quiz-question'), choices: $('quiz-choices'), note: $('quiz-note'),
+    t, answer: typeAnswer,
+  });
+  languageChanged.push(() => quiz.languageChanged());
+  const panelBeside = window.matchMedia('(min-width: 1150px)');
+
+  function placeQuiz() {
+    const focused = quizBox.contains(document.activeElement) ? document.activeElement : null;
+    if (panelBeside.matches) $('panel-side').prepend(quizBox);
+    else $('terminal-box').after(quizBox);
+    if (focused !== null) focused.focus();
+  }
+  if (mode === 'quiz') {
+    placeQuiz();
+    panelBeside.addEventListener('change', placeQuiz);
+  }
+  // A click or a touch on an answer leaves the focus where it is, as the
+  // bars' buttons do.
+  $('quiz-choices').addEventListener('pointerdown', (event) => {
+    if (event.target.closest('button')) event.preventDefault();
+  });
+
   // ---- the stack panel and the step controls --------------------------------------
 
   const stepper = window.SqstackSteps.createStepper({
@@ -545,9 +589,10 @@
     caughtUp,
     interruptProgram: () => input.program && input.program._sqstack_interrupt(),
     programAsks: () => input.asking,
+    quiz,
   });
   languageChanged.push(() => stepper.languageChanged());
-  window.sqstackPage = { stepper, typed: () => typed.slice() };
+  window.sqstackPage = { stepper, quiz, typed: () => typed.slice() };
 
   async function stepWait() {
     settleCaret();
@@ -600,6 +645,11 @@
     if (tag === 'INPUT' && /^Arrow/.test(event.key)) return;
     if ((event.key === ' ' || event.key === 'Enter') &&
         (tag === 'BUTTON' || tag === 'A' || tag === 'LABEL' || tag === 'SUMMARY' || tag === 'INPUT')) {
+      return;
+    }
+    if (quiz.wantsKey(event.key)) {
+      event.preventDefault();
+      quiz.key(event.key);
       return;
     }
     if (!stepper.wantsKey(event.key)) return;
@@ -741,6 +791,10 @@
     { zh: '数字回文：17 在 2 到 62 进制中', en: 'Palindrome numbers: 17 in the bases 2 to 62', runs: ['9', '17'] },
     { zh: '背包：体积 10，物品 1 8 4 3 5 2', en: 'The knapsack: volume 10, items 1 8 4 3 5 2', runs: ['13', ''] },
     { zh: '含加号的表达式：1+2*3', en: 'An expression with a plus: 1+2*3', runs: ['12', '1+2*3'] },
+    // The quiz asks in the menu's language: the English list's link switches
+    // the menu to English first.
+    { zh: '测验：先预测 3*(7-2) 的每一步，再看它', en: 'Quiz: predict each step of 3*(7-2), then see it',
+      runs: ['12', '3*(7-2)'], mode: 'quiz', english: ['0'] },
   ];
 
   function listExamples() {
@@ -749,7 +803,8 @@
     for (const example of EXAMPLES) {
       const item = document.createElement('li');
       const link = document.createElement('a');
-      link.href = addressOf('step', example.runs);
+      const runs = lang === 'en' && example.english ? example.english.concat(example.runs) : example.runs;
+      link.href = addressOf(example.mode || 'step', runs);
       link.textContent = example[lang];
       item.append(link);
       list.append(item);
@@ -774,7 +829,7 @@
     const body = getComputedStyle(document.body);
     let room = document.body.clientWidth - parseFloat(body.paddingLeft) -
       parseFloat(body.paddingRight) - chrome;
-    if (mode !== 'off' && window.matchMedia('(min-width: 1150px)').matches) {
+    if (mode !== 'off' && panelBeside.matches) {
       room -= PANEL_BESIDE * parseFloat(getComputedStyle(document.documentElement).fontSize);
     }
     let size = term.options.fontSize;
@@ -886,6 +941,7 @@
     typed = [];
     caret = null;
     stepper.reset();
+    quiz.reset();
     endedLine.hidden = true;
     window.sqstackExitStatus = undefined;
     let module;

@@ -204,6 +204,12 @@
     return next;
   }
 
+  // A question of the quiz (sqstack --quiz), asked before its step.
+  function isQuestion(event) {
+    return event !== null && typeof event === 'object' && event.event === 'note' &&
+      typeof event.question === 'string';
+  }
+
   // The state after `event`; `state` is the state before it (null before the
   // first run). Events of another run than the state's start afresh only at
   // that run's `run` event; others that come without one are ignored.
@@ -211,6 +217,9 @@
     if (event === null || typeof event !== 'object') return state;
     if (event.event === 'run') return startRun(event);
     if (state === null || event.run !== state.run) return state;
+    // The quiz's question comes before its step: the stacks are as the step
+    // finds them, and the question changes nothing drawn.
+    if (isQuestion(event)) return state;
     let after;
     switch (event.event) {
       case 'push':
@@ -251,6 +260,7 @@
   }
 
   exports.next = next;
+  exports.isQuestion = isQuestion;
   exports.stacksOf = stacksOf;
   exports.lastOf = lastOf;
   exports.logSize = logSize;

@@ -5,12 +5,15 @@
 // the states of the run's steps so that Back and Forward can show them again
 // without touching the program, draws the panel at most once per animation
 // frame, and says each push and pop in a polite live region a few times a
-// second at most.
+// second at most. In quiz mode a question comes before its step: the panel
+// shows the stacks as the step finds them, the live region says the question
+// and the quiz (quiz.js) offers its answers.
 'use strict';
 
 (function (exports) {
   const State = window.SqstackPanelState;
   const View = window.SqstackPanelView;
+  const say = window.SqstackWords.say;
 
   // Steps per second of the speed control; the last is as fast as possible.
   const SPEEDS = [1, 2, 5, 10, 20, 50, 100, 1000, Infinity];
@@ -21,10 +24,10 @@
   const SAY_EVERY_MS = 500;
   const DRAW_EVERY_MS = 50;
 
-  // env: {mode: 'off'|'trace'|'step', term, panel (the #stacks element),
-  //       status, live, buttons: {back, step, play, speed, speedText, end,
-  //       forward}, t(key, values), lang(), caughtUp(), interruptProgram(),
-  //       programAsks()}
+  // env: {mode: 'off'|'trace'|'step'|'quiz', term, panel (the #stacks
+  //       element), status, live, buttons: {back, step, play, speed, speedText,
+  //       end, forward}, t(key, values), lang(), caughtUp(), interruptProgram(),
+  //       programAsks(), quiz (quiz.js)}
   function createStepper(env) {
     const { mode, term, buttons } = env;
     const t = env.t;
@@ -92,8 +95,10 @@
       lastSaid = performance.now();
     }
 
-    function announce(text) {
+    function announce(text, language) {
       toSay = text;
+      if (language) env.live.lang = language;
+      else env.live.removeAttribute('lang');
     }
 
     function contentsWords(values) {
@@ -137,6 +142,12 @@
         announce(t('sayRun', { title: event.title || '' }));
       } else if (event.event === 'end') {
         announce(t('sayEnd'));
+      } else if (State.isQuestion(event)) {
+        // In the language the program asks in.
+        const language = /[\u3000-\u9fff\uff00-\uffef]/.test(event.question) ? 'zh' : 'en';
+        const buttons = Array.isArray(event.choices) && event.choices.length > 0;
+        announce(say(language, buttons ? 'sayQuestion' : 'sayOpenQuestion',
+          { n: env.quiz.asked(), q: event.question }), say(language, 'htmlLang'));
       }
     }
 
@@ -258,6 +269,10 @@
       } catch (error) {
         return;
       }
+      if (State.isQuestion(event)) {
+        question(event);
+        return;
+      }
       const before = state;
       state = State.next(state, event);
       if (state === before) return;
@@ -268,9 +283,11 @@
         runActive = true;
         endRequested = false;
         unmark();
+        env.quiz.runStarted();
       } else if (event.event === 'end') {
         runActive = false;
         endRequested = false;
+        env.quiz.runEnded();
       }
       if (typeof event.text === 'string') {
         kept.push({ state, text: event.text, marker: null });
@@ -283,6 +300,23 @@
       announceEvent(event);
       if (view === null) redraw();
       if (event.event === 'run' || event.event === 'end') updateControls();
+    }
+
+    // A question of the quiz, before its step: the panel shows the newest
+    // state, the stacks as the step finds them, at once.
+    function question(event) {
+      if (state === null || event.run !== state.run) return;
+      view = null;
+      unmark();
+      drawNow();
+      env.quiz.ask(event);
+      // The program waits for its answer: the question is said at once.
+      clearTimeout(sayTimer);
+      sayTimer = null;
+      toTell = null;
+      tell(event);
+      sayNow();
+      updateControls();
     }
 
     // The program waits here, after a step its trace shows as a line, until

@@ -41,7 +41,7 @@
       ended: 'The program has ended.',
       restart: 'Start again (Enter)',
       examples: 'Worked examples',
-      examplesNote: 'Each opens the page in step mode with the lines typed for you.',
+      examplesNote: 'Each opens the page in step mode (the quiz in quiz mode) with the lines typed for you.',
       // The step controls.
       stepControls: 'Step controls',
       step: 'Step',
@@ -74,7 +74,18 @@
       statusEnded: 'The run is over.',
       statusHistory: 'Showing step {k} of {n}; Forward or Step goes back to the newest.',
       statusTraceOnly: 'Trace mode: the program does not wait; Back and Forward show earlier steps.',
-      statusQuiz: 'Quiz: answer each question in the terminal; Back and Forward show earlier steps.',
+      statusQuiz: 'Quiz: answer each question with its buttons or in the terminal; Back and Forward ' +
+        'show earlier steps.',
+      // The quiz's question.
+      quizHeading: 'Predict the step',
+      quizIdle: 'Before each step the program asks what it will be. The question appears here, ' +
+        'with buttons where the answers are few, and in the terminal.',
+      quizChoose: 'Press an answer (or its key), or type it in the terminal and press Enter.',
+      quizChooseNoKeys: 'Press an answer, or type it in the terminal and press Enter.',
+      quizType: 'Type the answer in the terminal and press Enter.',
+      quizAnswered: 'Answered {a}: the terminal says whether it was right.',
+      quizAnsweredEmpty: 'Answered with an empty line: the terminal gives the answer.',
+      quizStopped: 'Not answered: the run stopped.',
       // The panel.
       panel: 'The stacks',
       panelHide: 'Hide the drawing',
@@ -156,6 +167,8 @@
       sayEmpty: 'empty',
       sayRun: 'New run: {title}.',
       sayEnd: 'Run over.',
+      sayQuestion: 'Question {n}: {q} Answer with the quiz’s buttons or in the terminal.',
+      sayOpenQuestion: 'Question {n}: {q} Type the answer in the terminal.',
     },
     zh: {
       htmlLang: 'zh-CN',
@@ -187,7 +200,7 @@
       ended: '程序已结束。',
       restart: '重新开始（回车）',
       examples: '例题',
-      examplesNote: '每个链接都以单步方式打开本页，并替你输入例题的各行。',
+      examplesNote: '每个链接都以单步方式（测验以测验方式）打开本页，并替你输入例题的各行。',
       stepControls: '单步控制',
       step: '单步',
       stepKey: '空格',
@@ -219,7 +232,15 @@
       statusEnded: '本轮已结束。',
       statusHistory: '显示第 {k} 步（共 {n} 步）；前进或单步回到最新一步。',
       statusTraceOnly: '跟踪方式：程序不停下；后退、前进可查看前面的步骤。',
-      statusQuiz: '测验：在终端里回答每个问题；后退、前进可查看前面的步骤。',
+      statusQuiz: '测验：用按钮或在终端里回答每个问题；后退、前进可查看前面的步骤。',
+      quizHeading: '预测这一步',
+      quizIdle: '每一步显示之前，程序先问这一步会怎样。问题出现在这里（答案不多时附有按钮），也出现在终端里。',
+      quizChoose: '点一个答案（或按它的键），或在终端里输入后按回车。',
+      quizChooseNoKeys: '点一个答案，或在终端里输入后按回车。',
+      quizType: '在终端里输入答案后按回车。',
+      quizAnswered: '已回答 {a}：终端里说明是否答对。',
+      quizAnsweredEmpty: '回答了空行：终端里给出答案。',
+      quizStopped: '未回答：本轮已停止。',
       panel: '栈',
       panelHide: '隐藏图示',
       panelShow: '显示图示',
@@ -299,6 +320,8 @@
       sayEmpty: '空',
       sayRun: '新的一轮：{title}。',
       sayEnd: '本轮结束。',
+      sayQuestion: '第 {n} 题：{q} 用测验的按钮或在终端里回答。',
+      sayOpenQuestion: '第 {n} 题：{q} 请在终端里输入答案。',
     },
   };
 

@@ -43,10 +43,14 @@
 //   {"waitPanel": {"lines": N, "view": V}}  the panel shows that step
 //   {"waitRunOver": true}                the step run is over
 //   {"waitSelector": SELECTOR}           such an element is shown
+//   {"waitQuestion": {"count", "phase"}} the quiz has asked its Nth question
+//                                        of the run and it is in that phase
+//                                        ("open" or "answered")
 //   {"probe": KIND, "as": NAME}          records what the page shows: "panel"
 //                                        (the stacks drawn, the status, the
 //                                        marked trace line, the events so
-//                                        far), "layout", "contrast", "page"
+//                                        far, the quiz's question and
+//                                        buttons), "layout", "contrast", "page"
 // A wait that times out ends its scenario with an error and the buffer as
 // it was.
 'use strict';
@@ -140,6 +144,13 @@ const probes = {
       debug,
       marked: debug.markedRow === null ? null : buffer.getLine(debug.markedRow).translateToString(true),
       events: window.sqstackEvents ? window.sqstackEvents.slice() : null,
+      typed: window.sqstackPage.typed(),
+      quiz: Object.assign(window.sqstackPage.quiz.debug(), {
+        place: document.getElementById('quiz').parentElement.id,
+        shown: document.getElementById('quiz').getClientRects().length > 0,
+        text: document.getElementById('quiz').textContent,
+        questionLang: document.getElementById('quiz-question').lang,
+      }),
     };
   },
   layout: () => {
@@ -186,6 +197,7 @@ function focusName() {
   if (e === null || e === document.body) return 'body';
   if (e.classList.contains('xterm-helper-textarea')) return 'terminal';
   if (e.tagName === 'DIV') return 'div.' + e.className;
+  if (e.dataset.choice) return 'choice[' + e.dataset.choice + ']';
   return e.id ? '#' + e.id : e.tagName.toLowerCase() + (e.dataset.key ? '[' + e.dataset.key + ']' : '');
 }
 
@@ -221,6 +233,10 @@ const waits = {
     const panel = document.getElementById('stacks');
     return panel.dataset.lines === String(want.lines) &&
       (want.view === undefined || panel.dataset.view === String(want.view));
+  }, want),
+  waitQuestion: (page, want) => waitFor(page, (want) => {
+    const quiz = window.sqstackPage.quiz.debug();
+    return quiz.count === want.count && quiz.phase === want.phase;
   }, want),
   waitRunOver: (page) => waitFor(page, () => !window.sqstackPage.stepper.debug().runActive),
   waitSelector: (page, selector) => waitFor(page, (selector) => {

@@ -61,6 +61,25 @@ test('events before any run, of another run, and unknown kinds change nothing', 
   assert.equal(odd.text, 'la');
 });
 
+test('a question of the quiz comes before its step and changes nothing drawn', () => {
+  const all = states(`
+{"item":12,"run":1,"step":1,"event":"run","title":"expression 3*(7-2)","stacks":{"opter":[],"opval":[]},"line":"3*(7-2)"}
+{"item":12,"run":1,"step":2,"event":"push","stack":"opter","contents":["#"],"value":"#"}
+{"item":12,"run":1,"step":3,"event":"push","stack":"opval","contents":[3],"value":3}
+{"item":12,"run":1,"step":4,"event":"note","read":"3","action":"push operand 3","text":"   1  [#]  []  3  push operand 3"}
+{"item":12,"run":1,"step":5,"event":"note","question":"top #, read *: push, reduce or pair? (< > =)","choices":["<",">","="]}
+{"item":12,"run":1,"step":6,"event":"push","stack":"opter","contents":["#","*"],"value":"*"}
+{"item":12,"run":1,"step":7,"event":"note","read":"*","action":"push *","text":"   2  [#]  [3]  *  push *"}
+`);
+  // The very state of the step before: Back and Forward see no step of its own.
+  assert.equal(all[4], all[3]);
+  assert.deepEqual([all[4].stacks.opter, all[4].stacks.opval, all[4].lines], [['#'], [3], 1]);
+  assert.deepEqual([all[6].stacks.opter, all[6].action, all[6].lines], [['#', '*'], 'push *', 2]);
+  assert.equal(State.isQuestion(JSON.parse('{"event":"note","question":"pop: which value comes off?","choices":[]}')), true);
+  assert.equal(State.isQuestion(JSON.parse('{"event":"note","read":"3"}')), false);
+  assert.equal(State.isQuestion(JSON.parse('{"event":"push","question":"x"}')), false);
+});
+
 test('s of the stack commands: its capacity grows by ten slots', () => {
   const all = states(`
 {"item":3,"run":1,"step":1,"event":"run","title":"push 11","stacks":{"s":[1,2,3,4,5,6,7,8,9,10]},"capacity":{"s":10}}

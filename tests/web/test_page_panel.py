@@ -102,15 +102,71 @@ def run_links():
     return s
 
 
+# The quiz of 3*(7-2): what the operator table says at each of its seven
+# questions.
+QUIZ_ANSWERS = ["<", "<", "<", ">", "=", ">", "="]
+FIRST_QUESTION = "top #, read *: push, reduce or pair? (< > =)"
+
+
+def quiz_row(text):
+    """A line of the quiz in the terminal, as a row pattern."""
+    return "^" + re.escape(on_screen("\t  | " + text)) + "$"
+
+
+def choice(answer):
+    return '#quiz-choices [data-choice="%s"]' % answer
+
+
 def quiz():
-    """?quiz: the program asks before a step; the panel shows the stacks as
-    the step finds them, then the step once it is answered."""
+    """?quiz with the lines of a link: the expression 3*(7-2) answered with
+    the quiz's buttons, all seven right, with Back and Forward at a question;
+    then 1+2 with a wrong answer by its key, a button and an answer typed in
+    the terminal; then Ctrl-C at a question."""
     s = Scenario("quiz", query="?quiz&run=0&run=12&run=3*(7-2)")
+    s.viewport = [1280, 900]
     s.events = True
-    s.act({"waitRow": r"\| \? top #, read \*: push, reduce or pair\?"},
-          {"probe": "panel", "as": "asked"},
-          {"type": "<"}, {"key": "Enter"}, {"waitRow": r"\|    2  \[#\] +\[3\] +\* +push \*"},
-          {"probe": "panel", "as": "answered"}, {"probe": "page"})
+    s.act({"waitQuestion": {"count": 1, "phase": "open"}},
+          {"waitRow": quiz_row("? " + FIRST_QUESTION)},
+          {"probe": "panel", "as": "q1"}, {"probe": "contrast", "as": "contrast open"},
+          {"probe": "page"}, {"screenshot": artifact("quiz-1280.png")},
+          {"tabTrail": 30, "as": "tabs"}, {"click": "#terminal"})
+    for n, answer in enumerate(QUIZ_ANSWERS[:-1], start=1):
+        s.act({"click": choice(answer)}, {"waitQuestion": {"count": n + 1, "phase": "open"}},
+              {"probe": "panel", "as": "q%d" % (n + 1)})
+        if n + 1 == 4:
+            # Steps 1 to 6 are shown; the question is before step 7.
+            s.act({"key": "ArrowLeft"}, {"waitPanel": {"lines": 5, "view": 5}},
+                  {"probe": "panel", "as": "back"},
+                  {"key": "ArrowRight"}, {"waitPanel": {"lines": 6, "view": "newest"}},
+                  {"probe": "panel", "as": "forward"})
+    s.act({"click": choice(QUIZ_ANSWERS[-1])}, {"waitRow": quiz_row("score: 7 of 7")},
+          {"waitLast": EXPRESSION_ROW}, {"probe": "panel", "as": "scored"},
+          {"probe": "contrast", "as": "contrast answered"})
+    # 1+2 asks three times: top #, read + (<); top +, read # (>); top #, read # (=).
+    s.act({"type": "1+2"}, {"key": "Enter"}, {"waitQuestion": {"count": 1, "phase": "open"}},
+          {"blur": True}, {"type": ">"}, {"waitRow": quiz_row("the answer was <")},
+          {"waitQuestion": {"count": 2, "phase": "open"}}, {"click": choice(">")},
+          {"waitQuestion": {"count": 3, "phase": "open"}},
+          {"click": "#terminal"}, {"type": "="}, {"key": "Enter"},
+          {"waitRow": quiz_row("score: 2 of 3")}, {"waitLast": EXPRESSION_ROW},
+          {"probe": "panel", "as": "typed"})
+    s.act({"type": "2*3"}, {"key": "Enter"}, {"waitQuestion": {"count": 1, "phase": "open"}},
+          {"ctrl": "c"}, {"waitQuestion": {"count": 1, "phase": "answered"}},
+          {"waitLast": on_screen(PAUSE)}, {"probe": "panel", "as": "stopped"},
+          {"snapshot": "end", "cells": []})
+    return s
+
+
+def quiz_phone():
+    """The quiz on a phone, in Chinese: the question and its buttons right
+    under the terminal, answered with a touch."""
+    s = Scenario("quiz phone", query="?quiz&run=12&run=3*(7-2)")
+    s.viewport = [390, 844]
+    s.touch = True
+    s.act({"waitQuestion": {"count": 1, "phase": "open"}}, {"probe": "panel", "as": "q1"},
+          {"probe": "layout", "as": "layout"}, {"screenshot": artifact("quiz-390.png")},
+          {"tap": choice("<")}, {"waitQuestion": {"count": 2, "phase": "open"}},
+          {"probe": "panel", "as": "q2"}, {"snapshot": "q2", "cells": []})
     return s
 
 
@@ -208,7 +264,7 @@ def cannot_run():
 
 
 def scenarios():
-    return [stepping(), run_links(), quiz(), phone(), narrow(), keyboard(), languages()] + \
+    return [stepping(), run_links(), quiz(), quiz_phone(), phone(), narrow(), keyboard(), languages()] + \
         items() + cannot_run()
 
 
@@ -324,23 +380,105 @@ class PanelPage(unittest.TestCase):
         self.assertEqual("?step&run=12&run=1%2B2*3&run=2%2B2", modes["step"]["href"])
         self.assertEqual("?trace&run=12&run=1%2B2*3&run=2%2B2", modes["trace"]["href"])
         self.assertEqual("page", modes["off"]["current"])
-        # Every worked example opens in step mode, with its lines.
+        # Every worked example opens in step mode, with its lines; the quiz's
+        # in quiz mode.
         self.assertGreaterEqual(len(page["examples"]), 7)
         for _, href in page["examples"]:
-            self.assertRegex(href, r"^\?step(&run=[^&]*)+$")
+            self.assertRegex(href, r"^\?(step|quiz)(&run=[^&]*)+$")
+        self.assertIn("?quiz&run=12&run=3*(7-2)", [href for _, href in page["examples"]])
 
-    def test_quiz_mode(self):
-        probes = self.result("quiz")["probes"]
-        # Asked before the step: # on opter, 3 on opval, nothing pushed yet.
+    def test_quiz_question_shows_the_stacks_as_the_step_finds_them(self):
+        record = self.result("quiz")
+        probes = record["probes"]
+        first = probes["q1"]
+        # Asked before step 2 (push *): # on opter, 3 on opval, nothing pushed yet.
         self.assertEqual({"opter": ["#"], "opval": ["3"]},
-                         {k: probes["asked"]["stacks"][k] for k in ("opter", "opval")})
+                         {k: first["stacks"][k] for k in ("opter", "opval")})
+        self.assertEqual("1", first["lines"])
+        self.assertEqual(FIRST_QUESTION, first["events"][-1]["question"])
+        self.assertEqual(FIRST_QUESTION, first["quiz"]["question"])
+        self.assertEqual([{"choice": c, "disabled": False, "chosen": False, "key": c} for c in "<>="],
+                         first["quiz"]["choices"])
+        self.assertTrue(first["quiz"]["shown"])
+        self.assertEqual("panel-side", first["quiz"]["place"], "above the stacks beside the terminal")
+        self.assertEqual("en", first["quiz"]["questionLang"])
+        # The live region says each question at once, with its number.
+        self.assertTrue(first["say"].startswith("Question 1: " + FIRST_QUESTION), first["say"])
+        # At every question the panel draws the stacks of the events so far:
+        # those of the step before, none of the step asked about.
+        for n in range(2, 8):
+            with self.subTest(question=n):
+                probe = probes["q%d" % n]
+                self.assertIn("question", probe["events"][-1])
+                self.assertPanelShows(probe, probe["events"], int(probe["lines"]))
+                self.assertEqual("open", probe["quiz"]["phase"])
+                self.assertTrue(probe["say"].startswith("Question %d: " % n), probe["say"])
         self.assertEqual({"opter": ["#", "*"], "opval": ["3"]},
-                         {k: probes["answered"]["stacks"][k] for k in ("opter", "opval")})
-        self.assertPanelShows(probes["answered"], probes["answered"]["events"],
-                              int(probes["answered"]["lines"]))
+                         {k: probes["q2"]["stacks"][k] for k in ("opter", "opval")})
+        # Before step 7 (reduce 7 - 2 = 5) the three values are still there.
+        self.assertEqual(["3", "7", "2"], probes["q4"]["stacks"]["opval"])
         modes = {m["mode"]: m for m in probes["page"]["modes"]}
         self.assertEqual("page", modes["quiz"]["current"])
         self.assertEqual("?step&run=0&run=12&run=3*(7-2)", modes["step"]["href"])
+
+    def test_quiz_answered_with_the_buttons(self):
+        record = self.result("quiz")
+        probes = record["probes"]
+        scored = probes["scored"]
+        # Seven questions, seven answers typed by the buttons, all right.
+        self.assertEqual(["0", "12", "3*(7-2)"] + QUIZ_ANSWERS, scored["typed"])
+        self.assertEqual({"phase": "answered", "given": "="},
+                         {k: scored["quiz"][k] for k in ("phase", "given")})
+        self.assertEqual([False, False, True], [c["chosen"] for c in scored["quiz"]["choices"]])
+        self.assertTrue(all(c["disabled"] for c in scored["quiz"]["choices"]))
+        rows = record["snapshots"]["end"]["rows"]
+        first_run = rows[:rows.index(on_screen("\t  | score: 7 of 7"))]
+        self.assertEqual(7, first_run.count(on_screen("\t  | right")))
+        self.assertEqual([], [row for row in first_run if "the answer was" in row])
+        self.assertIn(VALUE_15, rows)
+        # 1+2: a wrong key is named, a button and a typed answer are right.
+        self.assertIn(on_screen("\t  | the answer was <"), rows)
+        self.assertIn(on_screen("\t  | score: 2 of 3"), rows)
+        typed = probes["typed"]["quiz"]
+        self.assertEqual({"phase": "answered", "given": "="}, {k: typed[k] for k in ("phase", "given")})
+        # Ctrl-C at a question: the run stops, the question is left unanswered.
+        stopped = probes["stopped"]["quiz"]
+        self.assertEqual({"phase": "answered", "given": None}, {k: stopped[k] for k in ("phase", "given")})
+        self.assertEqual(["^C", on_screen("\t  | score: 0 of 1"), "", "        Interrupted.",
+                          on_screen(PAUSE)], rows[-5:])
+
+    def test_back_and_forward_at_a_question(self):
+        probes = self.result("quiz")["probes"]
+        asked = probes["q4"]
+        for name, step, view in (("back", 5, "5"), ("forward", 6, "newest")):
+            with self.subTest(name):
+                probe = probes[name]
+                self.assertEqual(asked["events"], probe["events"], "the program took no step")
+                self.assertEqual(view, probe["view"])
+                self.assertPanelShows(probe, upto_step(asked["events"], step), step)
+                self.assertEqual("open", probe["quiz"]["phase"], "the question stays open")
+
+    def test_quiz_buttons_by_keyboard(self):
+        probes = self.result("quiz")["probes"]
+        tabs = probes["tabs"]
+        # Tab reaches the three answers, one after the other.
+        at = tabs.index("choice[<]")
+        self.assertEqual(["choice[<]", "choice[>]", "choice[=]"], tabs[at:at + 3])
+
+    def test_quiz_on_a_phone(self):
+        record = self.result("quiz phone")
+        probes = record["probes"]
+        layout = probes["layout"]
+        self.assertLessEqual(layout["scrollWidth"], layout["innerWidth"])
+        self.assertTrue(layout["panelBelow"])
+        first = probes["q1"]["quiz"]
+        self.assertEqual("console-side", first["place"], "right under the terminal")
+        self.assertEqual("zh-CN", first["questionLang"])
+        self.assertEqual("栈顶 #，读到 *：入栈、归约还是配对？(< > =)", first["question"])
+        self.assertTrue(probes["q1"]["say"].startswith("第 1 题：栈顶 #"), probes["q1"]["say"])
+        self.assertEqual({"opter": ["#", "*"], "opval": ["3"]},
+                         {k: probes["q2"]["stacks"][k] for k in ("opter", "opval")})
+        self.assertIn(on_screen("\t  | 答对了"), record["snapshots"]["q2"]["rows"])
 
     def test_phone_width_has_no_sideways_scroll_and_stop_works(self):
         record = self.result("phone")
