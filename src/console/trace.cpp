@@ -141,10 +141,6 @@ std::string Shot::fitted(int width) const {
 
 // ---- events -----------------------------------------------------------------------
 
-int Event::lineWidth() {
-    return kLineWidth;
-}
-
 Event& Event::stack(const Shot& shot) {
     if (!fields_) return *this;
     json_.key("stack").value(shot.name());

@@ -120,10 +120,6 @@ std::string quizText(const std::string& english, const std::string& chinese);
 // event sinks and, for a step the text trace shows, its line.
 class Event {
    public:
-    // Whether the fields are wanted (an event sink is on); a demonstration
-    // may skip work that only fields need.
-    bool wantsFields() const { return fields_; }
-
     template <typename V>
     Event& field(const char* key, const V& v) {
         if (fields_) json_.key(key).value(v);
@@ -145,11 +141,8 @@ class Event {
     // of the line.
     Event& line(std::string words);
     Event& line(std::string words, const Shot& shown);
-    // A line laid out by the caller (a table row), whose stacks the caller
-    // fitted with the room that lineWidth() gives.
+    // A line laid out by the caller (a table row, its stacks fitted by it).
     Event& row(std::string text) { return line(std::move(text)); }
-    // The columns a trace line's words may take.
-    static int lineWidth();
 
     // The question the quiz asks before this step is shown (see Question).
     Event& ask(Question question);
@@ -250,7 +243,6 @@ class TraceRun {
     // Asks a question of the quiz now (not with a step); does nothing
     // without the quiz. Returns whether it was asked.
     bool ask(const Question& question);
-    bool quizzing() const { return quizzing_; }
     // The most questions one run asks; later steps are shown unasked.
     static constexpr int kMostQuestions = 30;
 
