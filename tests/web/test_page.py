@@ -305,6 +305,21 @@ def scenarios():
     return [session(), editing(), interrupting(), type_ahead(), maze_file(), traced()]
 
 
+def drive(scenarios, plan_name, result_name):
+    """Runs the scenarios (plan entries) in headless Chromium through the
+    driver; the plan and the result are kept among the artifacts under the
+    names given. Returns the result: each scenario's snapshots and probes."""
+    plan = os.path.join(ARTIFACTS, plan_name)
+    with open(plan, "w") as f:
+        json.dump({"scenarios": scenarios}, f, indent=1)
+    result = os.path.join(ARTIFACTS, result_name)
+    if os.path.exists(result):
+        os.remove(result)
+    subprocess.run(["node", DRIVER, SITE, plan, result], check=True, timeout=900)
+    with open(result) as f:
+        return json.load(f)
+
+
 class Page(unittest.TestCase):
     maxDiff = None
 
@@ -314,16 +329,8 @@ class Page(unittest.TestCase):
         with open(MAZE_PATH, "w") as f:
             f.write(maze.grid_text(maze.loaded_maze()))
         cls.scenarios = {s.name: s for s in scenarios()}
-        plan = os.path.join(ARTIFACTS, "plan.json")
-        with open(plan, "w") as f:
-            json.dump({"scenarios": [{"name": s.name, "query": s.query, "actions": s.actions}
-                                     for s in cls.scenarios.values()]}, f, indent=1)
-        result = os.path.join(ARTIFACTS, "result.json")
-        if os.path.exists(result):
-            os.remove(result)
-        subprocess.run(["node", DRIVER, SITE, plan, result], check=True, timeout=900)
-        with open(result) as f:
-            cls.results = json.load(f)
+        cls.results = drive([{"name": s.name, "query": s.query, "actions": s.actions}
+                             for s in cls.scenarios.values()], "plan.json", "result.json")
 
     def result(self, name):
         record = self.results[name]

@@ -11,13 +11,11 @@ events last gave them. Pictures of the panel for items 1, 11, 12, 14 and 15
 are kept in the artifacts folder (SQSTACK_WEB_ARTIFACTS).
 """
 
-import json
 import os
 import re
-import subprocess
 import unittest
 
-from test_page import ARTIFACTS, COLS, DRIVER, SITE, Scenario, on_screen  # noqa: E402
+from test_page import ARTIFACTS, COLS, Scenario, drive, on_screen  # noqa: E402
 import test_apps_expression as expression  # noqa: E402
 import test_puzzles_hanoi as hanoi  # noqa: E402
 from transcript import PAUSE, menu  # noqa: E402
@@ -283,15 +281,8 @@ class PanelPage(unittest.TestCase):
     def setUpClass(cls):
         os.makedirs(ARTIFACTS, exist_ok=True)
         cls.scenarios = {s.name: s for s in scenarios()}
-        plan = artifact("plan-panel.json")
-        with open(plan, "w") as f:
-            json.dump({"scenarios": [plan_entry(s) for s in cls.scenarios.values()]}, f, indent=1)
-        result = artifact("result-panel.json")
-        if os.path.exists(result):
-            os.remove(result)
-        subprocess.run(["node", DRIVER, SITE, plan, result], check=True, timeout=900)
-        with open(result) as f:
-            cls.results = json.load(f)
+        cls.results = drive([plan_entry(s) for s in cls.scenarios.values()], "plan-panel.json",
+                            "result-panel.json")
 
     def result(self, name):
         record = self.results[name]
