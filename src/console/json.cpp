@@ -165,16 +165,17 @@ void JsonWriter::value(bool v) {
 }
 
 void JsonWriter::value(const std::string& v) {
-    separate();
-    text_ += '"';
-    appendJsonString(text_, v);
-    text_ += '"';
+    string(v.data(), v.size());
 }
 
 void JsonWriter::value(const char* v) {
+    string(v, std::strlen(v));
+}
+
+void JsonWriter::string(const char* chars, std::size_t size) {
     separate();
     text_ += '"';
-    appendJsonString(text_, v, std::strlen(v));
+    appendJsonString(text_, chars, size);
     text_ += '"';
 }
 

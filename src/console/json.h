@@ -35,6 +35,7 @@ class JsonWriter {
 
    private:
     void separate();
+    void string(const char* chars, std::size_t size);
 
     std::string text_;
     // One entry per open object or array: whether a value was written in it.

@@ -81,6 +81,11 @@ bool fieldsWanted() {
     return settings.file != nullptr || settings.page != nullptr;
 }
 
+// Whether anything shows or keeps the events.
+bool tracing() {
+    return settings.text != TextTrace::kOff || fieldsWanted();
+}
+
 }  // namespace
 
 void setTextTrace(TextTrace mode, StepSource* keys) {
@@ -111,10 +116,6 @@ void setEventPage(EventSink* sink) {
 void flushEvents() {
     flushSink(settings.file);
     flushSink(settings.page);
-}
-
-bool tracing() {
-    return settings.text != TextTrace::kOff || fieldsWanted();
 }
 
 // ---- numbers and stacks ---------------------------------------------------------

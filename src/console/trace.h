@@ -42,9 +42,6 @@ void setEventPage(EventSink* sink);
 // Writes out what the event sinks hold (at the end of the program).
 void flushEvents();
 
-// Whether anything shows or keeps the events.
-bool tracing();
-
 // ---- what an event tells ---------------------------------------------------
 
 // A stack as an event shows it: its name, and its elements from the bottom,
@@ -173,7 +170,6 @@ class Trace {
 
     // Whether events are wanted at all: the text trace or an event sink is on.
     bool on() const { return on_; }
-    int item() const { return item_; }
     // The output stands in the middle of a line (a prompt followed by the
     // user's entry): the next line shown starts with a line end.
     void afterEntry() { breakPending_ = textOn_; }

@@ -289,20 +289,20 @@ def row(step, opter, opval, read, action):
 
 TABLE_HEADING = row("step", "opter", "opval", "read", "action")
 
-# The table of 3*(7-2): the stacks as each step finds them.
-TABLE_3_TIMES_7_MINUS_2 = visit(TABLE_HEADING,
-                                row(1, "[#]", "[]", "3", "push operand 3"),
-                                row(2, "[#]", "[3]", "*", "push *"),
-                                row(3, "[# *]", "[3]", "(", "push ("),
-                                row(4, "[# * (]", "[3]", "7", "push operand 7"),
-                                row(5, "[# * (]", "[3 7]", "-", "push -"),
-                                row(6, "[# * ( -]", "[3 7]", "2", "push operand 2"),
-                                row(7, "[# * ( -]", "[3 7 2]", ")", "reduce 7 - 2 = 5"),
-                                row(8, "[# * (]", "[3 5]", ")", "pair ( ) removed"),
-                                row(9, "[# *]", "[3 5]", "\\n", "line end, read as #"),
-                                row(10, "[# *]", "[3 5]", "#", "reduce 3 * 5 = 15"),
-                                row(11, "[#]", "[15]", "#", "pair # # removed: end"),
-                                row(12, "[]", "[15]", "#", "value 15"))
+# The rows of 3*(7-2)'s table: the stacks as each step finds them.
+ROWS_3_TIMES_7_MINUS_2 = [row(1, "[#]", "[]", "3", "push operand 3"),
+                          row(2, "[#]", "[3]", "*", "push *"),
+                          row(3, "[# *]", "[3]", "(", "push ("),
+                          row(4, "[# * (]", "[3]", "7", "push operand 7"),
+                          row(5, "[# * (]", "[3 7]", "-", "push -"),
+                          row(6, "[# * ( -]", "[3 7]", "2", "push operand 2"),
+                          row(7, "[# * ( -]", "[3 7 2]", ")", "reduce 7 - 2 = 5"),
+                          row(8, "[# * (]", "[3 5]", ")", "pair ( ) removed"),
+                          row(9, "[# *]", "[3 5]", "\\n", "line end, read as #"),
+                          row(10, "[# *]", "[3 5]", "#", "reduce 3 * 5 = 15"),
+                          row(11, "[#]", "[15]", "#", "pair # # removed: end"),
+                          row(12, "[]", "[15]", "#", "value 15")]
+TABLE_3_TIMES_7_MINUS_2 = visit(TABLE_HEADING, *ROWS_3_TIMES_7_MINUS_2)
 
 
 class ExpressionTable(TranscriptCase):

@@ -9,8 +9,8 @@ import unittest
 from terminal import Job
 from test_apps_expression import HEAD as EXPR_HEAD, PROMPT as EXPR_PROMPT, value
 from test_puzzles_hanoi import moves
-from test_trace import (HEADING, QUEEN_PUSH, TABLE_HEADING, knapsack_decisions, maze_answers, row,
-                        t)
+from test_trace import (HEADING, QUEEN_PUSH, ROWS_3_TIMES_7_MINUS_2, TABLE_HEADING,
+                        knapsack_decisions, maze_answers, row, t)
 from transcript import EOF_END, START, TranscriptCase, after_demo, menu, posix_only
 
 QUIZ = ("--quiz",)
@@ -26,29 +26,22 @@ class Expression(TranscriptCase):
     # 3*(7-2): the table is consulted at *, (, -, ) twice, and # twice.
     ANSWERS = ["<", "<", "<", ">", "=", ">", "="]
 
+    # The steps asked about (from 1): the table is consulted there, with
+    # the top of opter and the character read.
+    ASKED = {2: ("#", "*"), 3: ("*", "("), 5: ("(", "-"), 7: ("-", ")"), 8: ("(", ")"),
+             10: ("*", "#"), 11: ("#", "#")}
+
     def table(self, replies):
         """The quizzed table of 3*(7-2) in English, `replies` being what the
-        quiz says to each answer."""
+        quiz says to each answer: each question and its reply come before
+        the row of its step."""
         said = iter(replies)
-        return t(HEADING, TABLE_HEADING, row(1, "[#]", "[]", "3", "push operand 3"),
-                 ASK_EXPR % ("#", "*"), next(said),
-                 row(2, "[#]", "[3]", "*", "push *"),
-                 ASK_EXPR % ("*", "("), next(said),
-                 row(3, "[# *]", "[3]", "(", "push ("),
-                 row(4, "[# * (]", "[3]", "7", "push operand 7"),
-                 ASK_EXPR % ("(", "-"), next(said),
-                 row(5, "[# * (]", "[3 7]", "-", "push -"),
-                 row(6, "[# * ( -]", "[3 7]", "2", "push operand 2"),
-                 ASK_EXPR % ("-", ")"), next(said),
-                 row(7, "[# * ( -]", "[3 7 2]", ")", "reduce 7 - 2 = 5"),
-                 ASK_EXPR % ("(", ")"), next(said),
-                 row(8, "[# * (]", "[3 5]", ")", "pair ( ) removed"),
-                 row(9, "[# *]", "[3 5]", "\\n", "line end, read as #"),
-                 ASK_EXPR % ("*", "#"), next(said),
-                 row(10, "[# *]", "[3 5]", "#", "reduce 3 * 5 = 15"),
-                 ASK_EXPR % ("#", "#"), next(said),
-                 row(11, "[#]", "[15]", "#", "pair # # removed: end"),
-                 row(12, "[]", "[15]", "#", "value 15"))
+        lines = [HEADING, TABLE_HEADING]
+        for step, text in enumerate(ROWS_3_TIMES_7_MINUS_2, 1):
+            if step in self.ASKED:
+                lines += [ASK_EXPR % self.ASKED[step], next(said)]
+            lines.append(text)
+        return t(*lines)
 
     def test_all_right(self):
         # The answers follow the expression's line; the quiz of "0" is
