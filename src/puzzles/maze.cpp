@@ -40,6 +40,11 @@ void cellJson(console::JsonWriter& json, mark cell) {
     json.endArray();
 }
 
+// A field's writer for `cell`.
+auto asJson(mark cell) {
+    return [cell](console::JsonWriter& json) { cellJson(json, cell); };
+}
+
 console::Shot road(const SqStack<mark>& stack) {
     return console::Shot("S", stack.begin(), static_cast<std::size_t>(stack.size()), cellText,
                          cellJson);
@@ -78,16 +83,12 @@ class MazeTrace : public MazeObserver {
         if (way == 0 && !start) {
             // The cell a step starts from, back on the stack.
             run_->event("push", [&](console::Event& e) {
-                e.stack(road(stack)).custom("value", [cell](console::JsonWriter& json) {
-                    cellJson(json, cell);
-                });
+                e.stack(road(stack)).custom("value", asJson(cell));
             });
             return;
         }
         run_->step("push", [&](console::Event& e) {
-            e.stack(road(stack)).custom("value", [cell](console::JsonWriter& json) {
-                cellJson(json, cell);
-            });
+            e.stack(road(stack)).custom("value", asJson(cell));
             if (way == 0) {
                 e.line("start at " + cellText(cell), road(stack));
                 return;
@@ -99,32 +100,27 @@ class MazeTrace : public MazeObserver {
     }
     void popped(mark cell, const SqStack<mark>& stack) override {
         from_ = cell;
-        run_->event("pop", [&](console::Event& e) {
-            e.stack(road(stack)).custom("value", [cell](console::JsonWriter& json) {
-                cellJson(json, cell);
-            });
-        });
+        run_->event("pop",
+                    [&](console::Event& e) { e.stack(road(stack)).custom("value", asJson(cell)); });
     }
     void deadEnd(mark cell) override {
         run_->step("note", [&](console::Event& e) {
             e.ask(which("back"));
-            e.custom("cell", [cell](console::JsonWriter& json) { cellJson(json, cell); });
+            e.custom("cell", asJson(cell));
             e.field("dead_end", true);
             e.line("dead end at " + cellText(cell) + ": back", road(S));
         });
     }
     void reachedGoal(mark cell) override {
         run_->step("note", [&](console::Event& e) {
-            e.custom("cell", [cell](console::JsonWriter& json) { cellJson(json, cell); });
+            e.custom("cell", asJson(cell));
             e.field("goal", true);
             e.line("goal " + cellText(cell) + " reached; the road is on the stack");
         });
     }
     void numbered(mark cell, int number, const SqStack<mark>& stack) override {
         run_->step("pop", [&](console::Event& e) {
-            e.stack(road(stack)).custom("value", [cell](console::JsonWriter& json) {
-                cellJson(json, cell);
-            });
+            e.stack(road(stack)).custom("value", asJson(cell));
             e.field("road", number);
             e.line("road cell " + std::to_string(number) + ": " + cellText(cell), road(stack));
         });
