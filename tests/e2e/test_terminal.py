@@ -5,7 +5,7 @@ import unittest
 from terminal import (AQUA, ESC, GREEN, NORMAL, RECOLOUR, RESET, YELLOW, Interactive,
                       run_on_terminal)
 from transcript import (FAREWELL_TAIL, MENU_CN, NOTICE, PAUSE, PROMPT, STACK_EMPTY, VERSE,
-                        PLAIN_ENV, farewell_lines, run)
+                        PLAIN_ENV, farewell_lines, run, untimed)
 
 COLOURED_START = RECOLOUR + MENU_CN + PROMPT
 
@@ -70,6 +70,7 @@ class SameTextOnATerminal(unittest.TestCase):
     def test_every_item(self):
         import re
         tty_out, rc = run_on_terminal(EVERY_ITEM)
+        tty_out = untimed(tty_out)
         self.assertEqual(0, rc)
         pipe_out, _ = run(EVERY_ITEM)
         text = tty_out.decode("utf-8")

@@ -6,6 +6,7 @@ output byte for byte with a text composed from these pieces.
 """
 
 import os
+import re
 import subprocess
 import unittest
 
@@ -33,14 +34,26 @@ def shown_path(path):
 PLAIN_ENV = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "LANG": "C.UTF-8", "TERM": "dumb"}
 
 
-def run(script, env=None, cwd=None, timeout=120, args=()):
+# The milliseconds a search took depend on the machine and its load (a traced
+# search under Wine can take one), so outputs are compared with each of them
+# read as 0.
+TIME_USED = re.compile(rb"Time used: \d+")
+
+
+def untimed(out):
+    """`out` (bytes) with every "Time used: N" read as "Time used: 0"."""
+    return TIME_USED.sub(b"Time used: 0", out)
+
+
+def run(script, env=None, cwd=None, timeout=120, args=(), keep_times=False):
     """Feeds `script` (str or bytes) on a pipe to the program started with
-    `args`; returns (stdout bytes, exit status)."""
+    `args`; returns (stdout bytes, exit status). The times the searches took
+    read 0 unless `keep_times`."""
     if isinstance(script, str):
         script = script.encode("utf-8")
     proc = subprocess.run([BIN, *args], input=script, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                           env=env if env is not None else PLAIN_ENV, cwd=cwd, timeout=timeout)
-    return proc.stdout, proc.returncode
+    return (proc.stdout if keep_times else untimed(proc.stdout)), proc.returncode
 
 
 # ---- the menus -------------------------------------------------------------
