@@ -45,15 +45,21 @@ def untimed(out):
     return TIME_USED.sub(b"Time used: 0", out)
 
 
-def run(script, env=None, cwd=None, timeout=120, args=(), keep_times=False):
+def run_with_errors(script, env=None, cwd=None, timeout=120, args=(), keep_times=False):
     """Feeds `script` (str or bytes) on a pipe to the program started with
-    `args`; returns (stdout bytes, exit status). The times the searches took
-    read 0 unless `keep_times`."""
+    `args`; returns (stdout bytes, exit status, stderr bytes). The times the
+    searches took read 0 unless `keep_times`."""
     if isinstance(script, str):
         script = script.encode("utf-8")
     proc = subprocess.run([BIN, *args], input=script, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                           env=env if env is not None else PLAIN_ENV, cwd=cwd, timeout=timeout)
-    return (proc.stdout if keep_times else untimed(proc.stdout)), proc.returncode
+    return (proc.stdout if keep_times else untimed(proc.stdout)), proc.returncode, proc.stderr
+
+
+def run(script, env=None, cwd=None, timeout=120, args=(), keep_times=False):
+    """As run_with_errors, without standard error: (stdout bytes, exit status)."""
+    out, rc, _ = run_with_errors(script, env, cwd, timeout, args, keep_times)
+    return out, rc
 
 
 # ---- the menus -------------------------------------------------------------
@@ -140,14 +146,14 @@ class TranscriptCase(unittest.TestCase):
     maxDiff = None
 
     def assertTranscript(self, script, expected, env=None, cwd=None, status=0, args=()):
-        out, rc = run(script, env=env, cwd=cwd, args=args)
+        out, rc, errors = run_with_errors(script, env=env, cwd=cwd, args=args)
         text = out.decode("utf-8", errors="replace")
         self.assertEqual(expected, text)
-        self.assertEqual(status, rc)
+        self.assertEqual(status, rc, errors)
 
     def output(self, script, env=None, cwd=None, args=()):
-        out, rc = run(script, env=env, cwd=cwd, args=args)
-        self.assertEqual(0, rc)
+        out, rc, errors = run_with_errors(script, env=env, cwd=cwd, args=args)
+        self.assertEqual(0, rc, errors)
         return out.decode("utf-8", errors="replace")
 
 

@@ -336,7 +336,9 @@ class FileSink : public Sink {
                 if (error == ERROR_OPERATION_ABORTED) continue;
                 throw OutputError(errorNumber(error));
             }
-            if (written == 0) throw OutputError(EIO);
+            // A write that takes nothing and reports no error: said as a
+            // write error, not taken for a vanished reader.
+            if (written == 0) throw OutputError(0);
         }
     }
 
