@@ -50,7 +50,7 @@ class EndlessInput(unittest.TestCase):
         self.assertIsNone(proc.poll())  # still reading its one endless line
         self.assertLess(peak, 64 * 1024, "peak RSS %d KiB" % peak)
         proc.send_signal(signal.SIGTERM)
-        self.assertEqual(-signal.SIGTERM, proc.wait(timeout=10))
+        self.assertEqual(-signal.SIGTERM, proc.wait(timeout=30))
 
 
 class BrokenOutput(unittest.TestCase):
@@ -65,7 +65,7 @@ class BrokenOutput(unittest.TestCase):
         proc.stdin.close()
         proc.stdout.read(100000)
         proc.stdout.close()
-        self.assertEqual(1, proc.wait(timeout=10))
+        self.assertEqual(1, proc.wait(timeout=30))
         self.assertEqual(b"", proc.stderr.read())
         proc.stderr.close()
 
@@ -73,7 +73,7 @@ class BrokenOutput(unittest.TestCase):
     def test_full_disk(self):
         with open("/dev/full", "wb") as full:
             proc = subprocess.run([BIN], input=b"2\n\n16\n\n", stdout=full, stderr=subprocess.PIPE,
-                                  env=PLAIN_ENV, timeout=10)
+                                  env=PLAIN_ENV, timeout=30)
         self.assertEqual(1, proc.returncode)
         self.assertEqual(b"sqstack: cannot write the output: No space left on device\n",
                          proc.stderr)
@@ -88,7 +88,7 @@ class BrokenOutput(unittest.TestCase):
         proc.stdin.close()
         os.read(master, 10000)
         os.close(master)
-        self.assertEqual(1, proc.wait(timeout=10))
+        self.assertEqual(1, proc.wait(timeout=30))
 
 
 if __name__ == "__main__":

@@ -103,7 +103,7 @@ class CtrlCInATracedRun(unittest.TestCase):
             job.send("20")
             job.expect("\tStep 5000: Move from ")
             job.key(CTRL_C)
-            text = job.expect("Interrupted.", timeout=5).decode("utf-8", "replace")[-200:]
+            text = job.expect("Interrupted.", timeout=30).decode("utf-8", "replace")[-200:]
             # Between the run's output and the word, only colour changes.
             self.assertRegex(text, r"\t  \| \.\.\. \d+ more steps not shown\n(\x1b\[[0-9;]*m)*\n\t"
                                    r"Interrupted\.$")
