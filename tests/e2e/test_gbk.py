@@ -12,6 +12,10 @@ from transcript import (EOF_END, FAREWELL_TAIL, MENU_CN, MENU_EN, NOTICE, PLAIN_
 GBK_ENV = dict(PLAIN_ENV, LANG="zh_CN.GBK", LC_ALL="zh_CN.GBK")
 
 
+def gbk(text):
+    return text.encode("gbk")
+
+
 def have_gbk_locale():
     names = subprocess.run(["locale", "-a"], stdout=subprocess.PIPE).stdout.decode().lower()
     return "zh_cn.gbk" in names.split()
@@ -71,8 +75,6 @@ class GbkLines(unittest.TestCase):
         self.assertEqual(0, rc)
 
     def test_palindromes_of_gbk_characters(self):
-        def gbk(text):
-            return text.encode("gbk")
         self.judge(7, PAL_HEAD, PAL_PROMPT, [
             (gbk("上海自来水来自海上"), YES),
             (gbk("上海自来水来自上海"), NO),
@@ -87,8 +89,6 @@ class GbkLines(unittest.TestCase):
     def test_brackets_of_gbk_characters(self):
         # The second bytes of 覽 (D3 5B), 註 (D4 5D), 藍 (CB 7B), 聖 (C2 7D) and
         # 乕 (81 5B) are the bytes of [, ], { and }.
-        def gbk(text):
-            return text.encode("gbk")
         self.judge(10, BR_HEAD, BR_PROMPT, [
             (gbk("註覽聖藍"), MATCH),
             (gbk("(註)[覽]{藍聖}"), MATCH),
@@ -112,8 +112,8 @@ class GbkLines(unittest.TestCase):
                  "2. pop 0, character 1 is 0: same  []",
                  "verdict at step 2: a palindrome")
         self.judge(7, PAL_HEAD, PAL_PROMPT, [
-            ("註".encode("gbk") + b"\xc4", BREAK + lone + NO),
-            ("註註".encode("gbk"), BREAK + pair + YES),
+            (gbk("註") + b"\xc4", BREAK + lone + NO),
+            (gbk("註註"), BREAK + pair + YES),
             (b"0", BREAK + zero + YES)], args=("--trace",))
 
 
