@@ -34,9 +34,9 @@ def shown_path(path):
 PLAIN_ENV = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "LANG": "C.UTF-8", "TERM": "dumb"}
 
 
-# The milliseconds a search took depend on the machine and its load (a traced
-# search under Wine can take one), so outputs are compared with each of them
-# read as 0.
+# The whole seconds a search took depend on the machine and its load (a
+# traced search under Wine can cross a second's boundary), so outputs are
+# compared with each of them read as 0.
 TIME_USED = re.compile(rb"Time used: \d+")
 
 
