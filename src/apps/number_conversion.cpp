@@ -172,7 +172,6 @@ class ConversionTrace : public ConversionObserver {
                    std::to_string(remainder)});
             e.field("dividend", dividend).field("base", base).field("quotient", quotient);
             e.field("remainder", remainder).field("digit", std::string(1, digitChar(remainder)));
-            e.field("digits", digits);
             e.line(dividend + " / " + std::to_string(base) + " = " + quotient + " remainder " +
                    std::to_string(remainder) + ", digit " + digitChar(remainder) +
                    " in front: " + digits);

@@ -33,6 +33,7 @@ struct Settings {
     EventSink* file = nullptr;
     EventSink* page = nullptr;
     bool quiz = false;
+    bool marks = false;
     long long runs = 0;  // runs since the program started
 } settings;
 
@@ -113,6 +114,10 @@ void setEventPage(EventSink* sink) {
     settings.page = sink;
 }
 
+void setStepMarks(bool on) {
+    settings.marks = on;
+}
+
 void flushEvents() {
     flushSink(settings.file);
     flushSink(settings.page);
@@ -145,8 +150,6 @@ std::string Shot::fitted(int width) const {
 Event& Event::stack(const Shot& shot) {
     if (!fields_) return *this;
     json_.key("stack").value(shot.name());
-    json_.key("contents");
-    shot.contents(json_);
     return *this;
 }
 
@@ -184,21 +187,26 @@ void Trace::note(const std::string& text) {
     show(text);
 }
 
-void Trace::show(const std::string& text) {
+void Trace::show(const std::string& text, const std::string& mark) {
     Output& output = out();
     if (breakPending_) {
         output << "\n";
         breakPending_ = false;
     }
+    if (!headed_) {
+        // The heading goes before the mark, so that the mark is on the step's
+        // own line.
+        headed_ = true;
+        setBlackon5f();
+        output << "\t  | " << kHeading << endl;
+        setWhiteon5f();
+    }
+    if (!mark.empty()) output.write(mark.data(), mark.size());
     auto write = [&output](const std::string& line, int indent) {
         setBlackon5f();
         output << "\t  | " << std::string(static_cast<std::size_t>(indent), ' ') << line << endl;
         setWhiteon5f();
     };
-    if (!headed_) {
-        headed_ = true;
-        write(kHeading, 0);
-    }
     const bool gbk = output.gbk();
     const std::vector<std::string> first = wrapText(text, kLineWidth, gbk);
     write(first[0], 0);
@@ -224,6 +232,7 @@ TraceRun::TraceRun(Trace& trace, const std::string& title, std::initializer_list
     trace.run_ = this;
     if (!fieldsOn_) return;
     begin("run", false);
+    json_.key("version").value(kFormatVersion);
     json_.key("title").value(title);
     json_.key("stacks").beginObject();
     for (const Shot& shot : stacks) {
@@ -297,7 +306,10 @@ void TraceRun::finish(Event& event) {
         ++hidden_;
         return;
     }
-    trace_.show(event.line_);
+    std::string mark;
+    if (settings.marks && fieldsOn_)
+        mark = "\x1b]5179;" + std::to_string(number_) + ";" + std::to_string(events_) + "\x07";
+    trace_.show(event.line_, mark);
     ++shown_;
     if (settings.text == TextTrace::kStepped) waitForKeys();
 }

@@ -38,6 +38,10 @@ void setQuiz(bool on);
 // is dropped after one line on standard error.
 void setEventFile(EventSink* sink);
 void setEventPage(EventSink* sink);
+// Marks each step's trace line for a terminal that knows the mark (the web
+// page's): a private OSC sequence, ESC ] 5179 ; run ; step BEL, right before
+// the line, naming the event whose text it is.
+void setStepMarks(bool on);
 
 // Writes out what the event sinks hold (at the end of the program).
 void flushEvents();
@@ -131,7 +135,8 @@ class Event {
         }
         return *this;
     }
-    // "stack" and "contents" of a push, pop or clear.
+    // "stack" of a push, pop or clear: the stack's name. Its contents are the
+    // run's starting stacks with the pushes, pops and clears so far.
     Event& stack(const Shot& shot);
 
     // The line of the text trace: `words`, then `shown` fitted to what is left
@@ -180,8 +185,9 @@ class Trace {
 
    private:
     friend class TraceRun;
-    // Writes one line (wrapped to the window), with the visit's heading first.
-    void show(const std::string& text);
+    // Writes one line (wrapped to the window), with the visit's heading first;
+    // `mark`, when not empty, right before the line.
+    void show(const std::string& text, const std::string& mark = "");
 
     int item_;
     bool on_;
@@ -198,6 +204,9 @@ class Trace {
 // steps were not shown, the line "... N more steps not shown".
 class TraceRun {
    public:
+    // The version of the event format, in each run event.
+    static constexpr int kFormatVersion = 2;
+
     // `title`: a few English words; `stacks`: the stacks and their contents
     // at the start; `fields(JsonWriter&)` adds the run's own fields.
     TraceRun(Trace& trace, const std::string& title, std::initializer_list<Shot> stacks,

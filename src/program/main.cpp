@@ -57,7 +57,10 @@ int main(int argc, char** argv) {
     console::setTextTrace(textTrace(line, streams), streams.stepKeys.get());
     console::setQuiz(line.quiz);
     console::setEventFile(eventFile.get());
-    if (line.trace) console::setEventPage(streams.pageEvents.get());
+    if (line.trace && streams.pageEvents != nullptr) {
+        console::setEventPage(streams.pageEvents.get());
+        console::setStepMarks(true);
+    }
     try {
         console::ConsoleSession console(std::move(streams.input), std::move(streams.output),
                                         streams.options);

@@ -57,6 +57,21 @@ class HanoiTrace : public HanoiObserver {
                    std::string{mover.from, mover.to},
                    {"AB", "AC", "BA", "BC", "CA", "CB"}});
     }
+    void opened(const SqStack<HanoiFrame>& frames) override {
+        const HanoiFrame& call = *(frames.end() - 1);
+        run_->event("push", [&](console::Event& e) {
+            e.field("stack", "frames").custom("value", [&call](console::JsonWriter& json) {
+                frameJson(json, call);
+            });
+        });
+    }
+    void closed(const HanoiFrame& frame, const SqStack<HanoiFrame>&) override {
+        run_->event("pop", [&](console::Event& e) {
+            e.field("stack", "frames").custom("value", [&frame](console::JsonWriter& json) {
+                frameJson(json, frame);
+            });
+        });
+    }
     void moved(const SqStack<HanoiFrame>& frames) override {
         run_->step("move", [&](console::Event& e) {
             const console::Shot open("frames", frames.begin(),
@@ -65,7 +80,6 @@ class HanoiTrace : public HanoiObserver {
             e.field("disk", mover.disks)
                 .field("from", std::string(1, mover.from))
                 .field("to", std::string(1, mover.to));
-            e.custom("frames", [&open](console::JsonWriter& json) { open.contents(json); });
             e.line("recursion stack", open);
         });
     }
@@ -85,12 +99,20 @@ void hanoi(int n, char A, char B, char C) {
 void hanoi(int n, char A, char B, char C, HanoiObserver& observer) {
     console::Output& out = console::out();
     SqStack<HanoiFrame> frames(10);
-    auto print = [&out, &observer](char from, char to, const SqStack<HanoiFrame>& open) {
-        observer.moving(open);
-        printMove(out, from, to);
-        observer.moved(open);
-    };
-    hanoiMovesWithFrames(n, A, B, C, print, frames);
+    struct Calls {
+        console::Output& out;
+        HanoiObserver& observer;
+        void opened(const SqStack<HanoiFrame>& open) { observer.opened(open); }
+        void move(char from, char to, const SqStack<HanoiFrame>& open) {
+            observer.moving(open);
+            printMove(out, from, to);
+            observer.moved(open);
+        }
+        void closed(const HanoiFrame& frame, const SqStack<HanoiFrame>& open) {
+            observer.closed(frame, open);
+        }
+    } calls{out, observer};
+    hanoiMovesWithFrames(n, A, B, C, calls, frames);
 }
 
 void HanoiTower() {

@@ -23,21 +23,30 @@ struct HanoiFrame {
 };
 
 // hanoiMoves that also keeps the frames of the open calls on `frames`, the
-// first call at the bottom and the call making the move on top, and calls
-// move(from, to, frames).
-template <typename Move>
-void hanoiMovesWithFrames(int n, char A, char B, char C, Move& move, SqStack<HanoiFrame>& frames) {
+// first call at the bottom and the call making the move on top: calls
+// calls.opened(frames) when a call's frame has been pushed,
+// calls.move(from, to, frames) for each move, and calls.closed(frame, frames)
+// when a frame has been popped.
+template <typename Calls>
+void hanoiMovesWithFrames(int n, char A, char B, char C, Calls& calls,
+                          SqStack<HanoiFrame>& frames) {
     if (n <= 0) return;
     frames.push({n, A, B, C});
-    hanoiMovesWithFrames(n - 1, A, C, B, move, frames);
-    move(A, C, frames);
-    hanoiMovesWithFrames(n - 1, B, A, C, move, frames);
-    frames.pop();
+    calls.opened(frames);
+    hanoiMovesWithFrames(n - 1, A, C, B, calls, frames);
+    calls.move(A, C, frames);
+    hanoiMovesWithFrames(n - 1, B, A, C, calls, frames);
+    const HanoiFrame closed = frames.pop();
+    calls.closed(closed, frames);
 }
 
 // Told of each move that hanoi prints, after its line.
 class HanoiObserver {
    public:
+    // A call opened: its frame is on top of `frames`.
+    virtual void opened(const SqStack<HanoiFrame>& /*frames*/) {}
+    // A call returned: `frame` came off `frames`.
+    virtual void closed(const HanoiFrame& /*frame*/, const SqStack<HanoiFrame>& /*frames*/) {}
     // The move is about to be printed (the call on top of `frames` makes it).
     virtual void moving(const SqStack<HanoiFrame>& /*frames*/) {}
     virtual void moved(const SqStack<HanoiFrame>& frames) = 0;

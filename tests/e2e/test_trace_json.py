@@ -1,8 +1,9 @@
 """sqstack --trace-json=FILE: every event of every run as one JSON object per
 line, through the real program. The screen is what it is without the
 option; each line parses; each run starts with a "run" event and ends with an
-"end" event; and replaying each push, pop and clear on the run's starting
-stacks gives every event's `contents`."""
+"end" event; no event but the run's first carries a whole stack; and each
+push, pop and clear, replayed on the run's starting stacks, gives every stack
+at every event."""
 
 import json
 import os
@@ -49,6 +50,10 @@ class JsonLines(unittest.TestCase):
             self.assertEqual("end", r[-1]["event"])
             self.assertEqual("done", r[-1]["how"])
             self.assertEqual(len(r), r[-1]["steps"])
+            self.assertEqual(2, r[0]["version"])
+            for e in r[1:]:
+                self.assertNotIn("contents", e)
+                self.assertNotIn("stacks", e)
             self.assertEqual(list(range(1, len(r) + 1)), [e["step"] for e in r])
             item = items if isinstance(items, int) else items[all_runs.index(r)]
             self.assertEqual({item}, {e["item"] for e in r})
@@ -56,15 +61,17 @@ class JsonLines(unittest.TestCase):
         return all_runs
 
     def replay(self, a_run):
-        """Applies each push, pop and clear to the run's starting stacks and
-        checks each event's contents; returns how many it replayed."""
+        """Applies each push, pop and clear to the run's starting stacks (a
+        pop takes the value on top) and keeps the stack after each such event
+        in its "contents"; returns how many it replayed."""
         stacks = {name: list(contents) for name, contents in a_run[0]["stacks"].items()}
         replayed = 0
         for e in a_run[1:]:
             kind = e["event"]
             if kind not in ("push", "pop", "clear"):
                 continue
-            stack = stacks.setdefault(e["stack"], [])
+            self.assertIn(e["stack"], stacks, e)
+            stack = stacks[e["stack"]]
             if kind == "push":
                 stack.append(e["value"])
             elif kind == "pop":
@@ -73,7 +80,7 @@ class JsonLines(unittest.TestCase):
                 stack.pop()
             else:
                 stack.clear()
-            self.assertEqual(stack, e["contents"], e)
+            e["contents"] = list(stack)
             replayed += 1
         return replayed
 
@@ -134,10 +141,11 @@ class JsonLines(unittest.TestCase):
                 first = runs(events)[0]
                 self.assertEqual("palindrome 上海上", first[0]["title"])
                 self.assertEqual(["上", "海", "上"], first[0]["line"])
-                self.assertEqual(["上", "海", "上"], first[3]["contents"])
                 self.replay(first)
+                self.assertEqual(["上", "海", "上"], first[3]["contents"])
         # A byte of no character is the text \xhh.
         _, _, events = traced(b"7\na\xff\n0\n\n16\n\n")
+        self.assertNotIn("contents", runs(events)[0][2])
         self.assertEqual(["a", "\\xff"], runs(events)[0][0]["line"])
 
     def test_expression(self):
@@ -163,11 +171,18 @@ class JsonLines(unittest.TestCase):
             n = r[0]["disks"]
             got = [(e["from"], e["to"]) for e in r if e["event"] == "move"]
             self.assertEqual(moves(n), got)
+            # Each call with disks opens a frame and closes it again.
+            self.assertEqual(2 * (2 ** n - 1), self.replay(r))
+            frames = []
             for e in r:
+                if e.get("stack") == "frames":
+                    frames = e["contents"]
                 if e["event"] == "move":
                     # The call on top makes the move: its disk count is the disk.
-                    self.assertEqual(e["disk"], e["frames"][-1]["n"])
-                    self.assertEqual(e["from"], e["frames"][-1]["from"])
+                    self.assertEqual(e["disk"], frames[-1]["n"])
+                    self.assertEqual(e["from"], frames[-1]["from"])
+                    self.assertEqual(e["to"], frames[-1]["to"])
+            self.assertEqual([], frames)
         printed = [tuple(line.split("Move from ")[1].split(" to "))
                    for line in out.decode().split("\n") if "Move from" in line]
         self.assertEqual(moves(4) + moves(2) + moves(8), printed)
@@ -200,7 +215,8 @@ class JsonLines(unittest.TestCase):
     def test_conversion_and_palindrome_numbers(self):
         all_runs, _ = self.check("8\n16\n2\nff\n\n16\n\n", 8)
         divisions = [e for e in all_runs[0] if "dividend" in e]
-        self.assertEqual("11111111", divisions[-1]["digits"])
+        # Each digit goes in front of the digits before it.
+        self.assertEqual("11111111", "".join(e["digit"] for e in reversed(divisions)))
         self.assertEqual(8, len(divisions))
         all_runs, _ = self.check("9\n888\n\n16\n\n", 9)
         bases = [e for e in all_runs[0] if "base" in e]
@@ -228,7 +244,8 @@ class TheFile(unittest.TestCase):
                                    capture_output=True, env=PLAIN_ENV, timeout=60)
         self.assertEqual(plain.stdout, to_stderr.stdout)
         events = [json.loads(line) for line in to_stderr.stderr.decode().splitlines()]
-        self.assertEqual(2 + 7 + 2 + 255, len(events))
+        # Per move: the move, and the frame its call opened and closed.
+        self.assertEqual(2 + 3 * 7 + 2 + 3 * 255, len(events))
         # A disk that is full: one line on standard error, the session goes on.
         full = subprocess.run([BIN, "--trace-json=/dev/full"], input=script,
                               capture_output=True, env=PLAIN_ENV, timeout=60)

@@ -436,11 +436,11 @@ TEST(TraceEvents, RunsAndStepsAreNumberedAndEveryEventIsKept) {
     ASSERT_EQ(8u, events.events.size());
     const std::string& first = events.events[0];
     EXPECT_EQ(0u, first.find("{\"item\":3,\"run\":"));
-    EXPECT_NE(std::string::npos, first.find("\"step\":1,\"event\":\"run\",\"title\":\"push\","
-                                            "\"stacks\":{\"s\":[]}}"));
+    EXPECT_NE(std::string::npos, first.find("\"step\":1,\"event\":\"run\",\"version\":2,"
+                                            "\"title\":\"push\",\"stacks\":{\"s\":[]}}"));
     EXPECT_NE(std::string::npos,
-              events.events[5].find("\"step\":2,\"event\":\"push\",\"stack\":\"s\",\"contents\":"
-                                    "[0,1],\"value\":1,\"text\":\"push 1  [0 1]\"}"));
+              events.events[5].find("\"step\":2,\"event\":\"push\",\"stack\":\"s\","
+                                    "\"value\":1,\"text\":\"push 1  [0 1]\"}"));
     EXPECT_NE(std::string::npos, events.events[6].find("\"event\":\"note\",\"quiet\":true}"));
     EXPECT_NE(std::string::npos,
               events.events[7].find("\"step\":4,\"event\":\"end\",\"steps\":4,\"how\":\"done\"}"));
