@@ -8,9 +8,14 @@
 
 #include <string>
 
+#include <memory>
+#include <vector>
+
 #include "console/console.h"
-#include "console/trace.h"
 #include "stack/sqstack.h"
+#include "teaching/event_stream.h"
+#include "teaching/text_view.h"
+#include "teaching/trace.h"
 
 namespace {
 
@@ -21,7 +26,7 @@ class Discard : public console::Sink {
     std::size_t bytes = 0;
 };
 
-class DiscardEvents : public console::EventSink {
+class DiscardEvents : public teaching::EventSink {
    public:
     bool write(const std::string& json) override {
         bytes += json.size() + 1;
@@ -42,32 +47,33 @@ void BM_TraceEvent(benchmark::State& state) {
     console::ConsoleSession session(std::make_unique<NoInput>(), std::make_unique<Discard>(),
                                     console::OutputOptions{});
     DiscardEvents events;
-    console::setTraceMode((views & kText) != 0);
-    console::setEventFile((views & kJson) != 0 ? &events : nullptr);
+    std::vector<std::unique_ptr<teaching::View>> installed;
+    if ((views & kJson) != 0) installed.push_back(std::make_unique<teaching::EventStream>(events));
+    if ((views & kText) != 0) installed.push_back(std::make_unique<teaching::TextView>(400));
+    teaching::installViews(std::move(installed));
     SqStack<int> stack(20);
     for (int v = 1; v <= 20; ++v) stack.push(v);
     long long made = 0;
     for (auto _ : state) {
         // One visit, one run of 400 steps: the text trace shows them all.
-        console::Trace trace(3);
+        teaching::Visit trace(3);
         if (!trace.on()) {
             benchmark::DoNotOptimize(stack.size());
             made += 400;
             continue;
         }
-        console::TraceRun run(trace, "bench", {console::numbers("s", stack)});
+        teaching::Run run(trace, "bench", {teaching::numbers("s", stack)});
         for (int i = 0; i < 400; ++i) {
-            run.step("push", [&](console::Event& e) {
-                e.stack(console::numbers("s", stack)).field("value", i);
-                e.line("push " + std::to_string(i), console::numbers("s", stack));
+            run.step("push", [&](teaching::Event& e) {
+                e.stack("s").field("value", i);
+                e.line("push " + std::to_string(i), teaching::numbers("s", stack));
             });
         }
         run.done();
         made += 400;
         session.output().flush();
     }
-    console::setTraceMode(false);
-    console::setEventFile(nullptr);
+    teaching::installViews({});
     state.SetItemsProcessed(made);
 }
 BENCHMARK(BM_TraceEvent)->Arg(kNone)->Arg(kText)->Arg(kJson)->Arg(kText | kJson);

@@ -17,10 +17,12 @@ bool closes(int c, int opener) {
            (c == '}' && opener == '{');
 }
 
-}  // namespace
+// The scan, told nothing: the compiler keeps only the scan.
+struct Unobserved final : BracketObserver {};
 
-bool bracketsMatch(const std::string& str, console::Encoding encoding, SqStack<int>& stack,
-                   BracketObserver* observer) {
+template <typename Observer>
+bool scan(const std::string& str, console::Encoding encoding, SqStack<int>& stack,
+          Observer& observer) {
     const std::vector<int> line = console::characters(str, encoding);
     const int j = static_cast<int>(line.size());
     stack.clear();
@@ -28,21 +30,33 @@ bool bracketsMatch(const std::string& str, console::Encoding encoding, SqStack<i
         const int c = line[static_cast<std::size_t>(i)];
         int tmp = 0;
         const bool bracket = c == '(' || c == '[' || c == '{' || c == ')' || c == ']' || c == '}';
-        if (bracket && observer != nullptr) observer->at(static_cast<std::size_t>(i));
+        if (bracket) observer.at(static_cast<std::size_t>(i));
         if (c == '(' || c == '[' || c == '{') {
             stack.push(c);
-            if (observer != nullptr) observer->pushed(c, stack);
+            observer.pushed(c, stack);
         } else if (const bool hadTop = stack.getTop(tmp); hadTop && closes(c, tmp)) {
             stack.pop();
-            if (observer != nullptr) observer->matched(c, tmp, stack);
+            observer.matched(c, tmp, stack);
         } else if (c == ')' || c == ']' || c == '}') {
             // A stray closer: leave it on the stack so the verdict is negative.
             stack.push(c);
-            if (observer != nullptr) observer->stray(c, hadTop, tmp, stack);
+            observer.stray(c, hadTop, tmp, stack);
             break;
         }
     }
     return stack.size() == 0;
+}
+
+}  // namespace
+
+bool bracketsMatch(const std::string& str, console::Encoding encoding, SqStack<int>& stack) {
+    Unobserved none;
+    return scan(str, encoding, stack, none);
+}
+
+bool bracketsMatch(const std::string& str, console::Encoding encoding, SqStack<int>& stack,
+                   BracketObserver& observer) {
+    return scan(str, encoding, stack, observer);
 }
 
 namespace {
@@ -56,21 +70,20 @@ class BracketTrace : public BracketObserver {
     void pushed(int c, const SqStack<int>& stack) override { trace_.pushed(c, index_, stack); }
     void matched(int c, int opener, const SqStack<int>& stack) override {
         trace_.step("pop",
-                    "read " + trace_.character(c) + ": top is " + trace_.character(opener) +
-                        ", a pair: pop",
-                    stack, [&](console::Event& e) {
+                    teaching::say(teaching::Word::kPairPop, trace_.character(c),
+                                  trace_.character(opener)),
+                    stack, [&](teaching::Event& e) {
                         e.ask(pairs(c, "y"));
                         e.field("value", trace_.eventText(opener)).field("index", index_);
                         e.field("matched", trace_.eventText(c));
                     });
     }
     void stray(int c, bool hadTop, int top, const SqStack<int>& stack) override {
-        const std::string met =
-            hadTop ? "top is " + trace_.character(top) + ", no pair" : "stack empty";
-        trace_.step("push",
-                    "read " + trace_.character(c) + ": " + met + ": push " + trace_.character(c) +
-                        " and stop",
-                    stack, [&](console::Event& e) {
+        const std::string met = hadTop
+                                    ? teaching::say(teaching::Word::kTopNoPair, trace_.character(top))
+                                    : teaching::say(teaching::Word::kStackEmpty);
+        trace_.step("push", teaching::say(teaching::Word::kStrayPush, trace_.character(c), met),
+                    stack, [&](teaching::Event& e) {
                         e.ask(pairs(c, "n"));
                         e.field("value", trace_.eventText(c)).field("index", index_);
                         e.field("stray", true);
@@ -79,12 +92,8 @@ class BracketTrace : public BracketObserver {
 
    private:
     // The quiz's question at a closing bracket: does it pair with the top?
-    console::Question pairs(int c, const char* answer) const {
-        const std::string read = trace_.character(c);
-        return {console::quizText("read " + read + ": does it pair with the top? (y/n)",
-                                  "读到 " + read + "：与栈顶配对吗？(y/n)"),
-                answer,
-                {"y", "n"}};
+    teaching::Question pairs(int c, const char* answer) const {
+        return {teaching::say(teaching::Word::kAskPairs, trace_.character(c)), answer, {"y", "n"}};
     }
 
     LineTrace& trace_;
@@ -103,15 +112,15 @@ void BracketMatching() {
         << endl;
     setWhiteon5f();
     const console::Encoding encoding = console::inputEncoding();
-    LineTrace trace(10, "brackets", encoding);
+    LineTrace trace(10, teaching::Word::kTitleBrackets, encoding);
     BracketTrace observer(trace);
     judgeLinesUntilZero(
         "\n\tPress 0 to return to the menu. Please input a string:", [&](const std::string& str) {
             trace.startLine(str, s);
-            const bool match = bracketsMatch(str, encoding, s, trace.on() ? &observer : nullptr);
-            trace.verdict(match
-                              ? "can match, the stack is empty"
-                              : "cannot match, " + std::to_string(s.size()) + " left on the stack");
+            const bool match = trace.on() ? bracketsMatch(str, encoding, s, observer)
+                                          : bracketsMatch(str, encoding, s);
+            trace.verdict(match ? teaching::say(teaching::Word::kCanMatch)
+                                : teaching::say(teaching::Word::kCannotMatch, s.size()));
             if (match)
                 console::out() << "\n\tThe brackets can exactly match." << endl;
             else

@@ -15,12 +15,12 @@ class BracketObserver {
     // 0) is the one the next step is about.
     virtual void at(std::size_t /*index*/) {}
     // The opener `c` pushed.
-    virtual void pushed(int c, const SqStack<int>& stack) = 0;
+    virtual void pushed(int /*c*/, const SqStack<int>& /*stack*/) {}
     // The closer `c` closes the top `opener`, which was popped.
-    virtual void matched(int c, int opener, const SqStack<int>& stack) = 0;
+    virtual void matched(int /*c*/, int /*opener*/, const SqStack<int>& /*stack*/) {}
     // The closer `c` met an empty stack (`hadTop` false) or a top `top` it does
     // not close: it was pushed and the scan stops.
-    virtual void stray(int c, bool hadTop, int top, const SqStack<int>& stack) = 0;
+    virtual void stray(int /*c*/, bool /*hadTop*/, int /*top*/, const SqStack<int>& /*stack*/) {}
 
    protected:
     ~BracketObserver() = default;
@@ -30,9 +30,10 @@ class BracketObserver {
 // characters of `encoding` (such as a GBK character whose second byte is a
 // bracket's byte) are ignored. Clears `stack` and scans with it; the scan
 // stops at the first closer that matches no opener, which is left on `stack`.
-// `observer`, when given, hears of every bracket's step.
+bool bracketsMatch(const std::string& str, console::Encoding encoding, SqStack<int>& stack);
+// The same, telling `observer` of every bracket's step.
 bool bracketsMatch(const std::string& str, console::Encoding encoding, SqStack<int>& stack,
-                   BracketObserver* observer = nullptr);
+                   BracketObserver& observer);
 
 // Judges lines on the shared stack `s` until the line "0" (judged too).
 void BracketMatching();

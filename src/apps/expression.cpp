@@ -6,7 +6,7 @@
 
 #include "console/console.h"
 #include "console/console_colors.h"
-#include "console/trace.h"
+#include "teaching/trace.h"
 
 using console::endl;
 
@@ -73,50 +73,54 @@ double Calculate(char ch, double left, double right) {
     }
 }
 
-double GetValue(ExpressionObserver* observer) {
+namespace {
+
+// The evaluation, told nothing: the compiler keeps only the evaluation.
+struct Unobserved final : ExpressionObserver {};
+
+template <typename Observer>
+double evaluate(Observer& observer) {
     using Action = ExpressionStep::Action;
-    auto report = [observer](const ExpressionStep& step) {
-        if (observer != nullptr) observer->done(step);
-    };
+    auto report = [&observer](const ExpressionStep& step) { observer.done(step); };
     // The stacks change only through these, so that an observer hears of
     // every change.
-    auto pushOperator = [observer](char c) {
+    auto pushOperator = [&observer](char c) {
         opter.push(c);
-        if (observer != nullptr) observer->operatorPushed(c);
+        observer.operatorPushed(c);
     };
-    auto popOperator = [observer]() {
+    auto popOperator = [&observer]() {
         const char c = opter.pop();
-        if (observer != nullptr) observer->operatorPopped(c);
+        observer.operatorPopped(c);
         return c;
     };
-    auto pushOperand = [observer](double v) {
+    auto pushOperand = [&observer](double v) {
         opval.push(v);
-        if (observer != nullptr) observer->operandPushed(v);
+        observer.operandPushed(v);
     };
     // An operand off opval, or 0 when the stack has none left.
-    auto takeOperand = [observer]() {
+    auto takeOperand = [&observer]() {
         double value = 0;
         if (opval.getTop(value)) {
             opval.pop();
-            if (observer != nullptr) observer->operandPopped(value);
+            observer.operandPopped(value);
         }
         return value;
     };
     int count = 0;
     console::in().discard();
     char ch = nextChar();
-    if (observer != nullptr) {
+    {
         std::string line = ch + console::in().pending();
         if (!line.empty() && line.back() == '\n') line.pop_back();
-        observer->reading(line);
+        observer.reading(line);
     }
     if (!opter.empty()) {
         opter.clear();
-        if (observer != nullptr) observer->operatorsCleared();
+        observer.operatorsCleared();
     }
     pushOperator('#');
     for (;;) {
-        if (observer != nullptr) observer->starting();
+        observer.starting();
         if (opter.empty()) {
             // The result is the top of opval: this line's value, or, for a line
             // without one, what an earlier line left there. Only when opval is
@@ -162,7 +166,7 @@ double GetValue(ExpressionObserver* observer) {
                 } else {
                     if (!opter.empty()) {
                         opter.clear();
-                        if (observer != nullptr) observer->operatorsCleared();
+                        observer.operatorsCleared();
                     }
                     report({Action::kEnd, ch});
                 }
@@ -187,6 +191,17 @@ double GetValue(ExpressionObserver* observer) {
     }
 }
 
+}  // namespace
+
+double GetValue() {
+    Unobserved none;
+    return evaluate(none);
+}
+
+double GetValue(ExpressionObserver& observer) {
+    return evaluate(observer);
+}
+
 namespace {
 
 // The table of an evaluation: one row per step with the operator and operand
@@ -195,18 +210,18 @@ namespace {
 // row closes each step.
 class ExpressionTrace : public ExpressionObserver {
    public:
-    explicit ExpressionTrace(console::Trace& trace) : trace_(trace) {}
+    explicit ExpressionTrace(teaching::Visit& visit) : visit_(visit) {}
 
     // A new expression follows the prompt: its steps count from 1.
     void begin() {
         steps_ = 0;
         heading_ = true;
-        trace_.afterEntry();
+        visit_.afterEntry();
     }
     void reading(const std::string& line) override {
-        run_.emplace(trace_, "expression " + line,
-                     std::initializer_list<console::Shot>{operators(), operands()},
-                     [&line](console::JsonWriter& json) { json.key("line").value(line); });
+        run_.emplace(visit_, teaching::title(teaching::Word::kTitleExpression, line),
+                     std::initializer_list<teaching::Shot>{operators(), operands()},
+                     [&line](teaching::JsonWriter& json) { json.key("line").value(line); });
     }
     // The expression has its value: the run is over.
     void end() {
@@ -217,34 +232,38 @@ class ExpressionTrace : public ExpressionObserver {
     void starting() override {
         topBefore_ = '#';
         opter.getTop(topBefore_);
-        if (!run_ || !run_->showing()) return;
+        if (!run_ || !run_->wantsSteps()) return;
         // Wide stacks are cut so that the row keeps to its line.
         opterText_ = operators().fitted(kStackColumns);
         opvalText_ = operands().fitted(kStackColumns);
     }
-    void operatorPushed(char c) override { change("push", operators(), std::string(1, c)); }
-    void operatorPopped(char c) override { change("pop", operators(), std::string(1, c)); }
-    void operandPushed(double v) override { change("push", operands(), v); }
-    void operandPopped(double v) override { change("pop", operands(), v); }
+    void operatorPushed(char c) override { change("push", "opter", std::string(1, c)); }
+    void operatorPopped(char c) override { change("pop", "opter", std::string(1, c)); }
+    void operandPushed(double v) override { change("push", "opval", v); }
+    void operandPopped(double v) override { change("pop", "opval", v); }
     void operatorsCleared() override {
-        run_->event("clear", [&](console::Event& e) { e.stack(operators()); });
+        run_->event("clear", [](teaching::Event& e) { e.stack("opter"); });
     }
     void done(const ExpressionStep& step) override {
         if (heading_) {
-            trace_.note(row("step", "opter", "opval", "read", "action"));
+            using teaching::Word;
+            visit_.note(row(teaching::say(Word::kTableStep), teaching::say(Word::kTableOpter),
+                            teaching::say(Word::kTableOpval), teaching::say(Word::kTableRead),
+                            teaching::say(Word::kTableAction)));
             heading_ = false;
         }
         ++steps_;
-        run_->step("note", [&](console::Event& e) {
-            const std::string what = action(step);
+        run_->step("note", [&](teaching::Event& e) {
+            const std::string what = action(step, console::menuLanguage());
             if (const char relation = consulted(step.action); relation != 0)
                 e.ask(question(step.read, relation));
-            e.field("read", std::string(1, step.read)).field("action", what);
-            e.row(row(std::to_string(steps_), opterText_, opvalText_, console::traceChar(step.read),
+            e.field("read", std::string(1, step.read))
+                .field("action", action(step, console::Language::kEnglish));
+            e.row(row(std::to_string(steps_), opterText_, opvalText_, teaching::shownByte(step.read),
                       what));
         });
         // The notice that follows stays on its line; the user answers it.
-        if (step.action == ExpressionStep::Action::kNotice) trace_.afterEntry();
+        if (step.action == ExpressionStep::Action::kNotice) visit_.afterEntry();
     }
 
    private:
@@ -268,33 +287,26 @@ class ExpressionTrace : public ExpressionObserver {
                 return 0;
         }
     }
-    console::Question question(char read, char relation) const {
-        const std::string top = console::traceChar(topBefore_);
-        const std::string got = console::traceChar(read);
-        return {
-            console::quizText("top " + top + ", read " + got + ": push, reduce or pair? (< > =)",
-                              "栈顶 " + top + "，读到 " + got + "：入栈、归约还是配对？(< > =)"),
-            std::string(1, relation),
-            {"<", ">", "="}};
+    teaching::Question question(char read, char relation) const {
+        return {teaching::say(teaching::Word::kAskRelation, teaching::shownByte(topBefore_),
+                              teaching::shownByte(read)),
+                std::string(1, relation),
+                {"<", ">", "="}};
     }
 
-    static console::Shot operators() {
-        return console::Shot(
-            "opter", opter.begin(), static_cast<std::size_t>(opter.size()), console::traceChar,
-            [](console::JsonWriter& json, char c) { json.value(std::string(1, c)); });
+    static teaching::Shot operators() {
+        return teaching::Shot(
+            "opter", opter.begin(), static_cast<std::size_t>(opter.size()), teaching::shownByte,
+            [](teaching::JsonWriter& json, char c) { json.value(std::string(1, c)); });
     }
-    static console::Shot operands() { return console::numbers("opval", opval); }
+    static teaching::Shot operands() { return teaching::numbers("opval", opval); }
 
     template <typename V>
-    void change(const char* kind, const console::Shot& shot, const V& value) {
-        run_->event(kind, [&](console::Event& e) { e.stack(shot).field("value", value); });
+    void change(const char* kind, const char* stack, const V& value) {
+        run_->event(kind, [&](teaching::Event& e) { e.stack(stack).field("value", value); });
     }
 
-    static std::string number(double v) {
-        char text[40];
-        std::snprintf(text, sizeof text, "%g", v);
-        return text;
-    }
+    static std::string number(double v) { return teaching::numberText(v); }
 
     // `text` and blanks up to `width` columns, at least two.
     static std::string cell(const std::string& text, std::size_t width) {
@@ -309,35 +321,40 @@ class ExpressionTrace : public ExpressionObserver {
         return cell(number, 6) + cell(opterText, 12) + cell(opvalText, 12) + cell(read, 6) + what;
     }
 
-    static std::string action(const ExpressionStep& step) {
+    // The action's words: in English for the event's field, or in the menu's
+    // language for the row.
+    static std::string action(const ExpressionStep& step, console::Language language) {
         using Action = ExpressionStep::Action;
-        const std::string read = console::traceChar(step.read);
+        using teaching::Word;
+        const std::string read = teaching::shownByte(step.read);
         switch (step.action) {
             case Action::kOperand:
-                return "push operand " + number(step.value);
+                return teaching::sayIn(language, Word::kPushOperand, number(step.value));
             case Action::kMoreDigits:
-                return "operand " + number(step.left) + " becomes " + number(step.value);
+                return teaching::sayIn(language, Word::kOperandBecomes, number(step.left),
+                                       number(step.value));
             case Action::kLineEnd:
-                return "line end, read as #";
+                return teaching::sayIn(language, Word::kLineEndAsHash);
             case Action::kPushOperator:
-                return "push " + read;
+                return teaching::sayIn(language, Word::kPushOperator, read);
             case Action::kPairRemoved:
-                return "pair ( ) removed";
+                return teaching::sayIn(language, Word::kPairRemoved);
             case Action::kEnd:
-                return "pair # # removed: end";
+                return teaching::sayIn(language, Word::kEndPairRemoved);
             case Action::kReduce:
-                return "reduce " + number(step.left) + " " + console::traceChar(step.op) + " " +
-                       number(step.right) + " = " + number(step.value);
+                return teaching::sayIn(language, Word::kReduce, number(step.left),
+                                       teaching::shownByte(step.op), number(step.right),
+                                       number(step.value));
             case Action::kNotice:
-                return "notice, input again";
+                return teaching::sayIn(language, Word::kNoticeAgain);
             case Action::kValue:
-                return "value " + number(step.value);
+                return teaching::sayIn(language, Word::kValue, number(step.value));
         }
         return "";
     }
 
-    console::Trace& trace_;
-    std::optional<console::TraceRun> run_;
+    teaching::Visit& visit_;
+    std::optional<teaching::Run> run_;
     int steps_ = 0;
     bool heading_ = false;
     std::string opterText_;
@@ -356,13 +373,13 @@ void Expression() {
     setGreenon5f();
     out << "\n\tPress 0 to return to the menu. \n";
     setWhiteon5f();
-    console::Trace trace(12);
-    ExpressionTrace table(trace);
+    teaching::Visit visit(12);
+    ExpressionTrace table(visit);
     double value = 0;
     do {
         out << "\n\tPlease input an Expression: ";
         table.begin();
-        value = GetValue(trace.on() ? &table : nullptr);
+        value = visit.on() ? GetValue(table) : GetValue();
         table.end();
         setGreenon5f();
         out << "\n\tThe value of the Expression is: " << value << endl;

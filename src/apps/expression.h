@@ -46,7 +46,7 @@ class ExpressionObserver {
     // The expression's first line has been read: `line`, without its line end.
     virtual void reading(const std::string& /*line*/) {}
     // A step begins: opter and opval stand as the step finds them.
-    virtual void starting() = 0;
+    virtual void starting() {}
     // A value went on or came off `opter` or `opval`, which stand as it left
     // them; `opter` emptied at once.
     virtual void operatorPushed(char /*c*/) {}
@@ -55,7 +55,7 @@ class ExpressionObserver {
     virtual void operandPopped(double /*v*/) {}
     virtual void operatorsCleared() {}
     // The step just done.
-    virtual void done(const ExpressionStep& step) = 0;
+    virtual void done(const ExpressionStep& /*step*/) {}
 
    protected:
     ~ExpressionObserver() = default;
@@ -65,9 +65,11 @@ class ExpressionObserver {
 // returns its value, which it leaves on top of `opval`. Invalid characters
 // get a notice and are skipped. A missing operand counts as 0; a line that
 // yields no value of its own gives the value an earlier line left on top of
-// `opval`, or 0 (pushed) when `opval` is empty. `observer`, when given, hears
-// of every step; it is told of a step before the step reads further input.
-double GetValue(ExpressionObserver* observer = nullptr);
+// `opval`, or 0 (pushed) when `opval` is empty.
+double GetValue();
+// The same, telling `observer` of every step, before the step reads further
+// input.
+double GetValue(ExpressionObserver& observer);
 
 // The dialogue: evaluates expressions until one has the value 0.
 void Expression();

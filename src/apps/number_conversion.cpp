@@ -10,7 +10,7 @@
 #include "console/console.h"
 #include "console/console_colors.h"
 #include "console/notice.h"
-#include "console/trace.h"
+#include "teaching/trace.h"
 
 using console::endl;
 
@@ -52,19 +52,13 @@ bool termsFit32(const std::string& numStr, int srcBase) {
 
 namespace {
 
-ExactNumber exactOrZero(bool exact, const std::string& numStr, int srcBase,
-                        ConversionObserver* observer) {
-    if (!exact) return ExactNumber("", srcBase);
-    if (observer != nullptr) return ExactNumber(numStr, srcBase, *observer);
-    return ExactNumber(numStr, srcBase);
-}
+// The value, told nothing.
+struct Unobserved final : ConversionObserver {};
 
 }  // namespace
 
-WordValue::WordValue(const std::string& numStr, int srcBase, ConversionObserver* observer)
-    : exact_(!termsFit32(numStr, srcBase)),
-      number_(exactOrZero(exact_, numStr, srcBase, observer)) {
-    if (exact_) return;
+template <typename Observer>
+void WordValue::sum(const std::string& numStr, int srcBase, Observer& observer) {
     // Every term fits 32 bits: the sum of the terms is exact in 64 bits.
     const int length = static_cast<int>(numStr.size());
     for (int i = 0; i < length; ++i) {
@@ -73,24 +67,38 @@ WordValue::WordValue(const std::string& numStr, int srcBase, ConversionObserver*
         const int power = length - i - 1;
         const long long term = d > 0 ? d * static_cast<long long>(pow(srcBase, power)) : 0;
         value_ += term;
-        if (observer != nullptr)
-            observer->added(digit, d < 0 ? 0 : d, srcBase, power, term, value_);
+        observer.added(digit, d < 0 ? 0 : d, srcBase, power, term, value_);
     }
+}
+
+WordValue::WordValue(const std::string& numStr, int srcBase)
+    : exact_(!termsFit32(numStr, srcBase)),
+      number_(exact_ ? ExactNumber(numStr, srcBase) : ExactNumber("", srcBase)) {
+    Unobserved none;
+    if (!exact_) sum(numStr, srcBase, none);
+}
+
+WordValue::WordValue(const std::string& numStr, int srcBase, ConversionObserver& observer)
+    : exact_(!termsFit32(numStr, srcBase)),
+      number_(exact_ ? ExactNumber(numStr, srcBase, observer) : ExactNumber("", srcBase)) {
+    if (!exact_) sum(numStr, srcBase, observer);
 }
 
 std::string WordValue::decimal() const {
     return exact_ ? number_.digits(10) : std::to_string(value_);
 }
 
-std::string WordValue::digits(int objBase, ConversionObserver* observer) const {
-    if (exact_)
-        return observer != nullptr ? number_.digits(objBase, *observer) : number_.digits(objBase);
-    if (observer == nullptr) return NS_Trans(objBase, value_);
+std::string WordValue::digits(int objBase) const {
+    return exact_ ? number_.digits(objBase) : NS_Trans(objBase, value_);
+}
+
+std::string WordValue::digits(int objBase, ConversionObserver& observer) const {
+    if (exact_) return number_.digits(objBase, observer);
     return digitsInBase(objBase, value_,
-                        [observer, objBase](long long dividend, long long quotient, int remainder,
-                                            const std::string& digits) {
-                            observer->divided(std::to_string(dividend), objBase,
-                                              std::to_string(quotient), remainder, digits);
+                        [&observer, objBase](long long dividend, long long quotient, int remainder,
+                                             const std::string& digits) {
+                            observer.divided(std::to_string(dividend), objBase,
+                                             std::to_string(quotient), remainder, digits);
                         });
 }
 
@@ -120,13 +128,11 @@ void rejectObjectiveBase() {
 // that makes a digit.
 class ConversionTrace : public ConversionObserver {
    public:
-    ConversionTrace(console::Trace& trace, const std::string& number, int from, int to)
-        : trace_(trace) {
-        run_.emplace(trace,
-                     "convert " + number + " from base " + std::to_string(from) + " to base " +
-                         std::to_string(to),
-                     std::initializer_list<console::Shot>{},
-                     [&number, from, to](console::JsonWriter& json) {
+    ConversionTrace(teaching::Visit& visit, const std::string& number, int from, int to)
+        : visit_(visit) {
+        run_.emplace(visit, teaching::title(teaching::Word::kTitleConvert, number, from, to),
+                     std::initializer_list<teaching::Shot>{},
+                     [&number, from, to](teaching::JsonWriter& json) {
                          json.key("from").value(from);
                          json.key("to").value(to);
                          json.key("number").value(number);
@@ -137,51 +143,46 @@ class ConversionTrace : public ConversionObserver {
     bool showing() const override { return run_->wantsSteps(); }
     void added(char digit, int value, int srcBase, int power, long long term,
                long long sum) override {
-        run_->step("note", [&](console::Event& e) {
+        run_->step("note", [&](teaching::Event& e) {
             e.field("digit", std::string(1, digit)).field("value", value);
             e.field("power", power).field("term", term).field("sum", sum);
-            e.line(console::traceChar(digit) + " is " + std::to_string(value) + ": " +
-                   std::to_string(value) + " x " + std::to_string(srcBase) + "^" +
-                   std::to_string(power) + " = " + std::to_string(term) + ", sum " +
-                   std::to_string(sum));
+            e.line(teaching::say(teaching::Word::kTerm, teaching::shownByte(digit), value,
+                                 srcBase, power, term, sum));
         });
     }
     void accumulated(char digit, int value, const std::string& previous, int srcBase,
                      const std::string& now) override {
         if (!explained_) {
-            trace_.note("the terms do not fit 32 bits: the value is built digit by digit");
+            visit_.note(teaching::say(teaching::Word::kBuiltExactly));
             explained_ = true;
         }
-        run_->step("note", [&](console::Event& e) {
+        run_->step("note", [&](teaching::Event& e) {
             e.field("digit", std::string(1, digit)).field("value", value);
             e.field("previous", previous).field("sum", now);
-            e.line(console::traceChar(digit) + " is " + std::to_string(value) + ": " + previous +
-                   " x " + std::to_string(srcBase) + " + " + std::to_string(value) + " = " + now);
+            e.line(teaching::say(teaching::Word::kAccumulated, teaching::shownByte(digit), value,
+                                 previous, srcBase, now));
         });
     }
     void divided(const std::string& dividend, int base, const std::string& quotient, int remainder,
                  const std::string& digits) override {
-        run_->step("note", [&](console::Event& e) {
+        run_->step("note", [&](teaching::Event& e) {
             // Digits above 35 differ from those below only in case.
-            e.ask({console::quizText(
-                       dividend + " / " + std::to_string(base) + ": which digit is the remainder?",
-                       dividend + " / " + std::to_string(base) + "：余数是哪个数字？"),
+            e.ask({teaching::say(teaching::Word::kAskRemainder, dividend, base),
                    std::string(1, digitChar(remainder)),
                    {},
                    base > 36,
                    std::to_string(remainder)});
             e.field("dividend", dividend).field("base", base).field("quotient", quotient);
             e.field("remainder", remainder).field("digit", std::string(1, digitChar(remainder)));
-            e.line(dividend + " / " + std::to_string(base) + " = " + quotient + " remainder " +
-                   std::to_string(remainder) + ", digit " + digitChar(remainder) +
-                   " in front: " + digits);
+            e.line(teaching::say(teaching::Word::kDivided, dividend, base, quotient, remainder,
+                                 digitChar(remainder), digits));
         });
     }
     void skipped(long long n) override { run_->skip(n); }
 
    private:
-    console::Trace& trace_;
-    std::optional<console::TraceRun> run_;
+    teaching::Visit& visit_;
+    std::optional<teaching::Run> run_;
     bool explained_ = false;
 };
 
@@ -227,15 +228,15 @@ void NumberConversion() {
         if (flag == 1) in.discard();
     } while (flag == 1);
     // The value's steps follow the entry; the divisions follow the value.
-    console::Trace trace(8);
-    trace.afterEntry();
+    teaching::Visit visit(8);
+    visit.afterEntry();
     std::optional<ConversionTrace> steps;
-    if (trace.on()) steps.emplace(trace, numStr, srcBase, objBase);
-    ConversionObserver* observer = steps ? &*steps : nullptr;
-    const WordValue value(numStr, srcBase, observer);
+    if (visit.on()) steps.emplace(visit, numStr, srcBase, objBase);
+    const WordValue value =
+        steps ? WordValue(numStr, srcBase, *steps) : WordValue(numStr, srcBase);
     out << "\n\tThe decimal number of " << numStr << "(" << srcBase << ") is " << value.decimal()
         << "(10)." << endl;
-    const std::string digits = value.digits(objBase, observer);
+    const std::string digits = steps ? value.digits(objBase, *steps) : value.digits(objBase);
     if (steps) steps->done();
     out << "\n\tThe number " << numStr << "(" << srcBase << ") in base " << objBase
         << " is: " << digits << "(" << objBase << ")" << endl;

@@ -21,18 +21,24 @@ bool termsFit32(const std::string& numStr, int srcBase);
 
 // The value of a word of accepted digits, taken once: as the sum of its terms
 // digit x srcBase^position in 64 bits when every term fits 32 bits, exactly
-// otherwise. `observer`, when given, hears of every step.
+// otherwise.
 class WordValue {
    public:
-    WordValue(const std::string& numStr, int srcBase, ConversionObserver* observer = nullptr);
+    WordValue(const std::string& numStr, int srcBase);
+    // The same, telling `observer` of every step.
+    WordValue(const std::string& numStr, int srcBase, ConversionObserver& observer);
     // The value in decimal ("0" for zero).
     std::string decimal() const;
     // The digits in base `objBase` (2-62), "0" for zero, found by repeated
-    // division (zero takes one); `observer`, when given, hears of every
-    // division.
-    std::string digits(int objBase, ConversionObserver* observer = nullptr) const;
+    // division (zero takes one).
+    std::string digits(int objBase) const;
+    // The same, telling `observer` of every division.
+    std::string digits(int objBase, ConversionObserver& observer) const;
 
    private:
+    template <typename Observer>
+    void sum(const std::string& numStr, int srcBase, Observer& observer);
+
     bool exact_;
     long long value_ = 0;  // when not exact_
     ExactNumber number_;   // when exact_ (zero otherwise)

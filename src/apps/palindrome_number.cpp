@@ -4,7 +4,7 @@
 #include "console/console.h"
 #include "console/console_colors.h"
 #include "console/notice.h"
-#include "console/trace.h"
+#include "teaching/trace.h"
 
 using console::endl;
 
@@ -22,16 +22,56 @@ bool isPalindrom(std::string str) {
     return flag == 0;
 }
 
-std::vector<PalindromeBase> palindromeBases(
-    long long number, const std::function<void(int, const std::string&, bool)>& examined) {
+namespace {
+
+// The bases, told nothing.
+struct Unobserved final : BaseObserver {};
+
+template <typename Observer>
+std::vector<PalindromeBase> examine(long long number, Observer& observer) {
     std::vector<PalindromeBase> found;
     for (int j = 2; j <= 62; ++j) {
         std::string numStr = NS_Trans(j, number);
         const bool palindrome = isPalindrom(numStr);
-        if (examined) examined(j, numStr, palindrome);
+        observer.examined(j, numStr, palindrome);
         if (palindrome) found.push_back({j, std::move(numStr)});
     }
     return found;
+}
+
+// One run per number: its digits in each base, and whether they read the
+// same backwards.
+class BaseTrace : public BaseObserver {
+   public:
+    BaseTrace(teaching::Visit& visit, long long number)
+        : run_(visit, teaching::title(teaching::Word::kTitlePalindromeNumber, number), {},
+               [number](teaching::JsonWriter& json) {
+                   json.key("number").value(std::to_string(number));
+               }) {}
+    void done() { run_.done(); }
+
+    void examined(int base, const std::string& digits, bool palindrome) override {
+        run_.step("note", [&](teaching::Event& e) {
+            e.field("base", base).field("digits", digits).field("palindrome", palindrome);
+            e.line(teaching::say(palindrome ? teaching::Word::kBasePalindrome
+                                            : teaching::Word::kBaseNotPalindrome,
+                                 base, digits));
+        });
+    }
+
+   private:
+    teaching::Run run_;
+};
+
+}  // namespace
+
+std::vector<PalindromeBase> palindromeBases(long long number) {
+    Unobserved none;
+    return examine(number, none);
+}
+
+std::vector<PalindromeBase> palindromeBases(long long number, BaseObserver& observer) {
+    return examine(number, observer);
 }
 
 void palindromeNumber() {
@@ -51,7 +91,7 @@ void palindromeNumber() {
     setGreenon5f();
     out << "\n\t  ================Press 888 to return to MENU===============  " << endl;
     setWhiteon5f();
-    console::Trace trace(9);
+    teaching::Visit visit(9);
     for (;;) {
         out << "\n\tPlease input a number: ";
         setGreenon5f();
@@ -59,23 +99,11 @@ void palindromeNumber() {
         while (!console::in().readLongLong(number) || number < 0) showNotice();
         setWhiteon5f();
         std::vector<PalindromeBase> bases;
-        if (trace.on()) {
-            // One run per number: its digits in each base, and whether they
-            // read the same backwards.
-            trace.afterEntry();
-            console::TraceRun run(trace, "palindrome number " + std::to_string(number), {},
-                                  [number](console::JsonWriter& json) {
-                                      json.key("number").value(std::to_string(number));
-                                  });
-            bases = palindromeBases(number, [&run](int base, const std::string& digits,
-                                                   bool palindrome) {
-                run.step("note", [&](console::Event& e) {
-                    e.field("base", base).field("digits", digits).field("palindrome", palindrome);
-                    e.line("base " + std::to_string(base) + ": " + digits +
-                           (palindrome ? ", a palindrome" : ", not a palindrome"));
-                });
-            });
-            run.done();
+        if (visit.on()) {
+            visit.afterEntry();
+            BaseTrace trace(visit, number);
+            bases = palindromeBases(number, trace);
+            trace.done();
         } else {
             bases = palindromeBases(number);
         }

@@ -2,7 +2,6 @@
 // the same backwards.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,11 +13,21 @@ struct PalindromeBase {
     int base;
     std::string digits;
 };
+// Told of every base palindromeBases examines.
+class BaseObserver {
+   public:
+    // `number` is `digits` in `base`, which is a palindrome or not.
+    virtual void examined(int /*base*/, const std::string& /*digits*/, bool /*palindrome*/) {}
+
+   protected:
+    ~BaseObserver() = default;
+};
+
 // Every base from 2 to 62, in increasing order, in which `number` (>= 0,
 // written whole in 64 bits) is a palindrome. 0 is the digit 0 everywhere.
-// `examined(base, digits, palindrome)`, when given, is told of every base.
-std::vector<PalindromeBase> palindromeBases(
-    long long number, const std::function<void(int, const std::string&, bool)>& examined = nullptr);
+std::vector<PalindromeBase> palindromeBases(long long number);
+// The same, telling `observer` of every base.
+std::vector<PalindromeBase> palindromeBases(long long number, BaseObserver& observer);
 
 // Examines numbers until 888 (examined too).
 void palindromeNumber();

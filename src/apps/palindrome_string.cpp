@@ -10,23 +10,41 @@
 
 using console::endl;
 
-bool isPalindromeLine(const std::string& str, console::Encoding encoding, SqStack<int>& stack,
-                      PalindromeObserver* observer) {
+namespace {
+
+// The judge, told nothing: the compiler keeps only the judging.
+struct Unobserved final : PalindromeObserver {};
+
+template <typename Observer>
+bool judge(const std::string& str, console::Encoding encoding, SqStack<int>& stack,
+           Observer& observer) {
     const std::vector<int> line = console::characters(str, encoding);
     const int j = static_cast<int>(line.size());
     stack.clear();
     for (int i = 0; i < j; ++i) {
         stack.push(line[static_cast<std::size_t>(i)]);
-        if (observer != nullptr) observer->pushed(line[static_cast<std::size_t>(i)], stack);
+        observer.pushed(line[static_cast<std::size_t>(i)], stack);
     }
     // The pops deliver the line backwards, so this compares it with its reverse.
     for (int i = 0; i < j; ++i) {
         const auto position = static_cast<std::size_t>(i);
         const int popped = stack.pop();
-        if (observer != nullptr) observer->compared(popped, position, line[position], stack);
+        observer.compared(popped, position, line[position], stack);
         if (popped != line[position]) return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool isPalindromeLine(const std::string& str, console::Encoding encoding, SqStack<int>& stack) {
+    Unobserved none;
+    return judge(str, encoding, stack, none);
+}
+
+bool isPalindromeLine(const std::string& str, console::Encoding encoding, SqStack<int>& stack,
+                      PalindromeObserver& observer) {
+    return judge(str, encoding, stack, observer);
 }
 
 namespace {
@@ -41,12 +59,12 @@ class PalindromeTrace : public PalindromeObserver {
     void compared(int popped, std::size_t position, int expected,
                   const SqStack<int>& stack) override {
         trace_.step("pop",
-                    "pop " + trace_.character(popped) + ", character " +
-                        std::to_string(position + 1) + " is " + trace_.character(expected) +
-                        (popped == expected ? ": same" : ": different"),
-                    stack, [&](console::Event& e) {
-                        e.ask({console::quizText("pop: which character comes off?",
-                                                 "出栈：弹出的是哪个字符？"),
+                    teaching::say(popped == expected ? teaching::Word::kComparedSame
+                                                     : teaching::Word::kComparedDifferent,
+                                  trace_.character(popped), position + 1,
+                                  trace_.character(expected)),
+                    stack, [&](teaching::Event& e) {
+                        e.ask({teaching::say(teaching::Word::kAskPopCharacter),
                                trace_.character(popped)});
                         e.field("value", trace_.eventText(popped)).field("index", position);
                         e.field("expected", trace_.eventText(expected));
@@ -72,14 +90,16 @@ void palindromeString() {
     out << "\n\tPlease check if a string is a Palindrome string." << endl;
     setWhiteon5f();
     const console::Encoding encoding = console::inputEncoding();
-    LineTrace trace(7, "palindrome", encoding);
+    LineTrace trace(7, teaching::Word::kTitlePalindrome, encoding);
     PalindromeTrace observer(trace);
     judgeLinesUntilZero(
         "\n\tPress 0 to return to the menu. Please input a string: ", [&](const std::string& str) {
             trace.startLine(str, s);
             observer.startLine();
-            const bool yes = isPalindromeLine(str, encoding, s, trace.on() ? &observer : nullptr);
-            trace.verdict(yes ? "a palindrome" : "not a palindrome");
+            const bool yes = trace.on() ? isPalindromeLine(str, encoding, s, observer)
+                                        : isPalindromeLine(str, encoding, s);
+            trace.verdict(teaching::say(yes ? teaching::Word::kPalindrome
+                                            : teaching::Word::kNotPalindrome));
             if (yes) {
                 console::out() << "\n\tYES. It is a palindrome string." << endl;
             } else {

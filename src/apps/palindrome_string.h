@@ -12,11 +12,11 @@
 class PalindromeObserver {
    public:
     // The character `c` of the line pushed.
-    virtual void pushed(int c, const SqStack<int>& stack) = 0;
+    virtual void pushed(int /*c*/, const SqStack<int>& /*stack*/) {}
     // The character `popped` compared with `expected`, the line's character at
     // `position` (from 0).
-    virtual void compared(int popped, std::size_t position, int expected,
-                          const SqStack<int>& stack) = 0;
+    virtual void compared(int /*popped*/, std::size_t /*position*/, int /*expected*/,
+                          const SqStack<int>& /*stack*/) {}
 
    protected:
     ~PalindromeObserver() = default;
@@ -26,9 +26,11 @@ class PalindromeObserver {
 // `encoding` (a byte that is part of no character counts as one). Clears
 // `stack`, pushes every character and compares the popped characters with the
 // line from its front; after a difference the characters not yet popped stay
-// on `stack`. `observer`, when given, hears of every push and comparison.
+// on `stack`.
+bool isPalindromeLine(const std::string& str, console::Encoding encoding, SqStack<int>& stack);
+// The same, telling `observer` of every push and comparison.
 bool isPalindromeLine(const std::string& str, console::Encoding encoding, SqStack<int>& stack,
-                      PalindromeObserver* observer = nullptr);
+                      PalindromeObserver& observer);
 
 // Judges lines on the shared stack `s` until the line "0" (judged too).
 void palindromeString();

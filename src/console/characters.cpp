@@ -4,7 +4,6 @@
 
 #include "console/console.h"
 #include "console/platform/start_up.h"
-#include "console/trace.h"
 
 namespace console {
 
@@ -126,15 +125,6 @@ std::string characterBytes(int character, Encoding encoding) {
 
 std::string utf8Text(const std::string& bytes, Encoding encoding) {
     return encoding == Encoding::gbk ? gbkToUtf8(bytes) : bytes;
-}
-
-std::string traceCharacter(int character, Encoding encoding) {
-    const std::string bytes = characterBytes(character, encoding);
-    const bool c1Control = encoding == Encoding::utf8 && inRange(character, 0x80, 0x9F);
-    if (bytes.size() != 1 && !c1Control) return bytes;
-    std::string text;
-    for (char byte : bytes) text += traceChar(byte);
-    return text;
 }
 
 }  // namespace console

@@ -41,10 +41,4 @@ inline bool isStrayByte(int character) {
     return character >= -128 && character < 0;
 }
 
-// A character as the trace shows it: an ASCII byte as traceChar shows it
-// (the line end as \n, a blank or a control as \xhh), a stray byte as \xhh,
-// any other character as its bytes, as typed (a C1 control, which a terminal
-// could obey, as \xhh for each of its bytes).
-std::string traceCharacter(int character, Encoding encoding);
-
 }  // namespace console

@@ -62,7 +62,7 @@ Language currentLanguage = Language::kChinese;
 
 void setMenuLanguage(Language language) {
     currentLanguage = language;
-    platform::menuLanguageChanged(language == Language::kEnglish);
+    platform::menuLanguageChanged(language);
 }
 
 Language menuLanguage() {

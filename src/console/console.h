@@ -8,6 +8,7 @@
 
 #include "console/input.h"
 #include "console/output.h"
+#include "console/platform/language.h"
 #include "console/platform/streams.h"
 
 namespace console {
@@ -43,7 +44,6 @@ class ConsoleSession {
 
 // The language of the menu shown last: the Chinese one first, the English
 // one after choice 0 switched it. Views that speak to the user follow it.
-enum class Language { kChinese, kEnglish };
 void setMenuLanguage(Language language);
 Language menuLanguage();
 

@@ -7,26 +7,12 @@
 #include <iostream>
 #include <memory>
 
-#include "console/event_file.h"
 #include "console/platform/platform.h"
-#include "console/trace.h"
 #include "program/command_line.h"
 #include "program/session.h"
-
-namespace {
-
-// The text trace the command line asks for, where it can be had: waiting
-// after each step needs someone to answer, at a terminal or on the page.
-console::TextTrace textTrace(const program::CommandLine& line,
-                             const console::platform::StandardStreams& streams) {
-    if (!line.trace) return console::TextTrace::kOff;
-    if (!line.step) return console::TextTrace::kShown;
-    if (streams.stepKeys != nullptr || streams.inputIsTerminal) return console::TextTrace::kStepped;
-    std::fprintf(stderr, "sqstack: --step waits only on a terminal; the trace runs on\n");
-    return console::TextTrace::kShown;
-}
-
-}  // namespace
+#include "program/teaching_views.h"
+#include "teaching/event_file.h"
+#include "teaching/view.h"
 
 int main(int argc, char** argv) {
     const program::CommandLine line = program::parseCommandLine(argc, argv);
@@ -43,10 +29,10 @@ int main(int argc, char** argv) {
         case program::CommandLine::Action::kRun:
             break;
     }
-    std::unique_ptr<console::EventFile> eventFile;
+    std::unique_ptr<teaching::EventFile> eventFile;
     if (!line.traceJson.empty()) {
         std::string error;
-        eventFile = console::EventFile::open(line.traceJson, error);
+        eventFile = teaching::EventFile::open(line.traceJson, error);
         if (eventFile == nullptr) {
             std::fprintf(stderr, "sqstack: cannot open '%s' for the trace: %s\n",
                          line.traceJson.c_str(), error.c_str());
@@ -54,18 +40,12 @@ int main(int argc, char** argv) {
         }
     }
     console::platform::StandardStreams streams = console::platform::openStandardStreams();
-    console::setTextTrace(textTrace(line, streams), streams.stepKeys.get());
-    console::setQuiz(line.quiz);
-    console::setEventFile(eventFile.get());
-    if (line.trace && streams.pageEvents != nullptr) {
-        console::setEventPage(streams.pageEvents.get());
-        console::setStepMarks(true);
-    }
+    program::installTeachingViews(line, {streams.inputIsTerminal, streams.page}, eventFile.get());
     try {
         console::ConsoleSession console(std::move(streams.input), std::move(streams.output),
                                         streams.options);
         const int status = program::runSession(console);
-        console::flushEvents();
+        teaching::flushViews();
         return status;
     } catch (const console::OutputError& error) {
         // Nobody reads a closed pipe or a vanished terminal; a full disk is

@@ -7,7 +7,7 @@
 #include "console/console_colors.h"
 #include "console/interrupt.h"
 #include "console/notice.h"
-#include "console/trace.h"
+#include "teaching/trace.h"
 #include "puzzles/counter.h"
 
 using console::endl;
@@ -27,7 +27,7 @@ std::string frameText(const HanoiFrame& f) {
     return "hanoi(" + std::to_string(f.disks) + "," + f.from + "," + f.via + "," + f.to + ")";
 }
 
-void frameJson(console::JsonWriter& json, const HanoiFrame& f) {
+void frameJson(teaching::JsonWriter& json, const HanoiFrame& f) {
     json.beginObject();
     json.key("n").value(f.disks);
     json.key("from").value(std::string(1, f.from));
@@ -36,83 +36,84 @@ void frameJson(console::JsonWriter& json, const HanoiFrame& f) {
     json.endObject();
 }
 
-// Each move with its recursion stack: the calls still open, the mover on
-// top, whose disk count is the disk it moves. One run per number of disks.
+// The moves, told nothing: the compiler keeps only the recursion.
+struct Unobserved final : HanoiObserver {};
+
+template <typename Observer>
+void solve(int n, char A, char B, char C, console::Output& out, Observer& observer) {
+    if (n <= 0) return;
+    const HanoiFrame call{n, A, B, C};
+    observer.opened(call);
+    solve(n - 1, A, C, B, out, observer);
+    observer.moving(call);
+    printMove(out, A, C);
+    observer.moved(call);
+    solve(n - 1, B, A, C, out, observer);
+    observer.closed(call);
+}
+
+// Each move with its recursion stack: the calls still open (the frames
+// stack, whose pushes and pops are events), the mover on top, whose disk
+// count is the disk it moves. One run per number of disks.
 class HanoiTrace : public HanoiObserver {
    public:
-    HanoiTrace(console::Trace& trace, int disks) {
+    HanoiTrace(teaching::Visit& visit, int disks) {
         const HanoiFrame* none = nullptr;
-        run_.emplace(trace, "hanoi " + std::to_string(disks) + (disks == 1 ? " disk" : " disks"),
-                     std::initializer_list<console::Shot>{
-                         console::Shot("frames", none, 0, frameText, frameJson)},
-                     [disks](console::JsonWriter& json) { json.key("disks").value(disks); });
+        run_.emplace(visit,
+                     teaching::title(disks == 1 ? teaching::Word::kTitleHanoiOne
+                                                : teaching::Word::kTitleHanoi,
+                                     disks),
+                     std::initializer_list<teaching::Shot>{
+                         teaching::Shot("frames", none, 0, frameText, frameJson)},
+                     [disks](teaching::JsonWriter& json) { json.key("disks").value(disks); });
     }
     void done() { run_->done(); }
 
-    void moving(const SqStack<HanoiFrame>& frames) override {
-        const HanoiFrame& mover = *(frames.end() - 1);
-        const std::string disk = std::to_string(mover.disks);
-        run_->ask({console::quizText("disk " + disk + ": from which peg to which? (e.g. AC)",
-                                     "第 " + disk + " 号盘：从哪根柱移到哪根柱？(如 AC)"),
+    void opened(const HanoiFrame& call) override {
+        frames_.push(call);
+        change("push", call);
+    }
+    void closed(const HanoiFrame& call) override {
+        frames_.pop();
+        change("pop", call);
+    }
+    void moving(const HanoiFrame& mover) override {
+        run_->ask({teaching::say(teaching::Word::kAskHanoiMove, mover.disks),
                    std::string{mover.from, mover.to},
                    {"AB", "AC", "BA", "BC", "CA", "CB"}});
     }
-    void opened(const SqStack<HanoiFrame>& frames) override {
-        const HanoiFrame& call = *(frames.end() - 1);
-        run_->event("push", [&](console::Event& e) {
-            e.field("stack", "frames").custom("value", [&call](console::JsonWriter& json) {
-                frameJson(json, call);
-            });
-        });
-    }
-    void closed(const HanoiFrame& frame, const SqStack<HanoiFrame>&) override {
-        run_->event("pop", [&](console::Event& e) {
-            e.field("stack", "frames").custom("value", [&frame](console::JsonWriter& json) {
-                frameJson(json, frame);
-            });
-        });
-    }
-    void moved(const SqStack<HanoiFrame>& frames) override {
-        run_->step("move", [&](console::Event& e) {
-            const console::Shot open("frames", frames.begin(),
-                                     static_cast<std::size_t>(frames.size()), frameText, frameJson);
-            const HanoiFrame& mover = *(frames.end() - 1);
+    void moved(const HanoiFrame& mover) override {
+        run_->step("move", [&](teaching::Event& e) {
             e.field("disk", mover.disks)
                 .field("from", std::string(1, mover.from))
                 .field("to", std::string(1, mover.to));
-            e.line("recursion stack", open);
+            e.line(teaching::say(teaching::Word::kRecursionStack),
+                   teaching::Shot("frames", frames_.begin(),
+                                  static_cast<std::size_t>(frames_.size()), frameText, frameJson));
         });
     }
 
    private:
-    std::optional<console::TraceRun> run_;
+    void change(const char* kind, const HanoiFrame& call) {
+        run_->event(kind, [&](teaching::Event& e) {
+            e.stack("frames").custom("value",
+                                     [&call](teaching::JsonWriter& json) { frameJson(json, call); });
+        });
+    }
+
+    std::optional<teaching::Run> run_;
+    SqStack<HanoiFrame> frames_{10};
 };
 
 }  // namespace
 
 void hanoi(int n, char A, char B, char C) {
-    console::Output& out = console::out();
-    auto print = [&out](char from, char to) { printMove(out, from, to); };
-    hanoiMoves(n, A, B, C, print);
+    Unobserved none;
+    solve(n, A, B, C, console::out(), none);
 }
 
 void hanoi(int n, char A, char B, char C, HanoiObserver& observer) {
-    console::Output& out = console::out();
-    SqStack<HanoiFrame> frames(10);
-    struct Calls {
-        console::Output& out;
-        HanoiObserver& observer;
-        void opened(const SqStack<HanoiFrame>& open) { observer.opened(open); }
-        void move(char from, char to, const SqStack<HanoiFrame>& open) {
-            observer.moving(open);
-            printMove(out, from, to);
-            observer.moved(open);
-        }
-        void closed(const HanoiFrame& frame, const SqStack<HanoiFrame>& open) {
-            observer.closed(frame, open);
-        }
-    } calls{out, observer};
-    hanoiMovesWithFrames(n, A, B, C, calls, frames);
+    solve(n, A, B, C, console::out(), observer);
 }
 
 void HanoiTower() {
@@ -132,7 +133,7 @@ void HanoiTower() {
     setGreenon5f();
     out << "\n\t  ================Press 8 to return to MENU===============  " << endl;
     setWhiteon5f();
-    console::Trace trace(11);
+    teaching::Visit visit(11);
     int number = 0;
     do {
         cnt = 0;
@@ -143,8 +144,8 @@ void HanoiTower() {
         while (!in.readInt(number) || number < 0 || number > kMaxDisks) showNotice();
         setWhiteon5f();
         out << endl;
-        if (trace.on()) {
-            HanoiTrace frames(trace, number);
+        if (visit.on()) {
+            HanoiTrace frames(visit, number);
             hanoi(number, 'A', 'B', 'C', frames);
             frames.done();
         } else {

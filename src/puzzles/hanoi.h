@@ -22,34 +22,19 @@ struct HanoiFrame {
     char to;
 };
 
-// hanoiMoves that also keeps the frames of the open calls on `frames`, the
-// first call at the bottom and the call making the move on top: calls
-// calls.opened(frames) when a call's frame has been pushed,
-// calls.move(from, to, frames) for each move, and calls.closed(frame, frames)
-// when a frame has been popped.
-template <typename Calls>
-void hanoiMovesWithFrames(int n, char A, char B, char C, Calls& calls,
-                          SqStack<HanoiFrame>& frames) {
-    if (n <= 0) return;
-    frames.push({n, A, B, C});
-    calls.opened(frames);
-    hanoiMovesWithFrames(n - 1, A, C, B, calls, frames);
-    calls.move(A, C, frames);
-    hanoiMovesWithFrames(n - 1, B, A, C, calls, frames);
-    const HanoiFrame closed = frames.pop();
-    calls.closed(closed, frames);
-}
-
-// Told of each move that hanoi prints, after its line.
+// Told of each call of hanoi with disks to move, and of each move that it
+// prints.
 class HanoiObserver {
    public:
-    // A call opened: its frame is on top of `frames`.
-    virtual void opened(const SqStack<HanoiFrame>& /*frames*/) {}
-    // A call returned: `frame` came off `frames`.
-    virtual void closed(const HanoiFrame& /*frame*/, const SqStack<HanoiFrame>& /*frames*/) {}
-    // The move is about to be printed (the call on top of `frames` makes it).
-    virtual void moving(const SqStack<HanoiFrame>& /*frames*/) {}
-    virtual void moved(const SqStack<HanoiFrame>& frames) = 0;
+    // The call `call` opened.
+    virtual void opened(const HanoiFrame& /*call*/) {}
+    // The call `mover` is about to print its move: its disk (mover.disks)
+    // from mover.from to mover.to.
+    virtual void moving(const HanoiFrame& /*mover*/) {}
+    // The move has been printed.
+    virtual void moved(const HanoiFrame& /*mover*/) {}
+    // The call `call` returned.
+    virtual void closed(const HanoiFrame& /*call*/) {}
 
    protected:
     ~HanoiObserver() = default;

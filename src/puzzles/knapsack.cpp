@@ -6,22 +6,16 @@
 
 #include "console/console.h"
 #include "console/console_colors.h"
-#include "console/trace.h"
 #include "puzzles/counter.h"
 #include "stack/shared_stack.h"
+#include "teaching/trace.h"
 
 using console::endl;
 
 namespace {
 
-// The untraced search's observer: nothing to do, nothing left in the code.
-struct Unobserved {
-    void cleared(const SqStack<int>&) {}
-    void pushed(int, const SqStack<int>&, int) {}
-    void skipped(int, int) {}
-    void popped(int, const SqStack<int>&, int) {}
-    void solved(long long, const SqStack<int>&) {}
-};
+// The search, told nothing: the compiler keeps only the search.
+struct Unobserved final : KnapsackObserver {};
 
 template <typename Observer>
 bool stackSearch(int n, int* w, int T, Observer& observer) {
@@ -92,10 +86,10 @@ namespace {
 // then holds, each item skipped and why, each solution.
 class KnapsackTrace : public KnapsackObserver {
    public:
-    KnapsackTrace(console::Trace& trace, const int* w, int n, int volume) : volume_(volume) {
-        run_.emplace(trace, "knapsack volume " + std::to_string(volume),
-                     std::initializer_list<console::Shot>{stack(s)},
-                     [w, n, volume](console::JsonWriter& json) {
+    KnapsackTrace(teaching::Visit& visit, const int* w, int n, int volume) : volume_(volume) {
+        run_.emplace(visit, teaching::title(teaching::Word::kTitleKnapsack, volume),
+                     std::initializer_list<teaching::Shot>{stack(s)},
+                     [w, n, volume](teaching::JsonWriter& json) {
                          json.key("items").beginArray();
                          for (int i = 0; i < n; ++i) json.value(w[i]);
                          json.endArray();
@@ -104,56 +98,54 @@ class KnapsackTrace : public KnapsackObserver {
     }
     void done() { run_->done(); }
 
-    void cleared(const SqStack<int>& stack) override {
-        run_->event("clear", [&](console::Event& e) { e.stack(KnapsackTrace::stack(stack)); });
+    void cleared(const SqStack<int>&) override {
+        run_->event("clear", [](teaching::Event& e) { e.stack("s"); });
     }
     void pushed(int volume, const SqStack<int>& stack, int held) override {
-        run_->step("push", [&](console::Event& e) {
+        using teaching::Word;
+        run_->step("push", [&](teaching::Event& e) {
             e.ask(tried(volume, held - volume, "p"));
-            e.stack(KnapsackTrace::stack(stack)).field("value", volume).field("volume", held);
-            e.line("push " + std::to_string(volume) + ": volume " + std::to_string(held),
-                   KnapsackTrace::stack(stack));
+            e.stack("s").field("value", volume).field("volume", held);
+            e.line(teaching::say(Word::kPushVolume, volume, held), KnapsackTrace::stack(stack));
         });
     }
     void skipped(int volume, int held) override {
-        run_->step("note", [&](console::Event& e) {
+        run_->step("note", [&](teaching::Event& e) {
             e.ask(tried(volume, held, "s"));
             e.field("skip", volume).field("volume", held);
-            e.line("skip " + std::to_string(volume) + ": " + std::to_string(held) + " + " +
-                   std::to_string(volume) + " > " + std::to_string(volume_));
+            e.line(teaching::say(teaching::Word::kSkipItem, volume, held, volume_));
         });
     }
     void popped(int volume, const SqStack<int>& stack, int held) override {
-        run_->step("pop", [&](console::Event& e) {
-            e.stack(KnapsackTrace::stack(stack)).field("value", volume).field("volume", held);
-            e.line("pop " + std::to_string(volume) + ": volume " + std::to_string(held),
+        run_->step("pop", [&](teaching::Event& e) {
+            e.stack("s").field("value", volume).field("volume", held);
+            e.line(teaching::say(teaching::Word::kPopVolume, volume, held),
                    KnapsackTrace::stack(stack));
         });
     }
     void solved(long long count, const SqStack<int>& stack) override {
-        run_->step("note", [&](console::Event& e) {
+        run_->step("note", [&](teaching::Event& e) {
             e.field("solution", count);
-            e.line("solution " + std::to_string(count) + " found", KnapsackTrace::stack(stack));
+            e.line(teaching::say(teaching::Word::kSolutionFound, count),
+                   KnapsackTrace::stack(stack));
         });
     }
 
    private:
-    static console::Shot stack(const SqStack<int>& stack) { return console::numbers("s", stack); }
+    static teaching::Shot stack(const SqStack<int>& stack) {
+        return teaching::numbers("s", stack);
+    }
 
     // The quiz's question for an item of `volume` tried with `held` in the
     // backpack: push it or skip it?
-    console::Question tried(int volume, int held, const char* answer) const {
-        const std::string item = std::to_string(volume);
-        const std::string state = std::to_string(held) + " of " + std::to_string(volume_);
-        return {console::quizText("item " + item + ", holding " + state + ": push or skip? (p/s)",
-                                  "物品 " + item + "，已装 " + std::to_string(held) + "，容量 " +
-                                      std::to_string(volume_) + "：装入还是跳过？(p/s)"),
+    teaching::Question tried(int volume, int held, const char* answer) const {
+        return {teaching::say(teaching::Word::kAskPushOrSkip, volume, held, volume_),
                 answer,
                 {"p", "s"}};
     }
 
     int volume_;
-    std::optional<console::TraceRun> run_;
+    std::optional<teaching::Run> run_;
 };
 
 void reportSearch(std::time_t start_time, std::time_t end_time) {
@@ -193,10 +185,10 @@ void Knapsack() {
     setCayonon5f();
     out << "Solutions of First Algorithm are: " << endl;
     setWhiteon5f();
-    console::Trace trace(13);
+    teaching::Visit visit(13);
     std::time_t start_time = std::time(nullptr);
-    if (trace.on()) {
-        KnapsackTrace steps(trace, w, n, T);
+    if (visit.on()) {
+        KnapsackTrace steps(visit, w, n, T);
         Knapsack_Stack(n, w, T, steps);
         steps.done();
     } else {

@@ -12,13 +12,13 @@ class KnapsackObserver {
    public:
     // The stack emptied before the search.
     virtual void cleared(const SqStack<int>& /*stack*/) {}
-    virtual void pushed(int volume, const SqStack<int>& stack, int held) = 0;
+    virtual void pushed(int /*volume*/, const SqStack<int>& /*stack*/, int /*held*/) {}
     // The item of volume `volume` does not fit: `held` + `volume` is more than
     // the backpack's volume.
     virtual void skipped(int /*volume*/, int /*held*/) {}
-    virtual void popped(int volume, const SqStack<int>& stack, int held) = 0;
+    virtual void popped(int /*volume*/, const SqStack<int>& /*stack*/, int /*held*/) {}
     // Solution number `count` stands on the stack (and has been printed).
-    virtual void solved(long long count, const SqStack<int>& stack) = 0;
+    virtual void solved(long long /*count*/, const SqStack<int>& /*stack*/) {}
 
    protected:
     ~KnapsackObserver() = default;

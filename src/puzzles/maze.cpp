@@ -5,9 +5,9 @@
 
 #include "console/console.h"
 #include "console/console_colors.h"
-#include "console/trace.h"
 #include "puzzles/maze_file.h"
 #include "puzzles/maze_search.h"
+#include "teaching/trace.h"
 
 using console::endl;
 
@@ -33,7 +33,7 @@ std::string cellText(mark cell) {
     return std::to_string(cell.row) + "," + std::to_string(cell.col);
 }
 
-void cellJson(console::JsonWriter& json, mark cell) {
+void cellJson(teaching::JsonWriter& json, mark cell) {
     json.beginArray();
     json.value(cell.row);
     json.value(cell.col);
@@ -42,12 +42,12 @@ void cellJson(console::JsonWriter& json, mark cell) {
 
 // A field's writer for `cell`.
 auto asJson(mark cell) {
-    return [cell](console::JsonWriter& json) { cellJson(json, cell); };
+    return [cell](teaching::JsonWriter& json) { cellJson(json, cell); };
 }
 
-console::Shot road(const SqStack<mark>& stack) {
-    return console::Shot("S", stack.begin(), static_cast<std::size_t>(stack.size()), cellText,
-                         cellJson);
+teaching::Shot road(const SqStack<mark>& stack) {
+    return teaching::Shot("S", stack.begin(), static_cast<std::size_t>(stack.size()), cellText,
+                          cellJson);
 }
 
 // The search and the numbering of the road as one run: each cell entered
@@ -56,9 +56,10 @@ console::Shot road(const SqStack<mark>& stack) {
 // are events without a line of their own: the line is the step.
 class MazeTrace : public MazeObserver {
    public:
-    MazeTrace(console::Trace& trace, const int (&grid)[kMazeRows][kMazeCols]) {
-        run_.emplace(trace, "maze", std::initializer_list<console::Shot>{road(S)},
-                     [&grid](console::JsonWriter& json) {
+    MazeTrace(teaching::Visit& visit, const int (&grid)[kMazeRows][kMazeCols]) {
+        run_.emplace(visit, teaching::title(teaching::Word::kTitleMaze),
+                     std::initializer_list<teaching::Shot>{road(S)},
+                     [&grid](teaching::JsonWriter& json) {
                          json.key("grid").beginArray();
                          for (const auto& row : grid) {
                              json.beginArray();
@@ -82,66 +83,68 @@ class MazeTrace : public MazeObserver {
         started_ = true;
         if (way == 0 && !start) {
             // The cell a step starts from, back on the stack.
-            run_->event("push", [&](console::Event& e) {
-                e.stack(road(stack)).custom("value", asJson(cell));
-            });
+            run_->event("push",
+                        [&](teaching::Event& e) { e.stack("S").custom("value", asJson(cell)); });
             return;
         }
-        run_->step("push", [&](console::Event& e) {
-            e.stack(road(stack)).custom("value", asJson(cell));
+        run_->step("push", [&](teaching::Event& e) {
+            e.stack("S").custom("value", asJson(cell));
             if (way == 0) {
-                e.line("start at " + cellText(cell), road(stack));
+                e.line(teaching::say(teaching::Word::kStartAt, cellText(cell)), road(stack));
                 return;
             }
             e.ask(which(kWays[way - 1]));
             e.field("way", kWays[way - 1]);
-            e.line(std::string(kWays[way - 1]) + " to " + cellText(cell), road(stack));
+            e.line(teaching::say(teaching::Word::kWentTo, teaching::say(kWayWords[way - 1]),
+                                 cellText(cell)),
+                   road(stack));
         });
     }
-    void popped(mark cell, const SqStack<mark>& stack) override {
+    void popped(mark cell, const SqStack<mark>&) override {
         from_ = cell;
-        run_->event("pop",
-                    [&](console::Event& e) { e.stack(road(stack)).custom("value", asJson(cell)); });
+        run_->event("pop", [&](teaching::Event& e) { e.stack("S").custom("value", asJson(cell)); });
     }
     void deadEnd(mark cell) override {
-        run_->step("note", [&](console::Event& e) {
+        run_->step("note", [&](teaching::Event& e) {
             e.ask(which("back"));
             e.custom("cell", asJson(cell));
             e.field("dead_end", true);
-            e.line("dead end at " + cellText(cell) + ": back", road(S));
+            e.line(teaching::say(teaching::Word::kDeadEnd, cellText(cell)), road(S));
         });
     }
     void reachedGoal(mark cell) override {
-        run_->step("note", [&](console::Event& e) {
+        run_->step("note", [&](teaching::Event& e) {
             e.custom("cell", asJson(cell));
             e.field("goal", true);
-            e.line("goal " + cellText(cell) + " reached; the road is on the stack");
+            e.line(teaching::say(teaching::Word::kGoalReached, cellText(cell)));
         });
     }
     void numbered(mark cell, int number, const SqStack<mark>& stack) override {
-        run_->step("pop", [&](console::Event& e) {
-            e.stack(road(stack)).custom("value", asJson(cell));
+        run_->step("pop", [&](teaching::Event& e) {
+            e.stack("S").custom("value", asJson(cell));
             e.field("road", number);
-            e.line("road cell " + std::to_string(number) + ": " + cellText(cell), road(stack));
+            e.line(teaching::say(teaching::Word::kRoadCell, number, cellText(cell)), road(stack));
         });
     }
 
    private:
+    // The ways as the events name them, and as the screen says them.
     static constexpr const char* kWays[4] = {"right", "down", "left", "up"};
+    static constexpr teaching::Word kWayWords[4] = {teaching::Word::kWayRight,
+                                                    teaching::Word::kWayDown,
+                                                    teaching::Word::kWayLeft, teaching::Word::kWayUp};
 
     // The quiz's question at each step from the cell just popped: which way,
     // or back at a dead end? Answered by the way's first letter (or the word).
-    console::Question which(const std::string& way) const {
-        const std::string at = cellText(from_);
-        return {console::quizText("at " + at + ": which way? (r d l u, or b for back)",
-                                  "在 " + at + "：往哪走？(r d l u，死路答 b)"),
+    teaching::Question which(const std::string& way) const {
+        return {teaching::say(teaching::Word::kAskWay, cellText(from_)),
                 way.substr(0, 1),
                 {"r", "d", "l", "u", "b"},
                 false,
                 way};
     }
 
-    std::optional<console::TraceRun> run_;
+    std::optional<teaching::Run> run_;
     int way_ = 0;
     bool started_ = false;
     mark from_ = {1, 1};  // the cell the step starts from
@@ -201,7 +204,7 @@ void Maze() {
     out << "\n\tPress ENTER to show the road, others to load from maze.txt: ";
     setWhiteon5f();
     const int c = in.getChar();
-    console::Trace trace(15);
+    teaching::Visit trace(15);
     if (c == '\n') {
         trace.afterEntry();
     } else if (LoadMazeData()) {

@@ -23,30 +23,13 @@ constexpr int kLastRow = kMazeRows - 2;
 constexpr int kFirstCol = 1;
 constexpr int kLastCol = kMazeCols - 2;
 
-// What the search tells about its steps: nothing, or everything (an observer).
-struct Unwatched {
-    void pushed(mark) {}
-    void going(int) {}
-    void popped(mark) {}
-    void deadEnd(mark) {}
-    void reachedGoal(mark) {}
-    void numbered(mark, int) {}
-};
+// The search, told nothing: the compiler keeps only the search.
+struct Unobserved final : MazeObserver {};
 
-struct Watched {
-    MazeObserver& observer;
-    void pushed(mark cell) { observer.pushed(cell, S); }
-    void going(int sign) { observer.going(sign); }
-    void popped(mark cell) { observer.popped(cell, S); }
-    void deadEnd(mark cell) { observer.deadEnd(cell); }
-    void reachedGoal(mark cell) { observer.reachedGoal(cell); }
-    void numbered(mark cell, int number) { observer.numbered(cell, number, S); }
-};
-
-template <typename Watch>
-void step(mark p, int sign, Watch& watch) {
+template <typename Observer>
+void step(mark p, int sign, Observer& observer) {
     S.push(p);
-    watch.pushed(p);
+    observer.pushed(p, S);
     switch (sign) {
         case 1:
             ++p.col;
@@ -63,77 +46,75 @@ void step(mark p, int sign, Watch& watch) {
         default:
             break;
     }
-    watch.going(sign);
+    observer.going(sign);
     S.push(p);
     maze[p.row][p.col] = 2;
-    watch.pushed(p);
+    observer.pushed(p, S);
 }
 
-template <typename Watch>
-bool search(Watch& watch) {
+template <typename Observer>
+bool search(Observer& observer) {
     S.clear();
     mark p = kStart;
     maze[p.row][p.col] = 2;
     S.push(p);
-    watch.pushed(p);
+    observer.pushed(p, S);
     // The stack holds the road so far; a cell popped with no open neighbour is
     // a dead end and stays marked 2, so no cell is entered twice.
     while (!S.empty()) {
         p = S.pop();
-        watch.popped(p);
+        observer.popped(p, S);
         if (p.row == kGoal.row && p.col == kGoal.col) {
-            watch.reachedGoal(p);
+            observer.reachedGoal(p);
             return true;
         }
         if (p.col + 1 <= kLastCol && maze[p.row][p.col + 1] == 0)
-            step(p, 1, watch);
+            step(p, 1, observer);
         else if (p.row + 1 <= kLastRow && maze[p.row + 1][p.col] == 0)
-            step(p, 2, watch);
+            step(p, 2, observer);
         else if (p.col - 1 >= kFirstCol && maze[p.row][p.col - 1] == 0)
-            step(p, 3, watch);
+            step(p, 3, observer);
         else if (p.row - 1 >= kFirstRow && maze[p.row - 1][p.col] == 0)
-            step(p, 4, watch);
+            step(p, 4, observer);
         else
-            watch.deadEnd(p);
+            observer.deadEnd(p);
     }
     return false;
 }
 
-template <typename Watch>
-void number(Watch& watch) {
+template <typename Observer>
+void number(Observer& observer) {
     int count = S.size() + 3;
     maze[kGoal.row][kGoal.col] = count;
     while (!S.empty()) {
         --count;
         mark p = S.pop();
         maze[p.row][p.col] = count;
-        watch.numbered(p, count - 2);
+        observer.numbered(p, count - 2, S);
     }
 }
 
 }  // namespace
 
 void visit(mark p, int sign) {
-    Unwatched none;
+    Unobserved none;
     step(p, sign, none);
 }
 
 bool findRoad() {
-    Unwatched none;
+    Unobserved none;
     return search(none);
 }
 
 void numberRoad() {
-    Unwatched none;
+    Unobserved none;
     number(none);
 }
 
 bool findRoad(MazeObserver& observer) {
-    Watched watch{observer};
-    return search(watch);
+    return search(observer);
 }
 
 void numberRoad(MazeObserver& observer) {
-    Watched watch{observer};
-    number(watch);
+    number(observer);
 }

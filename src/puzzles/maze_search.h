@@ -40,18 +40,18 @@ void numberRoad();
 // left it.
 class MazeObserver {
    public:
-    virtual void pushed(mark cell, const SqStack<mark>& stack) = 0;
+    virtual void pushed(mark /*cell*/, const SqStack<mark>& /*stack*/) {}
     // The search goes one step in the direction `sign` (1 right, 2 down,
     // 3 left, 4 up): the cell pushed next is the one entered.
     virtual void going(int /*sign*/) {}
-    virtual void popped(mark cell, const SqStack<mark>& stack) = 0;
+    virtual void popped(mark /*cell*/, const SqStack<mark>& /*stack*/) {}
     // The cell just popped has no open neighbour: it stays off the stack.
-    virtual void deadEnd(mark cell) = 0;
+    virtual void deadEnd(mark /*cell*/) {}
     // The cell just popped is the goal.
-    virtual void reachedGoal(mark cell) = 0;
+    virtual void reachedGoal(mark /*cell*/) {}
     // Numbering: the cell just popped is the road's cell number `number`,
     // counted from 1 at the start.
-    virtual void numbered(mark cell, int number, const SqStack<mark>& stack) = 0;
+    virtual void numbered(mark /*cell*/, int /*number*/, const SqStack<mark>& /*stack*/) {}
 
    protected:
     ~MazeObserver() = default;

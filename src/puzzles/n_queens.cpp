@@ -9,8 +9,8 @@
 #include "console/console_colors.h"
 #include "console/notice.h"
 #include "console/progress.h"
-#include "console/trace.h"
 #include "puzzles/queen_search.h"
+#include "teaching/trace.h"
 
 using console::endl;
 
@@ -38,23 +38,27 @@ std::string columnText(int col) {
 // show them; from 0 in the events, as Q holds them), and each solution. The
 // columns found attacked in a row are told in the line of the step that
 // follows them, so that a line is a queen placed or taken away.
-class QueenTrace : public QueenObserver {
+class QueenTrace : public QueenObserver, public PlacementObserver {
    public:
-    QueenTrace(console::Trace& trace, int n, const char* search) : n_(n) {
-        run_.emplace(trace, std::to_string(n) + " queens, " + search + " search",
-                     std::initializer_list<console::Shot>{stack(Q, 0)},
-                     [n, search](console::JsonWriter& json) {
+    // `search` is "recursive" or "stack", as the run event says.
+    QueenTrace(teaching::Visit& visit, int n, const char* search) : n_(n) {
+        const std::string searchWords = teaching::sayIn(
+            console::Language::kEnglish, std::string(search) == "recursive"
+                                             ? teaching::Word::kSearchRecursive
+                                             : teaching::Word::kSearchStack);
+        run_.emplace(visit, teaching::title(teaching::Word::kTitleQueens, n, searchWords),
+                     std::initializer_list<teaching::Shot>{stack(Q, 0)},
+                     [n, search](teaching::JsonWriter& json) {
                          json.key("n").value(n);
                          json.key("search").value(search);
                      });
     }
     void done() { run_->done(); }
-    console::TraceRun& run() { return *run_; }
 
     // The recursive search: Q[0..row] stand after a placement.
-    void placed(int row, int col) { push(row, col, Q, row + 1, true); }
-    void attacked(int row, int col) { note(row, col); }
-    void removed(int row, int col) { pop(row, col, Q, row); }
+    void placed(int row, int col) override { push(row, col, Q, row + 1, true); }
+    void attacked(int row, int col) override { note(row, col); }
+    void removed(int row, int col) override { pop(row, col, Q, row); }
     void solvedAt(long long count, int n) { solved(count, Q, n); }
 
     // The stack search.
@@ -65,33 +69,30 @@ class QueenTrace : public QueenObserver {
         if (lastPushSafe_.size() > static_cast<std::size_t>(size) &&
             !lastPushSafe_[static_cast<std::size_t>(size)]) {
             // A column found attacked comes off again at once.
-            run_->event("pop", [&](console::Event& e) {
-                e.stack(stack(columns, size)).field("value", col);
-            });
+            run_->event("pop", [&](teaching::Event& e) { e.stack("Q").field("value", col); });
             note(size, col);
             return;
         }
         pop(size, col, columns, size);
     }
     void solved(long long count, const int* columns, int size) override {
-        run_->step("note", [&](console::Event& e) {
+        run_->step("note", [&](teaching::Event& e) {
             e.field("solution", count);
-            e.line("solution " + std::to_string(count) + " found", stack(columns, size));
+            e.line(teaching::say(teaching::Word::kSolutionFound, count), stack(columns, size));
         });
     }
 
    private:
-    static console::Shot stack(const int* columns, int size) {
-        return console::Shot("Q", columns, static_cast<std::size_t>(size), columnText,
-                             [](console::JsonWriter& json, int col) { json.value(col); });
+    static teaching::Shot stack(const int* columns, int size) {
+        return teaching::Shot("Q", columns, static_cast<std::size_t>(size), columnText,
+                              [](teaching::JsonWriter& json, int col) { json.value(col); });
     }
 
     // "row R: 1 2 attacked, " for the columns of row R found attacked since
     // the last line, and forgets them.
     std::string attackedBefore() {
         if (attacked_.empty()) return "";
-        std::string text =
-            "row " + std::to_string(attackedRow_ + 1) + ": " + attacked_ + " attacked, ";
+        std::string text = teaching::say(teaching::Word::kAttacked, attackedRow_ + 1, attacked_);
         attacked_.clear();
         return text;
     }
@@ -104,44 +105,42 @@ class QueenTrace : public QueenObserver {
             lastPushSafe_.resize(static_cast<std::size_t>(row) + 1);
         lastPushSafe_[static_cast<std::size_t>(row)] = safe;
         if (!safe) {
-            run_->event("push", [&](console::Event& e) {
-                e.stack(stack(columns, size)).field("value", col).field("safe", false);
+            run_->event("push", [&](teaching::Event& e) {
+                e.stack("Q").field("value", col).field("safe", false);
             });
             return;
         }
-        run_->step("push", [&](console::Event& e) {
+        run_->step("push", [&](teaching::Event& e) {
             e.ask(placing(row, col));
-            e.stack(stack(columns, size)).field("value", col).field("safe", true);
+            e.stack("Q").field("value", col).field("safe", true);
             std::string words = attackedBefore();
-            words += (words.empty() ? "row " + std::to_string(row + 1) + ": push "
-                                    : std::string("push ")) +
-                     columnText(col);
+            words += words.empty() ? teaching::say(teaching::Word::kRowPush, row + 1, columnText(col))
+                                   : teaching::say(teaching::Word::kPushColumn, columnText(col));
             e.line(words, stack(columns, size));
         });
     }
     void pop(int row, int col, const int* columns, int size) {
-        run_->step("pop", [&](console::Event& e) {
-            e.stack(stack(columns, size)).field("value", col);
+        run_->step("pop", [&](teaching::Event& e) {
+            e.stack("Q").field("value", col);
             const std::string before = attackedBefore();
-            e.line((before.empty() ? std::string("back: pop ") : before + "none left: pop ") +
-                       columnText(col) + " from row " + std::to_string(row + 1),
+            e.line(before.empty()
+                       ? teaching::say(teaching::Word::kBackPop, columnText(col), row + 1)
+                       : before + teaching::say(teaching::Word::kNoneLeftPop, columnText(col),
+                                                row + 1),
                    stack(columns, size));
         });
     }
 
     // The quiz's question when a queen is placed: which column?
-    console::Question placing(int row, int col) const {
-        const std::string r = std::to_string(row + 1);
-        const std::string columns = "(1-" + std::to_string(n_) + ")";
+    teaching::Question placing(int row, int col) const {
         std::vector<std::string> choices;
         for (int c = 1; c <= n_; ++c) choices.push_back(std::to_string(c));
-        return {console::quizText("row " + r + ": which column for its queen? " + columns,
-                                  "第 " + r + " 行：皇后放在第几列？" + columns),
-                columnText(col), std::move(choices)};
+        return {teaching::say(teaching::Word::kAskColumn, row + 1, n_), columnText(col),
+                std::move(choices)};
     }
 
     int n_;
-    std::optional<console::TraceRun> run_;
+    std::optional<teaching::Run> run_;
     std::string attacked_;  // the columns found attacked since the last line
     int attackedRow_ = 0;
     std::vector<bool> lastPushSafe_;  // per row: whether its last push was safe
@@ -250,16 +249,16 @@ void nQueens() {
     int N = 0;
     while (!in.readInt(N) || N < 0 || N > kMaxQueens) showNotice();
 
-    console::Trace trace(14);
-    const bool traced = trace.on() && N <= kMaxTracedQueens;
-    trace.afterEntry();
-    trace.note(traced ? "the stack Q holds one column per row, counted from 1"
-                      : "boards above 8 by 8 are searched without a trace");
+    teaching::Visit visit(14);
+    const bool traced = visit.on() && N <= kMaxTracedQueens;
+    visit.afterEntry();
+    visit.note(teaching::say(traced ? teaching::Word::kQueensNote
+                                    : teaching::Word::kQueensTooLarge));
     std::time_t start_time = std::time(nullptr);
     {
         console::ProgressScope progress(solutionsSoFar);
         if (traced) {
-            QueenTrace steps(trace, N, "recursive");
+            QueenTrace steps(visit, N, "recursive");
             tracedPlacements(N, steps);
             steps.done();
         } else {
@@ -280,7 +279,7 @@ void nQueens() {
     {
         console::ProgressScope progress(solutionsSoFar);
         if (traced) {
-            QueenTrace steps(trace, N, "stack");
+            QueenTrace steps(visit, N, "stack");
             Queen_Stack(N, 0, steps);
             steps.done();
         } else {

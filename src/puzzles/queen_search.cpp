@@ -23,50 +23,38 @@ bool Judgement() {
 
 namespace {
 
-// What the search tells about its steps: nothing (the counting search) or
-// everything (an observer).
-struct Unwatched {
-    void pushed(bool) {}
-    void solved() {}
-    void popped(int) {}
-};
-
-struct Watched {
-    QueenObserver& observer;
-    void pushed(bool safe) { observer.pushed(Q, top + 1, safe); }
-    void solved() { observer.solved(cnt, Q, top + 1); }
-    void popped(int col) { observer.popped(col, Q, top + 1); }
-};
+// The search, told nothing: the compiler keeps only the counting search.
+struct Unobserved final : QueenObserver {};
 
 // Each level pushes one entry, so the stack never holds more than N - row
 // entries above where it started.
-template <typename Watch>
-void stackSearch(int N, int row, Watch& watch) {
+template <typename Observer>
+void stackSearch(int N, int row, Observer& observer) {
     console::checkpoint();
     for (int col = 0; col < N; ++col) {
         Push(col);
         const bool safe = Judgement();
-        watch.pushed(safe);
+        observer.pushed(Q, top + 1, safe);
         if (safe) {
             if (row < N - 1) {
-                stackSearch(N, row + 1, watch);
+                stackSearch(N, row + 1, observer);
             } else {
                 ++cnt;
-                watch.solved();
+                observer.solved(cnt, Q, top + 1);
             }
         }
         Pop();
-        watch.popped(col);
+        observer.popped(col, Q, top + 1);
     }
 }
 
-template <typename Watch>
-void guardedSearch(int N, int row, Watch& watch) {
+template <typename Observer>
+void guardedSearch(int N, int row, Observer& observer) {
     if (N > kMaxQueens || row < 0) return;
     // A search stopped by Ctrl-C leaves the stack where it found it.
     const int base = top;
     try {
-        stackSearch(N, row, watch);
+        stackSearch(N, row, observer);
     } catch (...) {
         top = base;
         throw;
@@ -76,11 +64,10 @@ void guardedSearch(int N, int row, Watch& watch) {
 }  // namespace
 
 void Queen_Stack(int N, int row) {
-    Unwatched none;
+    Unobserved none;
     guardedSearch(N, row, none);
 }
 
 void Queen_Stack(int N, int row, QueenObserver& observer) {
-    Watched watch{observer};
-    guardedSearch(N, row, watch);
+    guardedSearch(N, row, observer);
 }

@@ -23,17 +23,27 @@ inline bool check(int* columns, int row, int col) {
     return true;
 }
 
-namespace detail {
+// Told of each step of queenPlacements, with Q[0..row] standing.
+class PlacementObserver {
+   public:
+    // A queen placed in Q[row] at column `col` (from 0).
+    virtual void placed(int /*row*/, int /*col*/) {}
+    // The column `col` of row `row` found attacked.
+    virtual void attacked(int /*row*/, int /*col*/) {}
+    // The queen of row `row` taken away again.
+    virtual void removed(int /*row*/, int /*col*/) {}
 
-// What the recursive search tells about its placements: nothing.
-struct Unwatched {
-    void placed(int /*row*/, int /*col*/) {}
-    void attacked(int /*row*/, int /*col*/) {}
-    void removed(int /*row*/, int /*col*/) {}
+   protected:
+    ~PlacementObserver() = default;
 };
 
-template <typename OnSolution, typename Watch>
-void placeQueens(int N, int row, OnSolution& onSolution, Watch& watch) {
+namespace detail {
+
+// The recursive search, told nothing: the compiler keeps only the search.
+struct Unobserved final : PlacementObserver {};
+
+template <typename OnSolution, typename Observer>
+void placeQueens(int N, int row, OnSolution& onSolution, Observer& watch) {
     console::checkpoint();
     if (row == N) {
         onSolution();
@@ -60,17 +70,16 @@ void placeQueens(int N, int row, OnSolution& onSolution, Watch& watch) {
 template <typename OnSolution>
 void queenPlacements(int N, int row, OnSolution& onSolution) {
     if (N > kMaxQueens || row < 0 || row > N) return;
-    detail::Unwatched none;
+    detail::Unobserved none;
     detail::placeQueens(N, row, onSolution, none);
 }
 
-// The same, telling `watch` of every queen placed in Q[row] (Q[0..row] then
-// stand), every column found attacked, and every queen taken away again:
-// watch.placed(row, col), watch.attacked(row, col), watch.removed(row, col).
-template <typename OnSolution, typename Watch>
-void queenPlacements(int N, int row, OnSolution& onSolution, Watch& watch) {
+// The same, telling `observer` of every queen placed, every column found
+// attacked, and every queen taken away again.
+template <typename OnSolution>
+void queenPlacements(int N, int row, OnSolution& onSolution, PlacementObserver& observer) {
     if (N > kMaxQueens || row < 0 || row > N) return;
-    detail::placeQueens(N, row, onSolution, watch);
+    detail::placeQueens(N, row, onSolution, observer);
 }
 
 // `Q` as a stack of columns whose top index is `top` (-1 when empty).
@@ -88,16 +97,15 @@ void Queen_Stack(int N, int row);
 class QueenObserver {
    public:
     // A column pushed, and whether Judgement found it safe.
-    virtual void pushed(const int* columns, int size, bool safe) = 0;
+    virtual void pushed(const int* /*columns*/, int /*size*/, bool /*safe*/) {}
     // Full placement number `count` stands on the stack.
-    virtual void solved(long long count, const int* columns, int size) = 0;
+    virtual void solved(long long /*count*/, const int* /*columns*/, int /*size*/) {}
     // The column `col` popped.
-    virtual void popped(int col, const int* columns, int size) = 0;
+    virtual void popped(int /*col*/, const int* /*columns*/, int /*size*/) {}
 
    protected:
     ~QueenObserver() = default;
 };
 
-// Queen_Stack telling `observer` of every push, pop and solution. The search
-// is compiled apart from the untraced one, which pays nothing for it.
+// Queen_Stack telling `observer` of every push, pop and solution.
 void Queen_Stack(int N, int row, QueenObserver& observer);

@@ -6,8 +6,8 @@
 #include "console/console.h"
 #include "console/console_colors.h"
 #include "console/notice.h"
-#include "console/trace.h"
 #include "stack/shared_stack.h"
+#include "teaching/trace.h"
 
 using console::endl;
 
@@ -20,11 +20,11 @@ namespace {
 // entry, so the first line starts on a line of its own.
 class CommandTrace : public StackGrowthObserver {
    public:
-    CommandTrace(int item, const std::string& title) : trace_(item) {
-        if (!trace_.on()) return;
-        trace_.afterEntry();
-        run_.emplace(trace_, title, std::initializer_list<console::Shot>{stack()},
-                     [](console::JsonWriter& json) {
+    CommandTrace(int item, const std::string& title) : visit_(item) {
+        if (!visit_.on()) return;
+        visit_.afterEntry();
+        run_.emplace(visit_, title, std::initializer_list<teaching::Shot>{stack()},
+                     [](teaching::JsonWriter& json) {
                          json.key("capacity").beginObject();
                          json.key("s").value(s.capacity());
                          json.endObject();
@@ -36,37 +36,32 @@ class CommandTrace : public StackGrowthObserver {
     CommandTrace& operator=(const CommandTrace&) = delete;
 
     void grew(int oldCapacity, int newCapacity, int copied) override {
-        run_->step("grow", [&](console::Event& e) {
-            e.field("stack", "s").field("from", oldCapacity).field("to", newCapacity);
+        run_->step("grow", [&](teaching::Event& e) {
+            e.stack("s").field("from", oldCapacity).field("to", newCapacity);
             e.field("copied", copied);
-            e.line("grow: capacity " + std::to_string(oldCapacity) + " -> " +
-                   std::to_string(newCapacity) + ", " + std::to_string(copied) +
-                   " elements copied");
+            e.line(teaching::say(teaching::Word::kGrow, oldCapacity, newCapacity, copied));
         });
     }
     void pushed(int value) {
         if (!run_) return;
-        run_->step("push", [&](console::Event& e) {
-            e.stack(stack()).field("value", value);
-            e.line("push " + std::to_string(value), stack());
+        run_->step("push", [&](teaching::Event& e) {
+            e.stack("s").field("value", value);
+            e.line(teaching::say(teaching::Word::kPushValue, value), stack());
         });
     }
     void popped(int value) {
         if (!run_) return;
-        run_->step("pop", [&](console::Event& e) {
-            e.ask({console::quizText("pop: which value comes off?", "出栈：弹出的是哪个值？"),
-                   std::to_string(value)});
-            e.stack(stack()).field("value", value);
-            e.line("pop " + std::to_string(value), stack());
+        run_->step("pop", [&](teaching::Event& e) {
+            e.ask({teaching::say(teaching::Word::kAskPopValue), std::to_string(value)});
+            e.stack("s").field("value", value);
+            e.line(teaching::say(teaching::Word::kPopValue, value), stack());
         });
     }
     void cleared(int dropped) {
         if (!run_) return;
-        run_->step("clear", [&](console::Event& e) {
-            e.stack(stack()).field("dropped", dropped);
-            e.line("clear: " + std::to_string(dropped) + " elements dropped, capacity " +
-                       std::to_string(s.capacity()) + " kept",
-                   stack());
+        run_->step("clear", [&](teaching::Event& e) {
+            e.stack("s").field("dropped", dropped);
+            e.line(teaching::say(teaching::Word::kCleared, dropped, s.capacity()), stack());
         });
     }
     void finish() {
@@ -74,10 +69,10 @@ class CommandTrace : public StackGrowthObserver {
     }
 
    private:
-    static console::Shot stack() { return console::numbers("s", s); }
+    static teaching::Shot stack() { return teaching::numbers("s", s); }
 
-    console::Trace trace_;
-    std::optional<console::TraceRun> run_;
+    teaching::Visit visit_;
+    std::optional<teaching::Run> run_;
 };
 
 void heading(const char* text) {
@@ -102,7 +97,7 @@ void reportEmpty() {
 }  // namespace
 
 void createStack() {
-    CommandTrace trace(1, "create stack");
+    CommandTrace trace(1, teaching::title(teaching::Word::kTitleCreate));
     for (int i = 1; i <= initNum; ++i)
         if (s.push(i)) trace.pushed(i);
     trace.finish();
@@ -113,7 +108,7 @@ void createStack() {
 
 void showStack() {
     if (s.size() != 0) {
-        CommandTrace(2, "show stack").finish();
+        CommandTrace(2, teaching::title(teaching::Word::kTitleShow)).finish();
         heading("\n\tThe current status of the stack is: ");
         statusBlock();
     } else {
@@ -125,7 +120,7 @@ void push() {
     console::out() << "\n\tPlease input a number: ";
     int number = 0;
     while (!console::in().readInt(number)) showNotice();
-    CommandTrace trace(3, "push " + std::to_string(number));
+    CommandTrace trace(3, teaching::title(teaching::Word::kTitlePush, number));
     const bool pushed = s.push(number);
     if (pushed) trace.pushed(number);
     trace.finish();
@@ -143,7 +138,7 @@ void pop() {
         reportEmpty();
         return;
     }
-    CommandTrace trace(4, "pop");
+    CommandTrace trace(4, teaching::title(teaching::Word::kTitlePop));
     int value = s.pop();
     trace.popped(value);
     trace.finish();
@@ -158,7 +153,7 @@ void getTop() {
         reportEmpty();
         return;
     }
-    CommandTrace(5, "get top").finish();
+    CommandTrace(5, teaching::title(teaching::Word::kTitleGetTop)).finish();
     int tmp = 0;
     s.getTop(tmp);
     setGreenon5f();
@@ -167,7 +162,7 @@ void getTop() {
 }
 
 void clear() {
-    CommandTrace trace(6, "clear stack");
+    CommandTrace trace(6, teaching::title(teaching::Word::kTitleClear));
     const int dropped = s.size();
     s.clear();
     trace.cleared(dropped);

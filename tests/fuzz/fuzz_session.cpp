@@ -20,8 +20,8 @@
 #include <string>
 
 #include "apps/expression.h"
-#include "console/trace.h"
 #include "program/session.h"
+#include "program/teaching_views.h"
 #include "puzzles/counter.h"
 #include "puzzles/maze_search.h"
 #include "puzzles/n_queens.h"
@@ -146,7 +146,7 @@ void resetGlobals() {
 }  // namespace
 
 // Trace events that go nowhere, each checked to be one JSON object.
-class DiscardedEvents : public console::EventSink {
+class DiscardedEvents : public teaching::EventSink {
    public:
     bool write(const std::string& json) override {
         if (json.empty() || json.front() != '{' || json.back() != '}' ||
@@ -181,17 +181,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // dialogues: bit 0 the text trace, bit 1 its waits (their keys read from
     // the same input), bit 2 the quiz, bit 3 the events as JSON.
     const unsigned views = size > 0 ? data[0] : 0u;
-    console::setTextTrace((views & 1u) == 0   ? console::TextTrace::kOff
-                          : (views & 2u) != 0 ? console::TextTrace::kStepped
-                                              : console::TextTrace::kShown);
-    console::setQuiz((views & 1u) != 0 && (views & 4u) != 0);
+    program::CommandLine line;
+    line.trace = (views & 1u) != 0;
+    line.step = line.trace && (views & 2u) != 0;
+    line.quiz = line.trace && (views & 4u) != 0;
     static DiscardedEvents events;
-    console::setEventFile((views & 8u) != 0 ? &events : nullptr);
+    program::ViewPlace place;
+    place.inputIsTerminal = true;  // the waits read their keys from the script
+    program::installTeachingViews(line, place, (views & 8u) != 0 ? &events : nullptr);
     Sink sink;
     Source source(bytes, scriptSize, sink);
     std::istream in(&source);
     std::ostream out(&sink);
     program::runSession(in, out);
-    console::setEventFile(nullptr);
+    program::removeTeachingViews();
     return 0;
 }

@@ -6,13 +6,16 @@ The folders under src/ are floors, from the top:
     program                 main, the command line, the menu loop
     apps, puzzles           the demonstrations (side by side)
     stack                   the stack template, `s` and menu items 1-6
-    console                 output, input, colours, interrupt, trace, ...
+    teaching                the trace: events, runs, views, words
+    console                 output, input, colours, interrupt, ...
     console/platform        one file per platform behind platform.h
 
 Every #include "..." points down or stays in its own folder; apps and
 puzzles do not include each other. No header/source pair (a module) depends
 on another that depends back on it, directly or through others. Conditional
 compilation (#if, #ifdef, #ifndef, #elif) is for the platform folder only.
+The trace lives on its own floor: no file of the console floors is one of
+the trace's (trace, json, text_width, event_file, words, view).
 
 Usage: check_layers.py [SRC_DIR]   (default: the src/ next to tests/)
 Prints one line per breach and exits 1 when there is any.
@@ -22,13 +25,16 @@ import re
 import sys
 
 FLOORS = {
-    'program': 4,
-    'apps': 3,
-    'puzzles': 3,
-    'stack': 2,
+    'program': 5,
+    'apps': 4,
+    'puzzles': 4,
+    'stack': 3,
+    'teaching': 2,
     'console': 1,
     'console/platform': 0,
 }
+# The teaching floor's files, which belong on no floor below it.
+TRACE_FILES = re.compile(r'^(trace|json|text_width|event_file|words|view)(_.*)?\.(h|cpp)$')
 PLATFORM = 'console/platform'
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 CONDITIONAL = re.compile(r'^\s*#\s*(if|ifdef|ifndef|elif)\b')
@@ -58,6 +64,8 @@ def check(src):
         if here not in FLOORS:
             problems.append(f'{rel}: folder {here or "."} is on no floor')
             continue
+        if FLOORS[here] < FLOORS['teaching'] and TRACE_FILES.match(os.path.basename(rel)):
+            problems.append(f'{rel}: a file of the trace below the teaching floor')
         with open(full, encoding='utf-8') as f:
             lines = f.readlines()
         for number, line in enumerate(lines, 1):

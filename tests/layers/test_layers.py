@@ -26,10 +26,10 @@ SOUND = {
     'program/menu.h': '#pragma once\n',
     'program/menu.cpp': '#include "program/menu.h"\n#include "apps/palindrome.h"\n#include "puzzles/hanoi.h"\n',
     'apps/palindrome.h': '#include "stack/sqstack.h"\n',
-    'puzzles/hanoi.h': '#include "stack/sqstack.h"\n#include "console/trace.h"\n',
-    'stack/sqstack.h': '#include "console/console.h"\n',
+    'puzzles/hanoi.h': '#include "stack/sqstack.h"\n#include "teaching/trace.h"\n',
+    'stack/sqstack.h': '#include "teaching/trace.h"\n',
+    'teaching/trace.h': '#include "console/console.h"\n',
     'console/console.h': '#pragma once\n#include "console/platform/streams.h"\n',
-    'console/trace.h': '#include "console/console.h"\n',
     'console/platform/streams.h': '#pragma once\n',
     'console/platform/posix.cpp': '#ifdef __linux__\n#endif\n#include "console/platform/streams.h"\n',
 }
@@ -45,7 +45,10 @@ class Layers(unittest.TestCase):
     def test_each_breach_is_named(self):
         cases = [
             # (file changed, its text, a word the complaint must hold)
-            ('console/trace.h', '#include "puzzles/hanoi.h"\n', 'a floor above'),
+            ('teaching/trace.h', '#include "puzzles/hanoi.h"\n', 'a floor above'),
+            ('console/console.h', '#include "teaching/trace.h"\n', 'a floor above'),
+            ('console/trace.h', '#pragma once\n', 'below the teaching floor'),
+            ('console/platform/json.cpp', '\n', 'below the teaching floor'),
             ('console/platform/streams.h', '#include "console/console.h"\n', 'a floor above'),
             ('stack/sqstack.h', '#include "program/menu.h"\n', 'a floor above'),
             ('apps/palindrome.h', '#include "puzzles/hanoi.h"\n', 'beside it'),

@@ -6,6 +6,7 @@
 
 #include "console/characters.h"
 #include "console_fixture.h"
+#include "teaching/shown.h"
 
 namespace {
 
@@ -135,11 +136,12 @@ TEST(Characters, AsTheTraceShowsThem) {
         {0x9b, kUtf8, "\\xc2\\x9b"},  // a C1 control: a terminal's CSI
         {0x85, kUtf8, "\\xc2\\x85"},
         {0xa0, kUtf8, "\xc2\xa0"},
-        {0xc9cf, kGbk, "\xc9\xcf"},
-        {0x815b, kGbk, "\x81["},
+        // GBK characters as UTF-8, as every trace line is written.
+        {0xc9cf, kGbk, "\xe4\xb8\x8a"},
+        {0x815b, kGbk, "\xe4\xb9\x95"},
     };
     for (const auto& c : kCases)
-        EXPECT_EQ(c.shown, console::traceCharacter(c.character, c.encoding)) << c.character;
+        EXPECT_EQ(c.shown, teaching::shownCharacter(c.character, c.encoding)) << c.character;
 }
 
 TEST(Characters, InputEncodingFollowsTheOutput) {

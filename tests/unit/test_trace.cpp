@@ -8,15 +8,15 @@
 #include <tuple>
 #include <vector>
 
-#include "console/json.h"
 #include "console/platform/signals.h"
-#include "console/text_width.h"
-#include "console/trace.h"
 #include "console_fixture.h"
 #include "stack/shared_stack.h"
 #include "stack/sqstack.h"
 #include "stack/stack_commands.h"
-#include "trace_mode.h"
+#include "teaching/json.h"
+#include "teaching/text_width.h"
+#include "teaching/trace.h"
+#include "teaching_views.h"
 
 namespace {
 
@@ -42,12 +42,12 @@ std::vector<std::string> traceLines(const std::string& output) {
 }
 
 // One step with a line, as a demonstration makes it.
-void step(console::TraceRun& run, const std::string& text) {
-    run.step("note", [&](console::Event& e) { e.line(text); });
+void step(teaching::Run& run, const std::string& text) {
+    run.step("note", [&](teaching::Event& e) { e.line(text); });
 }
 
 // An event sink that keeps what it gets; it can be made to fail.
-class Recorder : public console::EventSink {
+class Recorder : public teaching::EventSink {
    public:
     bool write(const std::string& json) override {
         if (failing) return false;
@@ -58,27 +58,19 @@ class Recorder : public console::EventSink {
     bool failing = false;
 };
 
-// Events go to `sink` while it lives.
-class EventsTo {
-   public:
-    explicit EventsTo(console::EventSink& sink) { console::setEventFile(&sink); }
-    ~EventsTo() { console::setEventFile(nullptr); }
-    EventsTo(const EventsTo&) = delete;
-    EventsTo& operator=(const EventsTo&) = delete;
-};
 
 // ---- the text view -----------------------------------------------------------
 
 TEST(Trace, OffWritesNothingAndFillsNothing) {
     ConsoleFixture console;
-    console::Trace trace(1);
+    teaching::Visit trace(1);
     EXPECT_FALSE(trace.on());
     bool filled = false;
     {
-        console::TraceRun run(trace, "off", {});
+        teaching::Run run(trace, "off", {});
         trace.afterEntry();
-        run.step("note", [&](console::Event&) { filled = true; });
-        run.event("push", [&](console::Event&) { filled = true; });
+        run.step("note", [&](teaching::Event&) { filled = true; });
+        run.event("push", [&](teaching::Event&) { filled = true; });
         trace.note("a note");
     }
     EXPECT_FALSE(filled);
@@ -89,16 +81,16 @@ TEST(Trace, TheFirstLineOfAVisitSaysHowStacksAreWritten) {
     TraceModeOn mode;
     ConsoleFixture console;
     {
-        console::Trace trace(3);
+        teaching::Visit trace(3);
         trace.afterEntry();
         trace.afterEntry();  // still one line end
-        console::TraceRun run(trace, "push", {});
+        teaching::Run run(trace, "push", {});
         step(run, "push 5  [5]");
         step(run, "pop 5  []");
     }
     {
-        console::Trace again(3);  // the next visit says it again
-        console::TraceRun run(again, "push", {});
+        teaching::Visit again(3);  // the next visit says it again
+        teaching::Run run(again, "push", {});
         step(run, "push 6  [6]");
     }
     EXPECT_EQ("\n" + line(kHeading) + line("push 5  [5]") + line("pop 5  []") + line(kHeading) +
@@ -111,9 +103,9 @@ TEST(Trace, EachLineInItsOwnColourThenTheNormalOne) {
     console::OutputOptions options;
     options.colours = true;
     ConsoleFixture console("", options);
-    console::Trace trace(7);
+    teaching::Visit trace(7);
     trace.afterEntry();
-    console::TraceRun run(trace, "colours", {});
+    teaching::Run run(trace, "colours", {});
     step(run, "a");
     trace.note("b");
     // The line end before the first line is written in the colour in force.
@@ -137,12 +129,12 @@ TEST(Trace, FourHundredLinesEachRunThenTheExactCount) {
     };
     for (const auto& c : kCases) {
         ConsoleFixture console;
-        console::Trace trace(11);
+        teaching::Visit trace(11);
         int filled = 0;
         {
-            console::TraceRun run(trace, "limit", {});
+            teaching::Run run(trace, "limit", {});
             for (int i = 1; i <= c.steps; ++i)
-                run.step("note", [&](console::Event& e) {
+                run.step("note", [&](teaching::Event& e) {
                     ++filled;
                     e.line("step " + std::to_string(i));
                 });
@@ -165,9 +157,9 @@ TEST(Trace, FourHundredLinesEachRunThenTheExactCount) {
 TEST(Trace, EveryRunHasItsOwnLimitAndItsOwnCount) {
     TraceModeOn mode;
     ConsoleFixture console;
-    console::Trace trace(11);
+    teaching::Visit trace(11);
     for (int steps : {1023, 7}) {
-        console::TraceRun run(trace, "hanoi", {});
+        teaching::Run run(trace, "hanoi", {});
         for (int i = 1; i <= steps; ++i) step(run, "move " + std::to_string(i));
         run.done();
     }
@@ -185,9 +177,9 @@ TEST(Trace, ARunLeftByCtrlCOrTheEndOfInputShowsItsCount) {
         Recorder events;
         EventsTo to(events);
         ConsoleFixture console;  // no input: a read ends it
-        console::Trace trace(11);
+        teaching::Visit trace(11);
         try {
-            console::TraceRun run(trace, "cut", {});
+            teaching::Run run(trace, "cut", {});
             for (int i = 1; i <= 450; ++i) step(run, "move");
             if (interrupted) {
                 console::requestInterrupt();
@@ -212,8 +204,8 @@ TEST(Trace, ARunLeftByCtrlCOrTheEndOfInputShowsItsCount) {
 TEST(Trace, ANoteNeedsRoomForAStepAfterIt) {
     TraceModeOn mode;
     ConsoleFixture console;
-    console::Trace trace(12);
-    console::TraceRun run(trace, "notes", {});
+    teaching::Visit trace(12);
+    teaching::Run run(trace, "notes", {});
     for (int i = 0; i < 398; ++i) step(run, "s");
     trace.note("shown");      // line 399
     trace.note("not shown");  // would leave no room for a step
@@ -230,10 +222,10 @@ TEST(Trace, LinesFitEightyColumns) {
     SqStack<int> stack(10);
     for (int v = 1; v <= 60; ++v) stack.push(v);
     {
-        console::Trace trace(1);
-        console::TraceRun run(trace, "wide", {});
+        teaching::Visit trace(1);
+        teaching::Run run(trace, "wide", {});
         run.step("push",
-                 [&](console::Event& e) { e.line("push 60", console::numbers("s", stack)); });
+                 [&](teaching::Event& e) { e.line("push 60", teaching::numbers("s", stack)); });
         // Words alone too long for a line, and one word longer than a line.
         step(run, std::string(30, 'a') + " " + std::string(50, 'b') + " " + std::string(150, '9'));
     }
@@ -251,43 +243,43 @@ TEST(Trace, LinesFitEightyColumns) {
 // ---- widths ------------------------------------------------------------------
 
 TEST(TextWidth, ColumnsOfUtf8AndGbk) {
-    EXPECT_EQ(0, console::displayWidth("", false));
-    EXPECT_EQ(5, console::displayWidth("abc d", false));
-    EXPECT_EQ(4, console::displayWidth("上海", false));                  // wide characters
-    EXPECT_EQ(2, console::displayWidth("\xc3\xa9\xe2\x96\xa0", false));  // é ■
-    EXPECT_EQ(2, console::displayWidth("\xff\xfe", false));              // stray bytes
-    EXPECT_EQ(4, console::displayWidth("\xc9\xcf\xba\xa3", true));       // 上海 in GBK
-    EXPECT_EQ(3, console::displayWidth("a\x81\x5b", true));  // a GBK character ending in '['
+    EXPECT_EQ(0, teaching::displayWidth("", false));
+    EXPECT_EQ(5, teaching::displayWidth("abc d", false));
+    EXPECT_EQ(4, teaching::displayWidth("上海", false));                  // wide characters
+    EXPECT_EQ(2, teaching::displayWidth("\xc3\xa9\xe2\x96\xa0", false));  // é ■
+    EXPECT_EQ(2, teaching::displayWidth("\xff\xfe", false));              // stray bytes
+    EXPECT_EQ(4, teaching::displayWidth("\xc9\xcf\xba\xa3", true));       // 上海 in GBK
+    EXPECT_EQ(3, teaching::displayWidth("a\x81\x5b", true));  // a GBK character ending in '['
 }
 
 TEST(TextWidth, WrapAtBlanksAndInsideLongWords) {
     using Lines = std::vector<std::string>;
-    EXPECT_EQ(Lines{""}, console::wrapText("", 10, false));
-    EXPECT_EQ(Lines{"abc def"}, console::wrapText("abc def", 10, false));
-    EXPECT_EQ((Lines{"abc def", "ghij"}), console::wrapText("abc def ghij", 10, false));
-    EXPECT_EQ((Lines{"abcdefghij", "klm"}), console::wrapText("abcdefghijklm", 10, false));
-    EXPECT_EQ((Lines{"ab cdefghi", "jklm"}), console::wrapText("ab cdefghijklm", 10, false));
+    EXPECT_EQ(Lines{""}, teaching::wrapText("", 10, false));
+    EXPECT_EQ(Lines{"abc def"}, teaching::wrapText("abc def", 10, false));
+    EXPECT_EQ((Lines{"abc def", "ghij"}), teaching::wrapText("abc def ghij", 10, false));
+    EXPECT_EQ((Lines{"abcdefghij", "klm"}), teaching::wrapText("abcdefghijklm", 10, false));
+    EXPECT_EQ((Lines{"ab cdefghi", "jklm"}), teaching::wrapText("ab cdefghijklm", 10, false));
     // A wide character is never cut in two.
-    EXPECT_EQ((Lines{"上海自", "来水"}), console::wrapText("上海自来水", 7, false));
+    EXPECT_EQ((Lines{"上海自", "来水"}), teaching::wrapText("上海自来水", 7, false));
     // Leading blanks stay: the table's rows start with them.
-    EXPECT_EQ(Lines{"   7  [#]"}, console::wrapText("   7  [#]", 20, false));
+    EXPECT_EQ(Lines{"   7  [#]"}, teaching::wrapText("   7  [#]", 20, false));
 }
 
 TEST(TextWidth, StacksCutFromTheBottom) {
     auto number = [](std::size_t i) { return std::to_string(i + 1); };
-    EXPECT_EQ("[]", console::fitStack(0, number, 20, false));
-    EXPECT_EQ("[1 2 3]", console::fitStack(3, number, 7, false));
+    EXPECT_EQ("[]", teaching::fitStack(0, number, 20, false));
+    EXPECT_EQ("[1 2 3]", teaching::fitStack(3, number, 7, false));
     // At least the top, however narrow.
-    EXPECT_EQ("[... (2 more) 3]", console::fitStack(3, number, 6, false));
-    EXPECT_EQ("[... (11 more) 12]", console::fitStack(12, number, 20, false));
-    EXPECT_EQ("[... (10 more) 11 12]", console::fitStack(12, number, 21, false));
-    const std::string cut = console::fitStack(60, number, 40, false);
+    EXPECT_EQ("[... (2 more) 3]", teaching::fitStack(3, number, 6, false));
+    EXPECT_EQ("[... (11 more) 12]", teaching::fitStack(12, number, 20, false));
+    EXPECT_EQ("[... (10 more) 11 12]", teaching::fitStack(12, number, 21, false));
+    const std::string cut = teaching::fitStack(60, number, 40, false);
     EXPECT_LE(cut.size(), 40u);
     EXPECT_EQ(0u, cut.find("[... ("));
     EXPECT_EQ(cut.size() - 7, cut.find(" 59 60]"));
     // Only the elements shown are asked for: a huge stack costs a line.
     std::size_t asked = 0;
-    console::fitStack(
+    teaching::fitStack(
         2000000, [&](std::size_t i) { return ++asked, std::to_string(i); }, 68, false);
     EXPECT_LT(asked, 40u);
 }
@@ -295,7 +287,7 @@ TEST(TextWidth, StacksCutFromTheBottom) {
 // ---- step mode ---------------------------------------------------------------------
 
 // The keys a page gives: a list of answers.
-class Keys : public console::StepSource {
+class Keys : public teaching::StepSource {
    public:
     explicit Keys(std::vector<std::string> answers, bool hint = true)
         : answers_(std::move(answers)), hint_(hint) {}
@@ -318,15 +310,14 @@ const std::string kHint = "Enter: next step  5 Enter: 5 steps  c Enter: run on  
 TEST(StepMode, TheKeysAreLinesReadPastTheLineBeingWorkedOn) {
     // The demonstration works on "3*(7-2)"; the waits read the lines after it.
     ConsoleFixture console("3*(7-2)\n\n2\nc\nnext\n");
-    console::setTextTrace(console::TextTrace::kStepped);
-    console::Trace trace(12);
     {
-        console::TraceRun run(trace, "steps", {});
+        StepModeOn mode;
+        teaching::Visit trace(12);
+        teaching::Run run(trace, "steps", {});
         EXPECT_EQ('3', console.input().getChar());
         for (int i = 1; i <= 6; ++i) step(run, "step " + std::to_string(i));
         EXPECT_EQ("*(7-2)\n", console.input().pending());
     }
-    console::setTextTrace(console::TextTrace::kOff);
     EXPECT_EQ("next", console.input().readAside());
     // One wait after step 1 (""), one after step 2 ("2": steps 3 and 4 go
     // on), one after step 4 ("c": the rest without waiting).
@@ -353,13 +344,12 @@ TEST(StepMode, EachAnswer) {
     for (const auto& c : kCases) {
         ConsoleFixture console;
         Keys keys(c.answers);
-        console::setTextTrace(console::TextTrace::kStepped, &keys);
         {
-            console::Trace trace(1);
-            console::TraceRun run(trace, "answers", {});
+            StepModeOn mode(&keys);
+            teaching::Visit trace(1);
+            teaching::Run run(trace, "answers", {});
             for (int i = 1; i <= 10; ++i) step(run, "step " + std::to_string(i));
         }
-        console::setTextTrace(console::TextTrace::kOff);
         const std::vector<std::string> lines = traceLines(console.output());
         EXPECT_EQ(c.waits, keys.waits) << c.answers[0];
         EXPECT_EQ(c.shown,
@@ -375,16 +365,15 @@ TEST(StepMode, TheHintOncePerVisitAndNotForThePage) {
     for (bool typed : {true, false}) {
         ConsoleFixture console;
         Keys keys({"", "", "", ""}, typed);
-        console::setTextTrace(console::TextTrace::kStepped, &keys);
         {
-            console::Trace trace(1);
+            StepModeOn mode(&keys);
+            teaching::Visit trace(1);
             for (int r = 0; r < 2; ++r) {
-                console::TraceRun run(trace, "run", {});
+                teaching::Run run(trace, "run", {});
                 step(run, "a");
                 step(run, "b");
             }
         }
-        console::setTextTrace(console::TextTrace::kOff);
         const std::vector<std::string> lines = traceLines(console.output());
         EXPECT_EQ(typed ? 1 : 0, std::count(lines.begin(), lines.end(), kHint));
     }
@@ -392,12 +381,12 @@ TEST(StepMode, TheHintOncePerVisitAndNotForThePage) {
 
 TEST(StepMode, CtrlCWhileWaitingStopsTheRun) {
     ConsoleFixture console("\n\n");
-    console::setTextTrace(console::TextTrace::kStepped);
-    console::Trace trace(11);
+    StepModeOn mode;
+    teaching::Visit trace(11);
     int shown = 0;
     EXPECT_THROW(
         {
-            console::TraceRun run(trace, "run", {});
+            teaching::Run run(trace, "run", {});
             console::requestInterrupt();
             for (int i = 1; i <= 5; ++i) {
                 step(run, "move");
@@ -405,7 +394,6 @@ TEST(StepMode, CtrlCWhileWaitingStopsTheRun) {
             }
         },
         console::Interrupted);
-    console::setTextTrace(console::TextTrace::kOff);
     console::takeInterrupt();
     EXPECT_EQ(0, shown);
 }
@@ -418,16 +406,16 @@ TEST(TraceEvents, RunsAndStepsAreNumberedAndEveryEventIsKept) {
     ConsoleFixture console;
     SqStack<int> stack(10);
     {
-        console::Trace trace(3);
+        teaching::Visit trace(3);
         EXPECT_TRUE(trace.on());
         for (int r = 0; r < 2; ++r) {
-            console::TraceRun run(trace, "push", {console::numbers("s", stack)});
+            teaching::Run run(trace, "push", {teaching::numbers("s", stack)});
             stack.push(r);
-            run.step("push", [&](console::Event& e) {
-                e.stack(console::numbers("s", stack)).field("value", r);
-                e.line("push " + std::to_string(r), console::numbers("s", stack));
+            run.step("push", [&](teaching::Event& e) {
+                e.stack("s").field("value", r);
+                e.line("push " + std::to_string(r), teaching::numbers("s", stack));
             });
-            run.event("note", [&](console::Event& e) { e.field("quiet", true); });
+            run.event("note", [&](teaching::Event& e) { e.field("quiet", true); });
             run.done();
         }
     }
@@ -458,8 +446,8 @@ TEST(TraceEvents, NoLimitAppliesToTheEvents) {
     EventsTo to(events);
     ConsoleFixture console;
     {
-        console::Trace trace(11);
-        console::TraceRun run(trace, "many", {});
+        teaching::Visit trace(11);
+        teaching::Run run(trace, "many", {});
         for (int i = 0; i < 1000; ++i) step(run, "move");
     }
     EXPECT_EQ(1002u, events.events.size());
@@ -471,8 +459,8 @@ TEST(TraceEvents, ASinkThatFailsIsDroppedAndTheRunGoesOn) {
     Recorder events;
     EventsTo to(events);
     ConsoleFixture console;
-    console::Trace trace(1);
-    console::TraceRun run(trace, "failing", {});
+    teaching::Visit trace(1);
+    teaching::Run run(trace, "failing", {});
     step(run, "a");
     events.failing = true;
     step(run, "b");
@@ -483,7 +471,7 @@ TEST(TraceEvents, ASinkThatFailsIsDroppedAndTheRunGoesOn) {
 }
 
 TEST(JsonWriter, ValuesCommasAndEscapes) {
-    console::JsonWriter json;
+    teaching::JsonWriter json;
     json.beginObject();
     json.key("a").value(1);
     json.key("b").beginArray();
@@ -520,7 +508,7 @@ TEST(JsonWriter, BytesOfNoCharacterBecomeHexText) {
     };
     for (const auto& c : kCases) {
         std::string out;
-        console::appendJsonString(out, c.in);
+        teaching::appendJsonString(out, c.in);
         EXPECT_EQ(c.out, out);
     }
 }

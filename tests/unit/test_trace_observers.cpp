@@ -71,9 +71,9 @@ TEST(ObservedConversion, SameResultWhereverTheTraceStops) {
         const long long steps = static_cast<long long>(c.number.size() + plain.digits.size());
         for (long long budget : {0LL, 1LL, 2LL, 17LL, 100000LL}) {
             Budget observer(budget);
-            const WordValue value(c.number, c.src, &observer);
+            const WordValue value(c.number, c.src, observer);
             EXPECT_EQ(plain.decimal, value.decimal()) << c.number << " " << budget;
-            EXPECT_EQ(plain.digits, value.digits(c.obj, &observer)) << c.number << " " << budget;
+            EXPECT_EQ(plain.digits, value.digits(c.obj, observer)) << c.number << " " << budget;
             EXPECT_EQ(steps, observer.described + observer.skippedSteps)
                 << c.number << " " << budget;
             if (budget == 100000) {
@@ -130,7 +130,7 @@ TEST(ObservedLines, PalindromeStepsUpToTheFirstDifference) {
     for (const auto& c : kCases) {
         SqStack<int> stack(10);
         LineLog log;
-        EXPECT_EQ(c.palindrome, isPalindromeLine(c.line, console::Encoding::utf8, stack, &log))
+        EXPECT_EQ(c.palindrome, isPalindromeLine(c.line, console::Encoding::utf8, stack, log))
             << c.line;
         const std::size_t n = std::string(c.line).size();
         EXPECT_EQ(n + c.comparisons, log.sizes.size()) << c.line;
@@ -156,7 +156,7 @@ TEST(ObservedLines, BracketStepsEndWithTheStackLeft) {
     for (const auto& c : kCases) {
         SqStack<int> stack(10);
         LineLog log;
-        EXPECT_EQ(c.match, bracketsMatch(c.line, console::Encoding::utf8, stack, &log)) << c.line;
+        EXPECT_EQ(c.match, bracketsMatch(c.line, console::Encoding::utf8, stack, log)) << c.line;
         EXPECT_EQ(c.steps, log.sizes.size()) << c.line;
         EXPECT_EQ(log.sizes.empty() ? 0 : log.sizes.back(), stack.size()) << c.line;
     }
@@ -184,7 +184,7 @@ TEST(ObservedExpression, SameValueAndOneReportPerStep) {
         opval.clear();
         ExpressionLog log;
         ConsoleFixture console(text);
-        EXPECT_DOUBLE_EQ(plain, GetValue(&log)) << text;
+        EXPECT_DOUBLE_EQ(plain, GetValue(log)) << text;
         EXPECT_EQ(plainOut, console.output()) << text;
         ASSERT_FALSE(log.steps.empty()) << text;
         EXPECT_EQ(static_cast<int>(log.steps.size()), log.started) << text;
@@ -237,16 +237,26 @@ TEST(ObservedQueens, CtrlCLeavesTheStackWhereItWas) {
     EXPECT_FALSE(console::interruptPending());
 }
 
+// Keeps the open calls as a stack, as the trace does.
 class HanoiLog : public HanoiObserver {
    public:
-    void moved(const SqStack<HanoiFrame>& frames) override {
-        HanoiFrame mover{};
-        frames.getTop(mover);
-        tops.push_back(mover);
-        depths.push_back(frames.size());
+    void opened(const HanoiFrame& call) override { open.push_back(call); }
+    void moving(const HanoiFrame& mover) override { asked.push_back(mover.disks); }
+    void moved(const HanoiFrame& mover) override {
+        EXPECT_EQ(mover.disks, open.back().disks);
+        tops.push_back(open.back());
+        depths.push_back(static_cast<int>(open.size()));
     }
+    void closed(const HanoiFrame& call) override {
+        ASSERT_FALSE(open.empty());
+        EXPECT_EQ(call.disks, open.back().disks);
+        EXPECT_EQ(call.from, open.back().from);
+        open.pop_back();
+    }
+    std::vector<HanoiFrame> open;
     std::vector<HanoiFrame> tops;
     std::vector<int> depths;
+    std::vector<int> asked;  // the disk of each move, before it is printed
 };
 
 TEST(ObservedHanoi, TheCallOnTopMakesEachMove) {
@@ -266,7 +276,9 @@ TEST(ObservedHanoi, TheCallOnTopMakesEachMove) {
     cnt = 0;
     hanoi(n, 'A', 'B', 'C', log);
     EXPECT_EQ(plain, console.output());
+    EXPECT_TRUE(log.open.empty());
     ASSERT_EQ(moves.size(), log.tops.size());
+    ASSERT_EQ(moves.size(), log.asked.size());
     for (std::size_t k = 1; k <= moves.size(); ++k) {
         // Move k moves disk d, one more than the trailing zeros of k, and the
         // call for d disks makes it, n - d calls above the first.

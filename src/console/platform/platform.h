@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "console/platform/language.h"
 #include "console/platform/streams.h"
 
 namespace console::platform {
@@ -19,10 +20,9 @@ struct StandardStreams {
     std::unique_ptr<Sink> output;
     // Standard input is a terminal (or a console): someone types the lines.
     bool inputIsTerminal = false;
-    // Where the platform itself answers the trace's waits and takes its events
-    // (the web page's step controls and panel); null elsewhere.
-    std::unique_ptr<StepSource> stepKeys;
-    std::unique_ptr<EventSink> pageEvents;
+    // The platform has a page beside the terminal (the web page), which
+    // takes the trace's events and answers its step waits (see below).
+    bool page = false;
 };
 
 // Decides colours (only on a terminal with a usable TERM, never with
@@ -54,7 +54,15 @@ bool turnDue();
 void giveTurn();
 
 // The menu's language changed (a page follows it with its own words).
-void menuLanguageChanged(bool english);
+void menuLanguageChanged(Language language);
+
+// The page beside the terminal (only the web platform has one): one trace
+// event for its panel, as JSON text; and a wait for its step controls, which
+// returns their answer as the keys typed at a terminal would give it ("",
+// "N", "c", "q"). The wait throws Interrupted after Ctrl-C. Elsewhere the
+// event goes nowhere and the wait returns "c".
+void sendPageEvent(const std::string& json);
+std::string waitForPageStep();
 
 // What the help text says differently on each platform.
 struct HelpTexts {

@@ -313,7 +313,14 @@ bool turnDue() {
 
 void giveTurn() {}
 
-void menuLanguageChanged(bool) {}
+void menuLanguageChanged(Language) {}
+
+// No page beside this terminal: its events go nowhere, and nothing waits.
+void sendPageEvent(const std::string&) {}
+
+std::string waitForPageStep() {
+    return "c";
+}
 
 HelpTexts helpTexts() {
     HelpTexts texts;

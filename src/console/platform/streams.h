@@ -112,29 +112,4 @@ class StreamLineSource : public LineSource {
     bool ended_ = false;
 };
 
-// Where trace events go, one JSON object at a time (a file, the web page).
-class EventSink {
-   public:
-    virtual ~EventSink() = default;
-    // Takes one event (a JSON object without a line end); false when the
-    // sink cannot take any more.
-    virtual bool write(const std::string& json) = 0;
-    // A run is over: what the sink holds goes out; false when it cannot.
-    virtual bool flush() { return true; }
-    // Where the events go, for a message ("trace.jsonl").
-    virtual std::string name() const { return "the trace"; }
-};
-
-// Where the answers come from when the trace waits after a step: the lines
-// a user types on a terminal, or a page's step controls.
-class StepSource {
-   public:
-    virtual ~StepSource() = default;
-    // Waits for the answer: "" the next step, a number n the next n steps,
-    // "c" the rest of the run without waiting, "q" the rest untraced.
-    virtual std::string waitForStep() = 0;
-    // Whether the first wait of a visit explains the keys in a trace line.
-    virtual bool wantsHint() const { return true; }
-};
-
 }  // namespace console

@@ -157,31 +157,6 @@ class PageLineSource : public LineSource {
     bool ended_ = false;
 };
 
-// The trace's events go to the page's panel as they come.
-class PageEvents : public EventSink {
-   public:
-    bool write(const std::string& json) override {
-        sqstack_page_trace_event(json.c_str());
-        return true;
-    }
-};
-
-// The page's step controls answer the trace's waits; Ctrl-C while it waits
-// stops the demonstration at once.
-class PageStepKeys : public StepSource {
-   public:
-    std::string waitForStep() override {
-        char* got = sqstack_page_step_wait();
-        std::string answer = got;
-        std::free(got);
-        lastYield = emscripten_get_now();
-        if (takeInterrupt()) throw Interrupted();
-        return answer;
-    }
-    // The page shows its own controls.
-    bool wantsHint() const override { return false; }
-};
-
 }  // namespace
 
 StandardStreams openStandardStreams() {
@@ -194,8 +169,7 @@ StandardStreams openStandardStreams() {
     streams.input = std::make_unique<PageLineSource>();
     streams.output = std::make_unique<PageSink>();
     streams.inputIsTerminal = true;
-    streams.stepKeys = std::make_unique<PageStepKeys>();
-    streams.pageEvents = std::make_unique<PageEvents>();
+    streams.page = true;
     lastYield = emscripten_get_now();
     // Nothing can raise a flag while the program runs: every checkpoint asks.
     keepAttention();
@@ -215,8 +189,21 @@ void showProgress(const std::string&) {}
 
 void eraseProgress() {}
 
-void menuLanguageChanged(bool english) {
-    sqstack_page_menu_language(english ? 1 : 0);
+void menuLanguageChanged(Language language) {
+    sqstack_page_menu_language(language == Language::kEnglish ? 1 : 0);
+}
+
+void sendPageEvent(const std::string& json) {
+    sqstack_page_trace_event(json.c_str());
+}
+
+std::string waitForPageStep() {
+    char* got = sqstack_page_step_wait();
+    std::string answer = got;
+    std::free(got);
+    lastYield = emscripten_get_now();
+    if (takeInterrupt()) throw Interrupted();
+    return answer;
 }
 
 HelpTexts helpTexts() {

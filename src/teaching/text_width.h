@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace console {
+namespace teaching {
 
 // The columns `text` takes: in GBK every byte takes one column (a
 // two-byte character takes two); in UTF-8 a wide East Asian character takes
@@ -64,4 +64,4 @@ std::string fitStack(std::size_t size, const Element& element, int width, bool g
     return result;
 }
 
-}  // namespace console
+}  // namespace teaching

@@ -1,9 +1,9 @@
-#include "console/event_file.h"
+#include "teaching/event_file.h"
 
 #include <cerrno>
 #include <cstring>
 
-namespace console {
+namespace teaching {
 
 std::unique_ptr<EventFile> EventFile::open(const std::string& path, std::string& error) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
@@ -43,4 +43,4 @@ std::string EventFile::name() const {
     return name;
 }
 
-}  // namespace console
+}  // namespace teaching

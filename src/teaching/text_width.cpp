@@ -1,6 +1,6 @@
-#include "console/text_width.h"
+#include "teaching/text_width.h"
 
-namespace console {
+namespace teaching {
 
 namespace {
 
@@ -136,4 +136,4 @@ std::vector<std::string> wrapText(const std::string& text, int width, bool gbk) 
     return lines;
 }
 
-}  // namespace console
+}  // namespace teaching

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace console {
+namespace teaching {
 
 class JsonWriter {
    public:
@@ -47,4 +47,4 @@ class JsonWriter {
 void appendJsonString(std::string& out, const std::string& text);
 void appendJsonString(std::string& out, const char* text, std::size_t size);
 
-}  // namespace console
+}  // namespace teaching

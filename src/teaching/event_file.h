@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "console/platform/streams.h"
+#include "teaching/view.h"
 
-namespace console {
+namespace teaching {
 
 class EventFile : public EventSink {
    public:
@@ -32,4 +32,4 @@ class EventFile : public EventSink {
     int error_ = 0;  // the system's error number of the failure
 };
 
-}  // namespace console
+}  // namespace teaching

@@ -1,11 +1,11 @@
-#include "console/json.h"
+#include "teaching/json.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-namespace console {
+namespace teaching {
 
 namespace {
 
@@ -190,4 +190,4 @@ void JsonWriter::clear() {
     afterKey_ = false;
 }
 
-}  // namespace console
+}  // namespace teaching

@@ -1,0 +1,58 @@
+#include "program/teaching_views.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "console/platform/platform.h"
+#include "teaching/event_stream.h"
+#include "teaching/page.h"
+#include "teaching/quiz_view.h"
+#include "teaching/step_view.h"
+#include "teaching/text_view.h"
+
+namespace program {
+
+namespace {
+
+// The most trace lines one run shows on the screen.
+constexpr int kLineBudget = 400;
+
+teaching::TypedKeys typedKeys;
+teaching::PageKeys pageKeys;
+teaching::PageEvents pageEvents;
+
+}  // namespace
+
+bool installTeachingViews(const CommandLine& line, const ViewPlace& place,
+                          teaching::EventSink* file) {
+    std::vector<std::unique_ptr<teaching::View>> views;
+    // The streams first: an event is written before a view waits after it.
+    if (file != nullptr) views.push_back(std::make_unique<teaching::EventStream>(*file));
+    if (line.trace && place.page)
+        views.push_back(std::make_unique<teaching::EventStream>(pageEvents));
+    bool stepping = line.step;
+    if (line.trace) {
+        auto text = std::make_unique<teaching::TextView>(kLineBudget, place.page);
+        const teaching::TextView& lines = *text;
+        views.push_back(std::move(text));
+        if (line.step && (place.page || place.inputIsTerminal)) {
+            teaching::StepSource& keys =
+                place.page ? static_cast<teaching::StepSource&>(pageKeys) : typedKeys;
+            views.push_back(std::make_unique<teaching::StepView>(keys, lines));
+        } else if (line.step) {
+            console::platform::writeErrorLine(
+                "sqstack: --step waits only on a terminal; the trace runs on");
+            stepping = false;
+        }
+        if (line.quiz) views.push_back(std::make_unique<teaching::QuizView>());
+    }
+    teaching::installViews(std::move(views));
+    return stepping == line.step;
+}
+
+void removeTeachingViews() {
+    teaching::installViews({});
+}
+
+}  // namespace program

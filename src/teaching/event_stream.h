@@ -1,0 +1,27 @@
+// The events as JSON Lines for a sink (the --trace-json file, the web page's
+// panel): every event of every run, one JSON object each, with the menu item,
+// the run's number and the event's number first. A sink that fails is
+// dropped after one line on standard error; the session goes on.
+#pragma once
+
+#include "teaching/view.h"
+
+namespace teaching {
+
+class EventStream : public View {
+   public:
+    explicit EventStream(EventSink& sink) : sink_(&sink) {}
+
+    bool wantsFields() const override { return true; }
+    bool wantsSteps(const Run& run) const override;
+    void event(Run& run, const Event& event) override;
+    void runEnded(Run& run, const char* how) override;
+    void flush() override;
+
+   private:
+    void drop();
+
+    EventSink* sink_;  // null once it failed
+};
+
+}  // namespace teaching

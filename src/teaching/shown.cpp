@@ -1,0 +1,36 @@
+#include "teaching/shown.h"
+
+#include <cstdio>
+
+namespace teaching {
+
+std::string shownByte(char c) {
+    if (c == '\n') return "\\n";
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte > 32 && byte < 127) return std::string(1, c);
+    char text[5];
+    std::snprintf(text, sizeof text, "\\x%02x", byte);
+    return text;
+}
+
+std::string shownCharacter(int character, console::Encoding encoding) {
+    const std::string bytes = console::characterBytes(character, encoding);
+    const bool c1Control =
+        encoding == console::Encoding::utf8 && character >= 0x80 && character <= 0x9F;
+    if (bytes.size() != 1 && !c1Control) return console::utf8Text(bytes, encoding);
+    std::string text;
+    for (char byte : bytes) text += shownByte(byte);
+    return text;
+}
+
+std::string numberText(long long v) {
+    return std::to_string(v);
+}
+
+std::string numberText(double v) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
+}
+
+}  // namespace teaching

@@ -1,0 +1,34 @@
+// The text trace (--trace): each step's line on the screen, at most a budget
+// of lines a run, then "... N more steps not shown" when the run ends.
+#pragma once
+
+#include "teaching/view.h"
+
+namespace teaching {
+
+class TextView : public View {
+   public:
+    // `budget`: the most lines a run shows. `marks`: each step's line is
+    // preceded by a mark naming its run and step, for a terminal that reads
+    // it (the web page's): ESC ] 5179 ; RUN ; STEP BEL.
+    explicit TextView(int budget, bool marks = false) : budget_(budget), marks_(marks) {}
+
+    bool wantsSteps(const Run& run) const override;
+    void runStarted(Run& run) override;
+    void event(Run& run, const Event& event) override;
+    void skipped(Run& run, long long n) override;
+    void note(Visit& visit, Run* run, const std::string& text) override;
+    void runEnded(Run& run, const char* how) override;
+
+    // Whether the line of the last event with a line was shown.
+    bool shownLast() const { return shownLast_; }
+
+   private:
+    int budget_;
+    bool marks_;
+    int shown_ = 0;
+    long long hidden_ = 0;
+    bool shownLast_ = false;
+};
+
+}  // namespace teaching

@@ -1,0 +1,191 @@
+#include "teaching/trace.h"
+
+#include <exception>
+
+#include "console/console.h"
+#include "teaching/text_width.h"
+
+namespace teaching {
+
+namespace {
+
+std::vector<std::unique_ptr<View>>& views() {
+    static std::vector<std::unique_ptr<View>> installed;
+    return installed;
+}
+
+bool anyWantsFields() {
+    for (const auto& view : views())
+        if (view->wantsFields()) return true;
+    return false;
+}
+
+long long runsSoFar = 0;  // runs since the program started
+
+}  // namespace
+
+void installViews(std::vector<std::unique_ptr<View>> list) {
+    views() = std::move(list);
+}
+
+const std::vector<std::unique_ptr<View>>& installedViews() {
+    return views();
+}
+
+void flushViews() {
+    for (const auto& view : views()) view->flush();
+}
+
+// ---- stacks -----------------------------------------------------------------------
+
+void Shot::contents(JsonWriter& out) const {
+    out.beginArray();
+    for (std::size_t i = 0; i < size_; ++i) json_(out, i);
+    out.endArray();
+}
+
+std::string Shot::fitted(int width) const {
+    return fitStack(size_, text_, width, false);
+}
+
+// ---- events -----------------------------------------------------------------------
+
+Event::Event(const char* kind, bool fields) : kind_(kind), fields_(fields) {
+    if (!fields_) return;
+    json_.beginObject();
+    json_.key("event").value(kind);
+}
+
+Event& Event::ask(Question question) {
+    question_ = std::move(question);
+    return *this;
+}
+
+Event& Event::line(std::string words) {
+    hasLine_ = true;
+    line_ = std::move(words);
+    return *this;
+}
+
+Event& Event::line(std::string words, const Shot& shown) {
+    hasLine_ = true;
+    // The stack takes what is left of the line after the words; when little
+    // is, it takes a line of its own (the wrap puts it there).
+    const int left = Screen::kLineWidth - displayWidth(words, false) - 2;
+    line_ = std::move(words) + "  " + shown.fitted(left >= 20 ? left : Screen::kLineWidth);
+    return *this;
+}
+
+void Event::close() {
+    if (!fields_) return;
+    if (hasLine_) json_.key("text").value(line_);
+    json_.endObject();
+}
+
+// ---- a visit -----------------------------------------------------------------------
+
+Visit::Visit(int item) : item_(item), on_(!views().empty()) {}
+
+void Visit::note(const std::string& text) {
+    for (const auto& view : views()) view->note(*this, run_, text);
+}
+
+// ---- a run -----------------------------------------------------------------------------
+
+Run::Run(Visit& visit, const std::string& title, std::initializer_list<Shot> stacks,
+         const std::function<void(JsonWriter&)>& fields)
+    : visit_(visit),
+      outer_(visit.run_),
+      fields_(visit.on_ && anyWantsFields()),
+      uncaught_(std::uncaught_exceptions()),
+      number_(visit.on_ ? ++runsSoFar : 0) {
+    visit.run_ = this;
+    if (!visit.on_) return;
+    for (const auto& view : views()) view->runStarted(*this);
+    Event start("run", fields_);
+    if (fields_) {
+        start.json_.key("version").value(kFormatVersion);
+        start.json_.key("title").value(title);
+        start.json_.key("stacks").beginObject();
+        for (const Shot& shot : stacks) {
+            start.json_.key(shot.name());
+            shot.contents(start.json_);
+        }
+        start.json_.endObject();
+        if (fields) fields(start.json_);
+    }
+    deliver(start);
+}
+
+Run::~Run() {
+    if (closed_) return;
+    // Left early: by Ctrl-C, or because the input ended.
+    const bool unwinding = std::uncaught_exceptions() > uncaught_;
+    try {
+        close(!unwinding ? "done" : console::in().ended() ? "input ended" : "interrupted");
+    } catch (...) {
+        // The output is gone; nothing more can be said.
+        visit_.run_ = outer_;
+    }
+}
+
+void Run::done() {
+    if (!closed_) close("done");
+}
+
+bool Run::wantsSteps() const {
+    for (const auto& view : views())
+        if (view->wantsSteps(*this)) return true;
+    return false;
+}
+
+void Run::skip(long long n) {
+    for (const auto& view : views()) view->skipped(*this, n);
+}
+
+void Run::ask(const Question& question) {
+    for (const auto& view : views()) view->asking(*this, question);
+}
+
+void Run::deliver(Event& event) {
+    event.number_ = ++events_;
+    event.close();
+    for (const auto& view : views()) view->event(*this, event);
+}
+
+void Run::deliverHeld() {
+    // The held events may grow the list no more once they go out.
+    std::vector<Event> held;
+    held.swap(held_);
+    for (Event& event : held) deliver(event);
+}
+
+void Run::finish(Event&& event) {
+    if (!event.hasLine_) {
+        held_.push_back(std::move(event));
+        return;
+    }
+    // The question first, so that a view shows the stacks as the step finds
+    // them; then the step's events.
+    if (event.question_) ask(*event.question_);
+    deliverHeld();
+    deliver(event);
+}
+
+void Run::close(const char* how) {
+    closed_ = true;
+    deliverHeld();
+    if (visit_.on_) {
+        Event end("end", fields_);
+        if (fields_) {
+            end.json_.key("steps").value(events_ + 1);
+            end.json_.key("how").value(how);
+        }
+        deliver(end);
+        visit_.run_ = outer_;
+        for (const auto& view : views()) view->runEnded(*this, how);
+    }
+    visit_.run_ = outer_;
+}
+
+}  // namespace teaching

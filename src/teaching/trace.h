@@ -1,0 +1,263 @@
+// The trace as the demonstrations tell it: a visit of a menu item, its runs
+// and their events. A dialogue makes one Visit for each visit of its item and
+// one Run for each run (one command, one typed line, one search); its
+// observer fills an Event for each step. The run numbers the events and hands
+// each one to the installed views (view.h), which show, wait, ask or write
+// them. A run knows no modes: with no view installed a visit is off, and the
+// dialogues pass the cores no observer.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "teaching/json.h"
+#include "teaching/screen.h"
+#include "teaching/shown.h"
+#include "teaching/view.h"
+#include "teaching/words.h"
+
+namespace teaching {
+
+// A stack as an event shows it: its name, and its elements from the bottom,
+// each as the text trace writes it and as a JSON value.
+class Shot {
+   public:
+    Shot() = default;
+    template <typename T, typename Text, typename Json>
+    Shot(const char* name, const T* first, std::size_t size, Text textOf, Json jsonOf)
+        : name_(name),
+          size_(size),
+          text_([first, textOf](std::size_t i) { return textOf(first[i]); }),
+          json_([first, jsonOf](JsonWriter& out, std::size_t i) { jsonOf(out, first[i]); }) {}
+
+    const char* name() const { return name_; }
+    std::size_t size() const { return size_; }
+    std::string text(std::size_t i) const { return text_(i); }
+    // All elements as a JSON array.
+    void contents(JsonWriter& out) const;
+    // The elements in brackets, from the bottom, fitted to `width` columns.
+    std::string fitted(int width) const;
+
+   private:
+    const char* name_ = "";
+    std::size_t size_ = 0;
+    std::function<std::string(std::size_t)> text_;
+    std::function<void(JsonWriter&, std::size_t)> json_;
+};
+
+// A stack of numbers (int, long long or double elements) as a shot.
+template <typename Stack>
+Shot numbers(const char* name, const Stack& stack) {
+    using T = std::decay_t<decltype(*stack.begin())>;
+    return Shot(
+        name, stack.begin(), static_cast<std::size_t>(stack.end() - stack.begin()),
+        [](const T& v) { return numberText(v); },
+        [](JsonWriter& out, const T& v) { out.value(v); });
+}
+
+// A question of the quiz: what it asks (words in the menu's language), the
+// right answer as the user would type it, and the few answers a page may
+// offer as buttons. Answers are compared without blanks; without regard to
+// case unless `caseMatters`. `alias` is a second right answer ("" for none).
+class Question {
+   public:
+    Question(std::string text_, std::string answer_, std::vector<std::string> choices_ = {},
+             bool caseMatters_ = false, std::string alias_ = "")
+        : text(std::move(text_)),
+          answer(std::move(answer_)),
+          choices(std::move(choices_)),
+          caseMatters(caseMatters_),
+          alias(std::move(alias_)) {}
+
+    std::string text;
+    std::string answer;
+    std::vector<std::string> choices;
+    bool caseMatters;
+    std::string alias;
+};
+
+// One event of a run, filled in by the demonstration: its fields (for the
+// views that read JSON) and, for a step that the text trace shows, its line
+// (UTF-8 words), and the question the quiz asks before the step.
+class Event {
+   public:
+    template <typename V>
+    Event& field(const char* key, const V& v) {
+        if (fields_) json_.key(key).value(v);
+        return *this;
+    }
+    // A field written by `write(JsonWriter&)`.
+    template <typename Write>
+    Event& custom(const char* key, const Write& write) {
+        if (fields_) {
+            json_.key(key);
+            write(json_);
+        }
+        return *this;
+    }
+    // The stack a push, pop or clear changed.
+    Event& stack(const char* name) { return field("stack", name); }
+
+    // The step's line: `words`, then `shown` fitted to what is left of the
+    // line.
+    Event& line(std::string words);
+    Event& line(std::string words, const Shot& shown);
+    // A line laid out by the caller (a table row, its stacks fitted by it).
+    Event& row(std::string text) { return line(std::move(text)); }
+
+    // The question the quiz asks before this step is shown.
+    Event& ask(Question question);
+
+    // For the views.
+    const char* kind() const { return kind_; }
+    // The event's number in its run, from 1 (the run event).
+    long long number() const { return number_; }
+    bool hasLine() const { return hasLine_; }
+    const std::string& lineText() const { return line_; }
+    // The event as a JSON object without the run's fields ("item", "run",
+    // "step"): {"event":..., its fields, "text":...}. Empty when no view
+    // reads fields.
+    const std::string& json() const { return json_.text(); }
+
+   private:
+    friend class Run;
+    Event(const char* kind, bool fields);
+    // Closes the JSON object (with the line as "text").
+    void close();
+
+    const char* kind_;
+    bool fields_;
+    JsonWriter json_;
+    bool hasLine_ = false;
+    std::string line_;
+    std::optional<Question> question_;
+    long long number_ = 0;
+};
+
+class Run;
+
+// One visit of a menu item: a dialogue makes one and keeps it until it
+// returns. Its screen holds what the visit's lines have shown so far.
+class Visit {
+   public:
+    explicit Visit(int item);
+    Visit(const Visit&) = delete;
+    Visit& operator=(const Visit&) = delete;
+
+    // Whether events are wanted at all: a view is installed.
+    bool on() const { return on_; }
+    // The output stands in the middle of a line (a prompt followed by the
+    // user's entry): the next line shown starts with a line end.
+    void afterEntry() { screen_.breakLine(); }
+    // A line of the trace that is no step (a table heading, a note), shown
+    // when the text view has room for it and one step after it. Events are
+    // not told of it.
+    void note(const std::string& text);
+
+    int item() const { return item_; }
+    Screen& screen() { return screen_; }
+
+   private:
+    friend class Run;
+    int item_;
+    bool on_;
+    Screen screen_;
+    Run* run_ = nullptr;
+};
+
+// One run: what a student watches at once. It starts with a "run" event and
+// ends with an "end" event when it is done, or when it is left by Ctrl-C or
+// the end of the input. The events of a step (those up to the one with the
+// step's line) go to the views together, after the step's question.
+class Run {
+   public:
+    // The version of the event format, in each run event.
+    static constexpr int kFormatVersion = 2;
+
+    // `title`: a few English words; `stacks`: the stacks and their contents
+    // at the start; `fields(JsonWriter&)` adds the run's own fields.
+    Run(Visit& visit, const std::string& title, std::initializer_list<Shot> stacks,
+        const std::function<void(JsonWriter&)>& fields = nullptr);
+    ~Run();
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+
+    // A step with a line: `fill(Event&)` gives its fields and its line. While
+    // no view wants steps it is only counted, and `fill` is not called.
+    template <typename Fill>
+    void step(const char* kind, Fill&& fill) {
+        if (!wantsSteps()) {
+            skip(1);
+            return;
+        }
+        Event event(kind, fields_);
+        fill(event);
+        finish(std::move(event));
+    }
+    // An event with no line of its own: it goes out with its step's line.
+    template <typename Fill>
+    void event(const char* kind, Fill&& fill) {
+        if (!fields_) return;
+        Event event(kind, fields_);
+        fill(event);
+        finish(std::move(event));
+    }
+    // `n` steps with a line done without being described (wantsSteps() was
+    // false).
+    void skip(long long n);
+    // The run is over: the "end" event.
+    void done();
+    // Asks a question about the step to come, now.
+    void ask(const Question& question);
+
+    // Whether a view would take a step now: describing it is worth the work.
+    bool wantsSteps() const;
+
+    // For the views.
+    Visit& visit() { return visit_; }
+    int item() const { return visit_.item(); }
+    long long number() const { return number_; }
+    // After "q" at a step wait: the rest of the run is not shown, waited at
+    // or asked about.
+    bool quiet() const { return quiet_; }
+    void beQuiet() { quiet_ = true; }
+    // An event a view adds (the quiz's question), delivered at once.
+    template <typename Fill>
+    void emit(const char* kind, Fill&& fill) {
+        if (!fields_) return;
+        Event event(kind, fields_);
+        fill(event);
+        deliver(event);
+    }
+
+   private:
+    void finish(Event&& event);
+    void deliver(Event& event);
+    void deliverHeld();
+    void close(const char* how);
+
+    Visit& visit_;
+    Run* outer_;
+    bool fields_;
+    bool closed_ = false;
+    bool quiet_ = false;
+    int uncaught_;
+    long long number_;
+    long long events_ = 0;
+    // The events of the step under way, which wait for its line.
+    std::vector<Event> held_;
+};
+
+// A run's title: its words in English, as the events keep them.
+template <typename... Values>
+std::string title(Word word, const Values&... values) {
+    return sayIn(console::Language::kEnglish, word, values...);
+}
+
+}  // namespace teaching

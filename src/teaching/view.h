@@ -1,0 +1,80 @@
+// A view of the teaching floor: an object that every run hands each of its
+// events to. The program installs its views once (the text lines, the step
+// waits, the quiz, the JSON file, the page's stream); a run knows only the
+// list. Also the two ends a view may talk to: where events go as JSON, and
+// where the answers to a step wait come from.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace teaching {
+
+class Event;
+class Question;
+class Run;
+class Visit;
+
+class View {
+   public:
+    virtual ~View() = default;
+
+    // Whether the view reads the events' fields (their JSON).
+    virtual bool wantsFields() const { return false; }
+    // Whether the view would take the run's next step now: while no view
+    // would, a core may do its steps without describing them.
+    virtual bool wantsSteps(const Run& /*run*/) const { return false; }
+
+    // A run starts; its "run" event follows.
+    virtual void runStarted(Run& /*run*/) {}
+    // Every event of a run in order, numbered: the "run" event first, the
+    // "end" event last.
+    virtual void event(Run& /*run*/, const Event& /*event*/) {}
+    // A question about the step whose events come next.
+    virtual void asking(Run& /*run*/, const Question& /*question*/) {}
+    // `n` steps with a line were done without being described.
+    virtual void skipped(Run& /*run*/, long long /*n*/) {}
+    // A line of the visit that is no step (a table's heading): `run` is the
+    // run in progress, or null.
+    virtual void note(Visit& /*visit*/, Run* /*run*/, const std::string& /*text*/) {}
+    // The run is over (after its "end" event): "done", "interrupted" or
+    // "input ended".
+    virtual void runEnded(Run& /*run*/, const char* /*how*/) {}
+    // The program ends: what the view holds goes out.
+    virtual void flush() {}
+};
+
+// The views every run tells, in the order given: installed once by the
+// program (tests install theirs and take them away again).
+void installViews(std::vector<std::unique_ptr<View>> views);
+const std::vector<std::unique_ptr<View>>& installedViews();
+// Tells every view that the program ends.
+void flushViews();
+
+// Where trace events go, one JSON object at a time (a file, the web page).
+class EventSink {
+   public:
+    virtual ~EventSink() = default;
+    // Takes one event (a JSON object without a line end); false when the
+    // sink cannot take any more.
+    virtual bool write(const std::string& json) = 0;
+    // A run is over: what the sink holds goes out; false when it cannot.
+    virtual bool flush() { return true; }
+    // Where the events go, for a message ("the trace to trace.jsonl").
+    virtual std::string name() const { return "the trace"; }
+};
+
+// Where the answers come from when the trace waits after a step: the lines
+// a user types on a terminal, or a page's step controls.
+class StepSource {
+   public:
+    virtual ~StepSource() = default;
+    // Waits for the answer: "" the next step, a number n the next n steps,
+    // "c" the rest of the run without waiting, "q" the rest untraced.
+    virtual std::string waitForStep() = 0;
+    // Whether the first wait of a visit explains the keys in a trace line.
+    virtual bool wantsHint() const { return true; }
+};
+
+}  // namespace teaching

@@ -1,0 +1,115 @@
+// The teaching floor's words in English.
+#include "teaching/words.h"
+
+namespace teaching {
+
+const WordTable& englishWords() {
+    static const WordTable table = wordTable({
+        {Word::kHeading, "stacks are written bottom to top: [bottom ... top]"},
+        {Word::kStepHint, "Enter: next step  5 Enter: 5 steps  c Enter: run on  q Enter: quiet"},
+        {Word::kNotShown, "... {1} more steps not shown"},
+        {Word::kStepNumber, "{1}. {2}"},
+        {Word::kVerdictAt, "verdict at step {1}: {2}"},
+
+        {Word::kAsk, "? {1}"},
+        {Word::kRight, "right"},
+        {Word::kAnswerWas, "the answer was {1}"},
+        {Word::kScore, "score: {1} of {2}"},
+        {Word::kNotAsked, ", {1} steps not asked"},
+
+        {Word::kTitleCreate, "create stack"},
+        {Word::kTitleShow, "show stack"},
+        {Word::kTitlePush, "push {1}"},
+        {Word::kTitlePop, "pop"},
+        {Word::kTitleGetTop, "get top"},
+        {Word::kTitleClear, "clear stack"},
+        {Word::kGrow, "grow: capacity {1} -> {2}, {3} elements copied"},
+        {Word::kPushValue, "push {1}"},
+        {Word::kPopValue, "pop {1}"},
+        {Word::kCleared, "clear: {1} elements dropped, capacity {2} kept"},
+        {Word::kAskPopValue, "pop: which value comes off?"},
+
+        {Word::kTitlePalindrome, "palindrome {1}"},
+        {Word::kTitleBrackets, "brackets {1}"},
+        {Word::kReadPush, "read {1}: push"},
+        {Word::kComparedSame, "pop {1}, character {2} is {3}: same"},
+        {Word::kComparedDifferent, "pop {1}, character {2} is {3}: different"},
+        {Word::kPalindrome, "a palindrome"},
+        {Word::kNotPalindrome, "not a palindrome"},
+        {Word::kAskPopCharacter, "pop: which character comes off?"},
+        {Word::kPairPop, "read {1}: top is {2}, a pair: pop"},
+        {Word::kTopNoPair, "top is {1}, no pair"},
+        {Word::kStackEmpty, "stack empty"},
+        {Word::kStrayPush, "read {1}: {2}: push {1} and stop"},
+        {Word::kCanMatch, "can match, the stack is empty"},
+        {Word::kCannotMatch, "cannot match, {1} left on the stack"},
+        {Word::kAskPairs, "read {1}: does it pair with the top? (y/n)"},
+
+        {Word::kTitleConvert, "convert {1} from base {2} to base {3}"},
+        {Word::kTerm, "{1} is {2}: {2} x {3}^{4} = {5}, sum {6}"},
+        {Word::kBuiltExactly, "the terms do not fit 32 bits: the value is built digit by digit"},
+        {Word::kAccumulated, "{1} is {2}: {3} x {4} + {2} = {5}"},
+        {Word::kDivided, "{1} / {2} = {3} remainder {4}, digit {5} in front: {6}"},
+        {Word::kAskRemainder, "{1} / {2}: which digit is the remainder?"},
+
+        {Word::kTitlePalindromeNumber, "palindrome number {1}"},
+        {Word::kBasePalindrome, "base {1}: {2}, a palindrome"},
+        {Word::kBaseNotPalindrome, "base {1}: {2}, not a palindrome"},
+
+        {Word::kTitleHanoiOne, "hanoi {1} disk"},
+        {Word::kTitleHanoi, "hanoi {1} disks"},
+        {Word::kRecursionStack, "recursion stack"},
+        {Word::kAskHanoiMove, "disk {1}: from which peg to which? (e.g. AC)"},
+
+        {Word::kTitleExpression, "expression {1}"},
+        {Word::kTableStep, "step"},
+        {Word::kTableOpter, "opter"},
+        {Word::kTableOpval, "opval"},
+        {Word::kTableRead, "read"},
+        {Word::kTableAction, "action"},
+        {Word::kPushOperand, "push operand {1}"},
+        {Word::kOperandBecomes, "operand {1} becomes {2}"},
+        {Word::kLineEndAsHash, "line end, read as #"},
+        {Word::kPushOperator, "push {1}"},
+        {Word::kPairRemoved, "pair ( ) removed"},
+        {Word::kEndPairRemoved, "pair # # removed: end"},
+        {Word::kReduce, "reduce {1} {2} {3} = {4}"},
+        {Word::kNoticeAgain, "notice, input again"},
+        {Word::kValue, "value {1}"},
+        {Word::kAskRelation, "top {1}, read {2}: push, reduce or pair? (< > =)"},
+
+        {Word::kTitleKnapsack, "knapsack volume {1}"},
+        {Word::kPushVolume, "push {1}: volume {2}"},
+        {Word::kSkipItem, "skip {1}: {2} + {1} > {3}"},
+        {Word::kPopVolume, "pop {1}: volume {2}"},
+        {Word::kSolutionFound, "solution {1} found"},
+        {Word::kAskPushOrSkip, "item {1}, holding {2} of {3}: push or skip? (p/s)"},
+
+        {Word::kTitleQueens, "{1} queens, {2} search"},
+        {Word::kSearchRecursive, "recursive"},
+        {Word::kSearchStack, "stack"},
+        {Word::kQueensNote, "the stack Q holds one column per row, counted from 1"},
+        {Word::kQueensTooLarge, "boards above 8 by 8 are searched without a trace"},
+        {Word::kAttacked, "row {1}: {2} attacked, "},
+        {Word::kRowPush, "row {1}: push {2}"},
+        {Word::kPushColumn, "push {1}"},
+        {Word::kBackPop, "back: pop {1} from row {2}"},
+        {Word::kNoneLeftPop, "none left: pop {1} from row {2}"},
+        {Word::kAskColumn, "row {1}: which column for its queen? (1-{2})"},
+
+        {Word::kTitleMaze, "maze"},
+        {Word::kStartAt, "start at {1}"},
+        {Word::kWayRight, "right"},
+        {Word::kWayDown, "down"},
+        {Word::kWayLeft, "left"},
+        {Word::kWayUp, "up"},
+        {Word::kWentTo, "{1} to {2}"},
+        {Word::kDeadEnd, "dead end at {1}: back"},
+        {Word::kGoalReached, "goal {1} reached; the road is on the stack"},
+        {Word::kRoadCell, "road cell {1}: {2}"},
+        {Word::kAskWay, "at {1}: which way? (r d l u, or b for back)"},
+    });
+    return table;
+}
+
+}  // namespace teaching
