@@ -73,7 +73,7 @@ class BracketTrace : public BracketObserver {
                     teaching::say(teaching::Word::kPairPop, trace_.character(c),
                                   trace_.character(opener)),
                     stack, [&](teaching::Event& e) {
-                        e.ask(pairs(c, "y"));
+                        e.ask([&] { return pairs(c, "y"); });
                         e.field("value", trace_.eventText(opener)).field("index", index_);
                         e.field("matched", trace_.eventText(c));
                     });
@@ -84,7 +84,7 @@ class BracketTrace : public BracketObserver {
                                     : teaching::say(teaching::Word::kStackEmpty);
         trace_.step("push", teaching::say(teaching::Word::kStrayPush, trace_.character(c), met),
                     stack, [&](teaching::Event& e) {
-                        e.ask(pairs(c, "n"));
+                        e.ask([&] { return pairs(c, "n"); });
                         e.field("value", trace_.eventText(c)).field("index", index_);
                         e.field("stray", true);
                     });

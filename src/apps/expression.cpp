@@ -256,7 +256,7 @@ class ExpressionTrace : public ExpressionObserver {
         run_->step("note", [&](teaching::Event& e) {
             const std::string what = action(step, console::menuLanguage());
             if (const char relation = consulted(step.action); relation != 0)
-                e.ask(question(step.read, relation));
+                e.ask([&] { return question(step.read, relation); });
             e.field("read", std::string(1, step.read))
                 .field("action", action(step, console::Language::kEnglish));
             e.row(row(std::to_string(steps_), opterText_, opvalText_, teaching::shownByte(step.read),

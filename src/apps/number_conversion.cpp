@@ -167,11 +167,11 @@ class ConversionTrace : public ConversionObserver {
                  const std::string& digits) override {
         run_->step("note", [&](teaching::Event& e) {
             // Digits above 35 differ from those below only in case.
-            e.ask({teaching::say(teaching::Word::kAskRemainder, dividend, base),
-                   std::string(1, digitChar(remainder)),
-                   {},
-                   base > 36,
-                   std::to_string(remainder)});
+            e.ask([&] {
+                return teaching::Question(teaching::say(teaching::Word::kAskRemainder, dividend, base),
+                                          std::string(1, digitChar(remainder)), {}, base > 36,
+                                          std::to_string(remainder));
+            });
             e.field("dividend", dividend).field("base", base).field("quotient", quotient);
             e.field("remainder", remainder).field("digit", std::string(1, digitChar(remainder)));
             e.line(teaching::say(teaching::Word::kDivided, dividend, base, quotient, remainder,

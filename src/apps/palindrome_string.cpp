@@ -64,8 +64,11 @@ class PalindromeTrace : public PalindromeObserver {
                                   trace_.character(popped), position + 1,
                                   trace_.character(expected)),
                     stack, [&](teaching::Event& e) {
-                        e.ask({teaching::say(teaching::Word::kAskPopCharacter),
-                               trace_.character(popped)});
+                        e.ask([&] {
+                            return teaching::Question(
+                                teaching::say(teaching::Word::kAskPopCharacter),
+                                trace_.character(popped));
+                        });
                         e.field("value", trace_.eventText(popped)).field("index", position);
                         e.field("expected", trace_.eventText(expected));
                         e.field("same", popped == expected);

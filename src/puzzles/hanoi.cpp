@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "console/console_colors.h"
@@ -24,15 +25,18 @@ void printMove(console::Output& out, char from, char to) {
 }
 
 std::string frameText(const HanoiFrame& f) {
-    return "hanoi(" + std::to_string(f.disks) + "," + f.from + "," + f.via + "," + f.to + ")";
+    std::string text = "hanoi(";
+    text += std::to_string(f.disks);
+    const char rest[] = {',', f.from, ',', f.via, ',', f.to, ')'};
+    return text.append(rest, sizeof rest);
 }
 
 void frameJson(teaching::JsonWriter& json, const HanoiFrame& f) {
     json.beginObject();
     json.key("n").value(f.disks);
-    json.key("from").value(std::string(1, f.from));
-    json.key("via").value(std::string(1, f.via));
-    json.key("to").value(std::string(1, f.to));
+    json.key("from").character(f.from);
+    json.key("via").character(f.via);
+    json.key("to").character(f.to);
     json.endObject();
 }
 
@@ -70,26 +74,31 @@ class HanoiTrace : public HanoiObserver {
     void done() { run_->done(); }
 
     void opened(const HanoiFrame& call) override {
-        frames_.push(call);
+        // Each open call's words are made once, for every move's line.
+        if (run_->wantsSteps()) frames_.push_back(frameText(call));
         change("push", call);
     }
     void closed(const HanoiFrame& call) override {
-        frames_.pop();
+        if (!frames_.empty()) frames_.pop_back();
         change("pop", call);
     }
     void moving(const HanoiFrame& mover) override {
-        run_->ask({teaching::say(teaching::Word::kAskHanoiMove, mover.disks),
-                   std::string{mover.from, mover.to},
-                   {"AB", "AC", "BA", "BC", "CA", "CB"}});
+        run_->ask([&] {
+            return teaching::Question(teaching::say(teaching::Word::kAskHanoiMove, mover.disks),
+                                      std::string{mover.from, mover.to},
+                                      {"AB", "AC", "BA", "BC", "CA", "CB"});
+        });
     }
     void moved(const HanoiFrame& mover) override {
         run_->step("move", [&](teaching::Event& e) {
-            e.field("disk", mover.disks)
-                .field("from", std::string(1, mover.from))
-                .field("to", std::string(1, mover.to));
+            e.field("disk", mover.disks);
+            e.custom("from", [&mover](teaching::JsonWriter& json) { json.character(mover.from); });
+            e.custom("to", [&mover](teaching::JsonWriter& json) { json.character(mover.to); });
             e.line(teaching::say(teaching::Word::kRecursionStack),
-                   teaching::Shot("frames", frames_.begin(),
-                                  static_cast<std::size_t>(frames_.size()), frameText, frameJson));
+                   teaching::Shot(
+                       "frames", frames_.data(), frames_.size(),
+                       [](const std::string& text) { return text; },
+                       [](teaching::JsonWriter& json, const std::string& text) { json.value(text); }));
         });
     }
 
@@ -102,7 +111,7 @@ class HanoiTrace : public HanoiObserver {
     }
 
     std::optional<teaching::Run> run_;
-    SqStack<HanoiFrame> frames_{10};
+    std::vector<std::string> frames_;  // the open calls' words, the first at the bottom
 };
 
 }  // namespace

@@ -104,14 +104,14 @@ class KnapsackTrace : public KnapsackObserver {
     void pushed(int volume, const SqStack<int>& stack, int held) override {
         using teaching::Word;
         run_->step("push", [&](teaching::Event& e) {
-            e.ask(tried(volume, held - volume, "p"));
+            e.ask([&] { return tried(volume, held - volume, "p"); });
             e.stack("s").field("value", volume).field("volume", held);
             e.line(teaching::say(Word::kPushVolume, volume, held), KnapsackTrace::stack(stack));
         });
     }
     void skipped(int volume, int held) override {
         run_->step("note", [&](teaching::Event& e) {
-            e.ask(tried(volume, held, "s"));
+            e.ask([&] { return tried(volume, held, "s"); });
             e.field("skip", volume).field("volume", held);
             e.line(teaching::say(teaching::Word::kSkipItem, volume, held, volume_));
         });

@@ -93,7 +93,7 @@ class MazeTrace : public MazeObserver {
                 e.line(teaching::say(teaching::Word::kStartAt, cellText(cell)), road(stack));
                 return;
             }
-            e.ask(which(kWays[way - 1]));
+            e.ask([&] { return which(kWays[way - 1]); });
             e.field("way", kWays[way - 1]);
             e.line(teaching::say(teaching::Word::kWentTo, teaching::say(kWayWords[way - 1]),
                                  cellText(cell)),
@@ -106,7 +106,7 @@ class MazeTrace : public MazeObserver {
     }
     void deadEnd(mark cell) override {
         run_->step("note", [&](teaching::Event& e) {
-            e.ask(which("back"));
+            e.ask([&] { return which("back"); });
             e.custom("cell", asJson(cell));
             e.field("dead_end", true);
             e.line(teaching::say(teaching::Word::kDeadEnd, cellText(cell)), road(S));

@@ -111,7 +111,7 @@ class QueenTrace : public QueenObserver, public PlacementObserver {
             return;
         }
         run_->step("push", [&](teaching::Event& e) {
-            e.ask(placing(row, col));
+            e.ask([&] { return placing(row, col); });
             e.stack("Q").field("value", col).field("safe", true);
             std::string words = attackedBefore();
             words += words.empty() ? teaching::say(teaching::Word::kRowPush, row + 1, columnText(col))

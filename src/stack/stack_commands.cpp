@@ -52,7 +52,10 @@ class CommandTrace : public StackGrowthObserver {
     void popped(int value) {
         if (!run_) return;
         run_->step("pop", [&](teaching::Event& e) {
-            e.ask({teaching::say(teaching::Word::kAskPopValue), std::to_string(value)});
+            e.ask([&] {
+                return teaching::Question(teaching::say(teaching::Word::kAskPopValue),
+                                          std::to_string(value));
+            });
             e.stack("s").field("value", value);
             e.line(teaching::say(teaching::Word::kPopValue, value), stack());
         });

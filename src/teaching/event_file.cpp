@@ -11,6 +11,8 @@ std::unique_ptr<EventFile> EventFile::open(const std::string& path, std::string&
         error = std::strerror(errno);
         return nullptr;
     }
+    // Events come fast and many: large writes.
+    std::setvbuf(file, nullptr, _IOFBF, std::size_t{1} << 20);
     return std::unique_ptr<EventFile>(new EventFile(file, path));
 }
 

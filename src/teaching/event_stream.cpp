@@ -12,11 +12,16 @@ bool EventStream::wantsSteps(const Run&) const {
 void EventStream::event(Run& run, const Event& event) {
     if (sink_ == nullptr) return;
     const std::string& body = event.json();
-    std::string line = "{\"item\":" + std::to_string(run.item()) +
-                       ",\"run\":" + std::to_string(run.number()) +
-                       ",\"step\":" + std::to_string(event.number()) + ",";
-    line.append(body, 1, std::string::npos);
-    if (!sink_->write(line)) drop();
+    line_.clear();
+    line_ += "{\"item\":";
+    line_ += std::to_string(run.item());
+    line_ += ",\"run\":";
+    line_ += std::to_string(run.number());
+    line_ += ",\"step\":";
+    line_ += std::to_string(event.number());
+    line_ += ',';
+    line_.append(body, 1, std::string::npos);
+    if (!sink_->write(line_)) drop();
 }
 
 void EventStream::runEnded(Run&, const char*) {

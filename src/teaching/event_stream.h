@@ -4,6 +4,8 @@
 // dropped after one line on standard error; the session goes on.
 #pragma once
 
+#include <string>
+
 #include "teaching/view.h"
 
 namespace teaching {
@@ -22,6 +24,7 @@ class EventStream : public View {
     void drop();
 
     EventSink* sink_;  // null once it failed
+    std::string line_;  // the event being written
 };
 
 }  // namespace teaching

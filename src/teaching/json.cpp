@@ -1,5 +1,6 @@
 #include "teaching/json.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -125,21 +126,36 @@ void JsonWriter::endArray() {
 
 JsonWriter& JsonWriter::key(const char* name) {
     separate();
-    text_ += '"';
-    appendJsonString(text_, name, std::strlen(name));
-    text_ += "\":";
+    // "name": in one piece (keys are short).
+    char quoted[64];
+    const std::size_t n = std::strlen(name);
+    if (n + 3 <= sizeof quoted) {
+        quoted[0] = '"';
+        std::memcpy(quoted + 1, name, n);
+        quoted[n + 1] = '"';
+        quoted[n + 2] = ':';
+        text_.append(quoted, n + 3);
+    } else {
+        text_ += '"';
+        text_.append(name, n);
+        text_ += "\":";
+    }
     afterKey_ = true;
     return *this;
 }
 
 void JsonWriter::value(long long v) {
     separate();
-    text_ += std::to_string(v);
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+    text_.append(digits, static_cast<std::size_t>(end - digits));
 }
 
 void JsonWriter::value(std::size_t v) {
     separate();
-    text_ += std::to_string(v);
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+    text_.append(digits, static_cast<std::size_t>(end - digits));
 }
 
 void JsonWriter::value(double v) {
@@ -177,6 +193,10 @@ void JsonWriter::string(const char* chars, std::size_t size) {
     text_ += '"';
     appendJsonString(text_, chars, size);
     text_ += '"';
+}
+
+void JsonWriter::character(char c) {
+    string(&c, 1);
 }
 
 void JsonWriter::null() {

@@ -16,7 +16,8 @@ class JsonWriter {
     void endObject();
     void beginArray();
     void endArray();
-    // The key of the next value in the object being written.
+    // The key of the next value in the object being written: a name of the
+    // program's own, which needs no escaping.
     JsonWriter& key(const char* name);
 
     void value(long long v);
@@ -28,10 +29,14 @@ class JsonWriter {
     void value(bool v);
     void value(const std::string& v);
     void value(const char* v);
+    // A one-character string.
+    void character(char c);
     void null();
 
     const std::string& text() const { return text_; }
     void clear();
+    // Room for `bytes` of text without growing.
+    void reserve(std::size_t bytes) { text_.reserve(bytes); }
 
    private:
     void separate();

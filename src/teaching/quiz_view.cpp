@@ -20,6 +20,11 @@ std::string normalized(const std::string& answer, bool caseMatters) {
 
 }  // namespace
 
+bool QuizView::wantsQuestions(const Run&) const {
+    // Past the most questions a run asks, a question is only counted.
+    return true;
+}
+
 void QuizView::runStarted(Run&) {
     asked_ = 0;
     right_ = 0;

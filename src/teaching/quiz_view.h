@@ -12,6 +12,7 @@ class QuizView : public View {
    public:
     static constexpr int kMostQuestions = 30;
 
+    bool wantsQuestions(const Run& run) const override;
     void runStarted(Run& run) override;
     void asking(Run& run, const Question& question) override;
     void runEnded(Run& run, const char* how) override;

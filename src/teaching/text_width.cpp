@@ -73,6 +73,12 @@ std::size_t character(const std::string& s, std::size_t i, bool gbk, int& column
 int displayWidth(const std::string& text, bool gbk) {
     int width = 0;
     for (std::size_t i = 0; i < text.size();) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            // ASCII, the common case: one byte, one column.
+            ++width;
+            ++i;
+            continue;
+        }
         int columns = 0;
         i += character(text, i, gbk, columns);
         width += columns;

@@ -26,37 +26,36 @@ std::vector<std::string> wrapText(const std::string& text, int width, bool gbk);
 // bottom's text; only the elements shown are asked for.
 template <typename Element>
 std::string fitStack(std::size_t size, const Element& element, int width, bool gbk) {
+    // The elements from the top down, as far as they are asked for; each is
+    // asked for once.
     std::vector<std::string> shown;
+    std::vector<int> widths;
     int used = 2;  // the brackets
-    // The whole stack, when it fits.
-    for (std::size_t k = size; k > 0 && used <= width; --k) {
+    for (std::size_t k = size; k > 0 && (used <= width || shown.empty()); --k) {
         shown.push_back(element(k - 1));
-        used += displayWidth(shown.back(), gbk) + (k < size ? 1 : 0);
+        widths.push_back(displayWidth(shown.back(), gbk));
+        used += widths.back() + (k < size ? 1 : 0);
     }
-    if (used <= width) {
-        std::string all = "[";
-        for (std::size_t k = shown.size(); k > 0; --k) {
-            all += shown[k - 1];
-            if (k > 1) all += ' ';
+    std::size_t kept = shown.size();
+    std::size_t below = 0;  // elements left out at the bottom
+    if (used > width) {
+        // Not all fit: from the top, as many as leave room for the count of
+        // those left out below (at least the top one).
+        used = 2;
+        kept = 0;
+        while (kept < shown.size()) {
+            const std::size_t i = size - kept;  // this element is number i from the bottom
+            const int w = widths[kept] + (kept == 0 ? 0 : 1);
+            const int room = i > 1 ? static_cast<int>(std::to_string(i - 1).size()) + 12 : 0;
+            if (kept > 0 && used + w + room > width) break;
+            used += w;
+            ++kept;
         }
-        return all + "]";
-    }
-    shown.clear();
-    used = 2;
-    std::size_t i = size;
-    while (i > 0) {
-        std::string text = element(i - 1);
-        const int w = displayWidth(text, gbk) + (shown.empty() ? 0 : 1);
-        // Room must stay for the count of what is left below, when anything is.
-        const int below = i > 1 ? static_cast<int>(std::to_string(i - 1).size()) + 12 : 0;
-        if (!shown.empty() && used + w + below > width) break;
-        used += w;
-        shown.push_back(std::move(text));
-        --i;
+        below = size - kept;
     }
     std::string result = "[";
-    if (i > 0) result += "... (" + std::to_string(i) + " more)" + (shown.empty() ? "" : " ");
-    for (std::size_t k = shown.size(); k > 0; --k) {
+    if (below > 0) result += "... (" + std::to_string(below) + " more)" + (kept == 0 ? "" : " ");
+    for (std::size_t k = kept; k > 0; --k) {
         result += shown[k - 1];
         if (k > 1) result += ' ';
     }

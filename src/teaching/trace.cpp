@@ -50,15 +50,19 @@ std::string Shot::fitted(int width) const {
 
 // ---- events -----------------------------------------------------------------------
 
-Event::Event(const char* kind, bool fields) : kind_(kind), fields_(fields) {
+void Event::begin(const char* kind, bool fields, bool questions) {
+    kind_ = kind;
+    fields_ = fields;
+    questions_ = questions;
+    hasLine_ = false;
+    line_.clear();
+    question_.reset();
+    number_ = 0;
+    json_.clear();
     if (!fields_) return;
+    json_.reserve(160);
     json_.beginObject();
     json_.key("event").value(kind);
-}
-
-Event& Event::ask(Question question) {
-    question_ = std::move(question);
-    return *this;
 }
 
 Event& Event::line(std::string words) {
@@ -100,9 +104,11 @@ Run::Run(Visit& visit, const std::string& title, std::initializer_list<Shot> sta
       uncaught_(std::uncaught_exceptions()),
       number_(visit.on_ ? ++runsSoFar : 0) {
     visit.run_ = this;
+    holding_ = visit.on_ && wantsQuestions();
     if (!visit.on_) return;
     for (const auto& view : views()) view->runStarted(*this);
-    Event start("run", fields_);
+    Event start;
+    start.begin("run", fields_, false);
     if (fields_) {
         start.json_.key("version").value(kFormatVersion);
         start.json_.key("title").value(title);
@@ -139,6 +145,12 @@ bool Run::wantsSteps() const {
     return false;
 }
 
+bool Run::wantsQuestions() const {
+    for (const auto& view : views())
+        if (view->wantsQuestions(*this)) return true;
+    return false;
+}
+
 void Run::skip(long long n) {
     for (const auto& view : views()) view->skipped(*this, n);
 }
@@ -153,30 +165,45 @@ void Run::deliver(Event& event) {
     for (const auto& view : views()) view->event(*this, event);
 }
 
-void Run::deliverHeld() {
-    // The held events may grow the list no more once they go out.
-    std::vector<Event> held;
-    held.swap(held_);
-    for (Event& event : held) deliver(event);
+Event& Run::next(const char* kind) {
+    const bool questions = holding_ && wantsQuestions();
+    if (!holding_) {
+        current_.begin(kind, fields_, questions);
+        return current_;
+    }
+    if (heldCount_ == held_.size()) held_.emplace_back();
+    Event& event = held_[heldCount_++];
+    event.begin(kind, fields_, questions);
+    return event;
 }
 
-void Run::finish(Event&& event) {
-    if (!event.hasLine_) {
-        held_.push_back(std::move(event));
+void Run::deliverHeld() {
+    // None is held while they go out: a view's own events (the quiz's
+    // question) are delivered at once.
+    const std::size_t count = heldCount_;
+    heldCount_ = 0;
+    for (std::size_t i = 0; i < count; ++i) deliver(held_[i]);
+}
+
+void Run::finish(Event& event) {
+    if (!holding_) {
+        deliver(event);
         return;
     }
+    // Events without a line wait for their step's line.
+    if (!event.hasLine_) return;
     // The question first, so that a view shows the stacks as the step finds
-    // them; then the step's events.
+    // them; then the step's events (this one is the last of them).
     if (event.question_) ask(*event.question_);
     deliverHeld();
-    deliver(event);
 }
 
 void Run::close(const char* how) {
     closed_ = true;
     deliverHeld();
     if (visit_.on_) {
-        Event end("end", fields_);
+        Event end;
+        end.begin("end", fields_, false);
         if (fields_) {
             end.json_.key("steps").value(events_ + 1);
             end.json_.key("how").value(how);

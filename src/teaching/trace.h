@@ -87,6 +87,9 @@ class Question {
 // (UTF-8 words), and the question the quiz asks before the step.
 class Event {
    public:
+    // An event not yet begun (a run begins each one it hands out).
+    Event() = default;
+
     template <typename V>
     Event& field(const char* key, const V& v) {
         if (fields_) json_.key(key).value(v);
@@ -111,8 +114,13 @@ class Event {
     // A line laid out by the caller (a table row, its stacks fitted by it).
     Event& row(std::string text) { return line(std::move(text)); }
 
-    // The question the quiz asks before this step is shown.
-    Event& ask(Question question);
+    // The question the quiz asks before this step is shown: `make()` gives
+    // it, called only when a view asks questions.
+    template <typename Make>
+    Event& ask(const Make& make) {
+        if (questions_) question_.emplace(make());
+        return *this;
+    }
 
     // For the views.
     const char* kind() const { return kind_; }
@@ -127,12 +135,14 @@ class Event {
 
    private:
     friend class Run;
-    Event(const char* kind, bool fields);
+    // Starts the event afresh (its buffers kept).
+    void begin(const char* kind, bool fields, bool questions);
     // Closes the JSON object (with the line as "text").
     void close();
 
-    const char* kind_;
-    bool fields_;
+    const char* kind_ = "";
+    bool fields_ = false;
+    bool questions_ = false;
     JsonWriter json_;
     bool hasLine_ = false;
     std::string line_;
@@ -196,28 +206,34 @@ class Run {
             skip(1);
             return;
         }
-        Event event(kind, fields_);
+        Event& event = next(kind);
         fill(event);
-        finish(std::move(event));
+        finish(event);
     }
     // An event with no line of its own: it goes out with its step's line.
     template <typename Fill>
     void event(const char* kind, Fill&& fill) {
         if (!fields_) return;
-        Event event(kind, fields_);
+        Event& event = next(kind);
         fill(event);
-        finish(std::move(event));
+        finish(event);
     }
     // `n` steps with a line done without being described (wantsSteps() was
     // false).
     void skip(long long n);
     // The run is over: the "end" event.
     void done();
-    // Asks a question about the step to come, now.
-    void ask(const Question& question);
+    // Asks a question about the step to come, now: `make()` gives it, called
+    // only when a view asks questions.
+    template <typename Make>
+    void ask(const Make& make) {
+        if (wantsQuestions()) ask(Question(make()));
+    }
 
     // Whether a view would take a step now: describing it is worth the work.
     bool wantsSteps() const;
+    // Whether a view would ask a question now.
+    bool wantsQuestions() const;
 
     // For the views.
     Visit& visit() { return visit_; }
@@ -231,13 +247,18 @@ class Run {
     template <typename Fill>
     void emit(const char* kind, Fill&& fill) {
         if (!fields_) return;
-        Event event(kind, fields_);
+        Event event;
+        event.begin(kind, fields_, false);
         fill(event);
         deliver(event);
     }
 
    private:
-    void finish(Event&& event);
+    void ask(const Question& question);
+    // The event to fill next: the run's own, reused (or, while a step's
+    // events wait for its question, a new one kept with them).
+    Event& next(const char* kind);
+    void finish(Event& event);
     void deliver(Event& event);
     void deliverHeld();
     void close(const char* how);
@@ -250,14 +271,14 @@ class Run {
     int uncaught_;
     long long number_;
     long long events_ = 0;
-    // The events of the step under way, which wait for its line.
+    // Whether the events of a step wait for its line, where its question is:
+    // only while a view asks questions.
+    bool holding_;
+    // The events of the step under way that wait (the first `heldCount_`;
+    // the rest are kept for their buffers).
     std::vector<Event> held_;
+    std::size_t heldCount_ = 0;
+    Event current_;
 };
-
-// A run's title: its words in English, as the events keep them.
-template <typename... Values>
-std::string title(Word word, const Values&... values) {
-    return sayIn(console::Language::kEnglish, word, values...);
-}
 
 }  // namespace teaching

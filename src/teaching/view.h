@@ -25,6 +25,8 @@ class View {
     // Whether the view would take the run's next step now: while no view
     // would, a core may do its steps without describing them.
     virtual bool wantsSteps(const Run& /*run*/) const { return false; }
+    // Whether the view would ask a question about the run's next step now.
+    virtual bool wantsQuestions(const Run& /*run*/) const { return false; }
 
     // A run starts; its "run" event follows.
     virtual void runStarted(Run& /*run*/) {}

@@ -33,16 +33,17 @@ const char* text(Word word) {
 
 std::string fill(const char* pattern, const std::string* values, std::size_t count) {
     std::string result;
+    const char* text = pattern;  // the start of the words not yet copied
     for (const char* p = pattern; *p != '\0'; ++p) {
         if (p[0] == '{' && p[1] >= '1' && p[1] <= '9' && p[2] == '}') {
+            result.append(text, static_cast<std::size_t>(p - text));
             const auto k = static_cast<std::size_t>(p[1] - '1');
             if (k < count) result += values[k];
             p += 2;
-            continue;
+            text = p + 1;
         }
-        result += *p;
     }
-    return result;
+    return result.append(text);
 }
 
 }  // namespace teaching

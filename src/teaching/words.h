@@ -166,7 +166,7 @@ inline std::string valueText(std::size_t v) {
 
 // `word` in the menu's language with its places filled by `values`.
 inline std::string say(Word word) {
-    return fill(text(word), nullptr, 0);
+    return text(word);
 }
 template <typename... Values>
 std::string say(Word word, const Values&... values) {
@@ -178,6 +178,12 @@ template <typename... Values>
 std::string sayIn(console::Language language, Word word, const Values&... values) {
     const std::string texts[] = {std::string(), valueText(values)...};
     return fill(text(word, language), texts + 1, sizeof...(values));
+}
+
+// A run's title: its words in English, as the events keep them.
+template <typename... Values>
+std::string title(Word word, const Values&... values) {
+    return sayIn(console::Language::kEnglish, word, values...);
 }
 
 }  // namespace teaching

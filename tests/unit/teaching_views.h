@@ -111,3 +111,12 @@ class EventsTo {
     teaching::EventSink* sink_;
     test_views::Scoped<std::function<void(test_views::Config&)>> on_;
 };
+
+// The text trace with the page's marks before each step's line.
+class MarkedTraceOn {
+   public:
+    MarkedTraceOn() : on_([](test_views::Config& c) { c.text = c.marks = true; }) {}
+
+   private:
+    test_views::Scoped<void (*)(test_views::Config&)> on_;
+};

@@ -454,6 +454,46 @@ TEST(TraceEvents, NoLimitAppliesToTheEvents) {
     EXPECT_EQ(402u, traceLines(console.output()).size());
 }
 
+TEST(TraceEvents, ThePagesMarkNamesTheEventOfEachStepsLine) {
+    Recorder events;
+    EventsTo to(events);
+    MarkedTraceOn mode;
+    ConsoleFixture console;
+    {
+        teaching::Visit trace(3);
+        teaching::Run run(trace, "marks", {});
+        run.event("push", [](teaching::Event& e) { e.stack("s").field("value", 1); });
+        step(run, "first");
+        trace.note("a note has no mark");
+        step(run, std::string(100, 'x'));  // wrapped: one mark, before its first line
+    }
+    const std::string out = console.output();
+    // The run's events: the run (1), the push (2), "first" (3), the long one
+    // (4). Runs are numbered since the program started.
+    const std::size_t at = events.events[0].find("\"run\":") + 6;
+    const std::string run = events.events[0].substr(at, events.events[0].find(',', at) - at);
+    const std::string first = "\x1b]5179;" + run + ";3\x07";
+    const std::string second = "\x1b]5179;" + run + ";4\x07";
+    ASSERT_NE(std::string::npos, out.find(first + "\t  | first\n"));
+    ASSERT_NE(std::string::npos, out.find(second + "\t  | " + std::string(68, 'x')));
+    EXPECT_EQ(2u, std::count(out.begin(), out.end(), '\x07'));
+    // The heading, before the first mark, has none of its own.
+    EXPECT_LT(out.find(kHeading), out.find(first));
+    EXPECT_NE(std::string::npos, events.events[2].find("\"step\":3,"));
+    EXPECT_NE(std::string::npos, events.events[2].find("\"text\":\"first\""));
+}
+
+TEST(TraceEvents, NoMarkWithoutThePage) {
+    TraceModeOn mode;
+    ConsoleFixture console;
+    {
+        teaching::Visit trace(3);
+        teaching::Run run(trace, "plain", {});
+        step(run, "a");
+    }
+    EXPECT_EQ(std::string::npos, console.output().find('\x1b' + std::string("]")));
+}
+
 TEST(TraceEvents, ASinkThatFailsIsDroppedAndTheRunGoesOn) {
     TraceModeOn mode;
     Recorder events;
