@@ -6,9 +6,8 @@
 // bench/run_sessions.sh.
 #include <benchmark/benchmark.h>
 
-#include <string>
-
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "console/console.h"

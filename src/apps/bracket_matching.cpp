@@ -69,19 +69,19 @@ class BracketTrace : public BracketObserver {
     void at(std::size_t index) override { index_ = index; }
     void pushed(int c, const SqStack<int>& stack) override { trace_.pushed(c, index_, stack); }
     void matched(int c, int opener, const SqStack<int>& stack) override {
-        trace_.step("pop",
-                    teaching::say(teaching::Word::kPairPop, trace_.character(c),
-                                  trace_.character(opener)),
-                    stack, [&](teaching::Event& e) {
-                        e.ask([&] { return pairs(c, "y"); });
-                        e.field("value", trace_.eventText(opener)).field("index", index_);
-                        e.field("matched", trace_.eventText(c));
-                    });
+        trace_.step(
+            "pop",
+            teaching::say(teaching::Word::kPairPop, trace_.character(c), trace_.character(opener)),
+            stack, [&](teaching::Event& e) {
+                e.ask([&] { return pairs(c, "y"); });
+                e.field("value", trace_.eventText(opener)).field("index", index_);
+                e.field("matched", trace_.eventText(c));
+            });
     }
     void stray(int c, bool hadTop, int top, const SqStack<int>& stack) override {
-        const std::string met = hadTop
-                                    ? teaching::say(teaching::Word::kTopNoPair, trace_.character(top))
-                                    : teaching::say(teaching::Word::kStackEmpty);
+        const std::string met =
+            hadTop ? teaching::say(teaching::Word::kTopNoPair, trace_.character(top))
+                   : teaching::say(teaching::Word::kStackEmpty);
         trace_.step("push", teaching::say(teaching::Word::kStrayPush, trace_.character(c), met),
                     stack, [&](teaching::Event& e) {
                         e.ask([&] { return pairs(c, "n"); });

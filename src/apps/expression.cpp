@@ -259,8 +259,8 @@ class ExpressionTrace : public ExpressionObserver {
                 e.ask([&] { return question(step.read, relation); });
             e.field("read", std::string(1, step.read))
                 .field("action", action(step, console::Language::kEnglish));
-            e.row(row(std::to_string(steps_), opterText_, opvalText_, teaching::shownByte(step.read),
-                      what));
+            e.row(row(std::to_string(steps_), opterText_, opvalText_,
+                      teaching::shownByte(step.read), what));
         });
         // The notice that follows stays on its line; the user answers it.
         if (step.action == ExpressionStep::Action::kNotice) visit_.afterEntry();

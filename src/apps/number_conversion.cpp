@@ -146,8 +146,8 @@ class ConversionTrace : public ConversionObserver {
         run_->step("note", [&](teaching::Event& e) {
             e.field("digit", std::string(1, digit)).field("value", value);
             e.field("power", power).field("term", term).field("sum", sum);
-            e.line(teaching::say(teaching::Word::kTerm, teaching::shownByte(digit), value,
-                                 srcBase, power, term, sum));
+            e.line(teaching::say(teaching::Word::kTerm, teaching::shownByte(digit), value, srcBase,
+                                 power, term, sum));
         });
     }
     void accumulated(char digit, int value, const std::string& previous, int srcBase,
@@ -168,9 +168,9 @@ class ConversionTrace : public ConversionObserver {
         run_->step("note", [&](teaching::Event& e) {
             // Digits above 35 differ from those below only in case.
             e.ask([&] {
-                return teaching::Question(teaching::say(teaching::Word::kAskRemainder, dividend, base),
-                                          std::string(1, digitChar(remainder)), {}, base > 36,
-                                          std::to_string(remainder));
+                return teaching::Question(
+                    teaching::say(teaching::Word::kAskRemainder, dividend, base),
+                    std::string(1, digitChar(remainder)), {}, base > 36, std::to_string(remainder));
             });
             e.field("dividend", dividend).field("base", base).field("quotient", quotient);
             e.field("remainder", remainder).field("digit", std::string(1, digitChar(remainder)));
@@ -232,8 +232,7 @@ void NumberConversion() {
     visit.afterEntry();
     std::optional<ConversionTrace> steps;
     if (visit.on()) steps.emplace(visit, numStr, srcBase, objBase);
-    const WordValue value =
-        steps ? WordValue(numStr, srcBase, *steps) : WordValue(numStr, srcBase);
+    const WordValue value = steps ? WordValue(numStr, srcBase, *steps) : WordValue(numStr, srcBase);
     out << "\n\tThe decimal number of " << numStr << "(" << srcBase << ") is " << value.decimal()
         << "(10)." << endl;
     const std::string digits = steps ? value.digits(objBase, *steps) : value.digits(objBase);

@@ -53,9 +53,9 @@ class BaseTrace : public BaseObserver {
     void examined(int base, const std::string& digits, bool palindrome) override {
         run_.step("note", [&](teaching::Event& e) {
             e.field("base", base).field("digits", digits).field("palindrome", palindrome);
-            e.line(teaching::say(palindrome ? teaching::Word::kBasePalindrome
-                                            : teaching::Word::kBaseNotPalindrome,
-                                 base, digits));
+            e.line(teaching::say(
+                palindrome ? teaching::Word::kBasePalindrome : teaching::Word::kBaseNotPalindrome,
+                base, digits));
         });
     }
 

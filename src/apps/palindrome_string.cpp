@@ -58,21 +58,20 @@ class PalindromeTrace : public PalindromeObserver {
     void pushed(int c, const SqStack<int>& stack) override { trace_.pushed(c, pushed_++, stack); }
     void compared(int popped, std::size_t position, int expected,
                   const SqStack<int>& stack) override {
-        trace_.step("pop",
-                    teaching::say(popped == expected ? teaching::Word::kComparedSame
-                                                     : teaching::Word::kComparedDifferent,
-                                  trace_.character(popped), position + 1,
-                                  trace_.character(expected)),
-                    stack, [&](teaching::Event& e) {
-                        e.ask([&] {
-                            return teaching::Question(
-                                teaching::say(teaching::Word::kAskPopCharacter),
-                                trace_.character(popped));
-                        });
-                        e.field("value", trace_.eventText(popped)).field("index", position);
-                        e.field("expected", trace_.eventText(expected));
-                        e.field("same", popped == expected);
-                    });
+        trace_.step(
+            "pop",
+            teaching::say(popped == expected ? teaching::Word::kComparedSame
+                                             : teaching::Word::kComparedDifferent,
+                          trace_.character(popped), position + 1, trace_.character(expected)),
+            stack, [&](teaching::Event& e) {
+                e.ask([&] {
+                    return teaching::Question(teaching::say(teaching::Word::kAskPopCharacter),
+                                              trace_.character(popped));
+                });
+                e.field("value", trace_.eventText(popped)).field("index", position);
+                e.field("expected", trace_.eventText(expected));
+                e.field("same", popped == expected);
+            });
     }
 
    private:
@@ -101,8 +100,8 @@ void palindromeString() {
             observer.startLine();
             const bool yes = trace.on() ? isPalindromeLine(str, encoding, s, observer)
                                         : isPalindromeLine(str, encoding, s);
-            trace.verdict(teaching::say(yes ? teaching::Word::kPalindrome
-                                            : teaching::Word::kNotPalindrome));
+            trace.verdict(
+                teaching::say(yes ? teaching::Word::kPalindrome : teaching::Word::kNotPalindrome));
             if (yes) {
                 console::out() << "\n\tYES. It is a palindrome string." << endl;
             } else {

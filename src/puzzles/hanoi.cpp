@@ -8,8 +8,8 @@
 #include "console/console_colors.h"
 #include "console/interrupt.h"
 #include "console/notice.h"
-#include "teaching/trace.h"
 #include "puzzles/counter.h"
+#include "teaching/trace.h"
 
 using console::endl;
 
@@ -63,13 +63,13 @@ class HanoiTrace : public HanoiObserver {
    public:
     HanoiTrace(teaching::Visit& visit, int disks) {
         const HanoiFrame* none = nullptr;
-        run_.emplace(visit,
-                     teaching::title(disks == 1 ? teaching::Word::kTitleHanoiOne
-                                                : teaching::Word::kTitleHanoi,
-                                     disks),
-                     std::initializer_list<teaching::Shot>{
-                         teaching::Shot("frames", none, 0, frameText, frameJson)},
-                     [disks](teaching::JsonWriter& json) { json.key("disks").value(disks); });
+        run_.emplace(
+            visit,
+            teaching::title(
+                disks == 1 ? teaching::Word::kTitleHanoiOne : teaching::Word::kTitleHanoi, disks),
+            std::initializer_list<teaching::Shot>{
+                teaching::Shot("frames", none, 0, frameText, frameJson)},
+            [disks](teaching::JsonWriter& json) { json.key("disks").value(disks); });
     }
     void done() { run_->done(); }
 
@@ -94,19 +94,20 @@ class HanoiTrace : public HanoiObserver {
             e.field("disk", mover.disks);
             e.custom("from", [&mover](teaching::JsonWriter& json) { json.character(mover.from); });
             e.custom("to", [&mover](teaching::JsonWriter& json) { json.character(mover.to); });
-            e.line(teaching::say(teaching::Word::kRecursionStack),
-                   teaching::Shot(
-                       "frames", frames_.data(), frames_.size(),
-                       [](const std::string& text) { return text; },
-                       [](teaching::JsonWriter& json, const std::string& text) { json.value(text); }));
+            e.line(
+                teaching::say(teaching::Word::kRecursionStack),
+                teaching::Shot(
+                    "frames", frames_.data(), frames_.size(),
+                    [](const std::string& text) { return text; },
+                    [](teaching::JsonWriter& json, const std::string& text) { json.value(text); }));
         });
     }
 
    private:
     void change(const char* kind, const HanoiFrame& call) {
         run_->event(kind, [&](teaching::Event& e) {
-            e.stack("frames").custom("value",
-                                     [&call](teaching::JsonWriter& json) { frameJson(json, call); });
+            e.stack("frames").custom(
+                "value", [&call](teaching::JsonWriter& json) { frameJson(json, call); });
         });
     }
 

@@ -132,9 +132,7 @@ class KnapsackTrace : public KnapsackObserver {
     }
 
    private:
-    static teaching::Shot stack(const SqStack<int>& stack) {
-        return teaching::numbers("s", stack);
-    }
+    static teaching::Shot stack(const SqStack<int>& stack) { return teaching::numbers("s", stack); }
 
     // The quiz's question for an item of `volume` tried with `held` in the
     // backpack: push it or skip it?

@@ -130,9 +130,9 @@ class MazeTrace : public MazeObserver {
    private:
     // The ways as the events name them, and as the screen says them.
     static constexpr const char* kWays[4] = {"right", "down", "left", "up"};
-    static constexpr teaching::Word kWayWords[4] = {teaching::Word::kWayRight,
-                                                    teaching::Word::kWayDown,
-                                                    teaching::Word::kWayLeft, teaching::Word::kWayUp};
+    static constexpr teaching::Word kWayWords[4] = {
+        teaching::Word::kWayRight, teaching::Word::kWayDown, teaching::Word::kWayLeft,
+        teaching::Word::kWayUp};
 
     // The quiz's question at each step from the cell just popped: which way,
     // or back at a dead end? Answered by the way's first letter (or the word).

@@ -42,10 +42,10 @@ class QueenTrace : public QueenObserver, public PlacementObserver {
    public:
     // `search` is "recursive" or "stack", as the run event says.
     QueenTrace(teaching::Visit& visit, int n, const char* search) : n_(n) {
-        const std::string searchWords = teaching::sayIn(
-            console::Language::kEnglish, std::string(search) == "recursive"
-                                             ? teaching::Word::kSearchRecursive
-                                             : teaching::Word::kSearchStack);
+        const std::string searchWords =
+            teaching::sayIn(console::Language::kEnglish, std::string(search) == "recursive"
+                                                             ? teaching::Word::kSearchRecursive
+                                                             : teaching::Word::kSearchStack);
         run_.emplace(visit, teaching::title(teaching::Word::kTitleQueens, n, searchWords),
                      std::initializer_list<teaching::Shot>{stack(Q, 0)},
                      [n, search](teaching::JsonWriter& json) {
@@ -114,8 +114,9 @@ class QueenTrace : public QueenObserver, public PlacementObserver {
             e.ask([&] { return placing(row, col); });
             e.stack("Q").field("value", col).field("safe", true);
             std::string words = attackedBefore();
-            words += words.empty() ? teaching::say(teaching::Word::kRowPush, row + 1, columnText(col))
-                                   : teaching::say(teaching::Word::kPushColumn, columnText(col));
+            words += words.empty()
+                         ? teaching::say(teaching::Word::kRowPush, row + 1, columnText(col))
+                         : teaching::say(teaching::Word::kPushColumn, columnText(col));
             e.line(words, stack(columns, size));
         });
     }
@@ -125,8 +126,8 @@ class QueenTrace : public QueenObserver, public PlacementObserver {
             const std::string before = attackedBefore();
             e.line(before.empty()
                        ? teaching::say(teaching::Word::kBackPop, columnText(col), row + 1)
-                       : before + teaching::say(teaching::Word::kNoneLeftPop, columnText(col),
-                                                row + 1),
+                       : before +
+                             teaching::say(teaching::Word::kNoneLeftPop, columnText(col), row + 1),
                    stack(columns, size));
         });
     }
@@ -252,8 +253,8 @@ void nQueens() {
     teaching::Visit visit(14);
     const bool traced = visit.on() && N <= kMaxTracedQueens;
     visit.afterEntry();
-    visit.note(teaching::say(traced ? teaching::Word::kQueensNote
-                                    : teaching::Word::kQueensTooLarge));
+    visit.note(
+        teaching::say(traced ? teaching::Word::kQueensNote : teaching::Word::kQueensTooLarge));
     std::time_t start_time = std::time(nullptr);
     {
         console::ProgressScope progress(solutionsSoFar);

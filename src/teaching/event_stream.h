@@ -23,7 +23,7 @@ class EventStream : public View {
    private:
     void drop();
 
-    EventSink* sink_;  // null once it failed
+    EventSink* sink_;   // null once it failed
     std::string line_;  // the event being written
 };
 

@@ -24,8 +24,8 @@ void TextView::event(Run& run, const Event& event) {
     }
     std::string mark;
     if (marks_)
-        mark = "\x1b]5179;" + std::to_string(run.number()) + ";" +
-               std::to_string(event.number()) + "\x07";
+        mark = "\x1b]5179;" + std::to_string(run.number()) + ";" + std::to_string(event.number()) +
+               "\x07";
     run.visit().screen().show(event.lineText(), mark);
     ++shown_;
     shownLast_ = true;

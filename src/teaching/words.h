@@ -17,17 +17,17 @@ namespace teaching {
 
 enum class Word {
     // The trace's own lines.
-    kHeading,      // how stacks are written
-    kStepHint,     // the keys of a step wait
-    kNotShown,     // {1}: steps past the line budget
-    kStepNumber,   // {1}. {2}: a numbered step of items 7 and 10
-    kVerdictAt,    // {1}: the step, {2}: the verdict
+    kHeading,     // how stacks are written
+    kStepHint,    // the keys of a step wait
+    kNotShown,    // {1}: steps past the line budget
+    kStepNumber,  // {1}. {2}: a numbered step of items 7 and 10
+    kVerdictAt,   // {1}: the step, {2}: the verdict
     // The quiz.
-    kAsk,          // {1}: the question
+    kAsk,  // {1}: the question
     kRight,
-    kAnswerWas,    // {1}: the right answer
-    kScore,        // {1} right of {2} asked
-    kNotAsked,     // {1}: steps past the most questions a run asks
+    kAnswerWas,  // {1}: the right answer
+    kScore,      // {1} right of {2} asked
+    kNotAsked,   // {1}: steps past the most questions a run asks
     // Items 1-6.
     kTitleCreate,
     kTitleShow,
@@ -35,43 +35,43 @@ enum class Word {
     kTitlePop,
     kTitleGetTop,
     kTitleClear,
-    kGrow,        // {1} -> {2}, {3} copied
-    kPushValue,   // {1}
-    kPopValue,    // {1}
-    kCleared,     // {1} dropped, {2} the capacity
+    kGrow,       // {1} -> {2}, {3} copied
+    kPushValue,  // {1}
+    kPopValue,   // {1}
+    kCleared,    // {1} dropped, {2} the capacity
     kAskPopValue,
     // Items 7 and 10.
-    kTitlePalindrome,  // {1}: the line
-    kTitleBrackets,    // {1}: the line
-    kReadPush,         // {1}: the character
+    kTitlePalindrome,    // {1}: the line
+    kTitleBrackets,      // {1}: the line
+    kReadPush,           // {1}: the character
     kComparedSame,       // {1} popped, {2} position, {3} expected
     kComparedDifferent,  // the same
     kPalindrome,
     kNotPalindrome,
     kAskPopCharacter,
-    kPairPop,      // {1} read, {2} the top
-    kTopNoPair,    // {1} the top
+    kPairPop,    // {1} read, {2} the top
+    kTopNoPair,  // {1} the top
     kStackEmpty,
-    kStrayPush,    // {1} read, {2}: kTopNoPair or kStackEmpty
+    kStrayPush,  // {1} read, {2}: kTopNoPair or kStackEmpty
     kCanMatch,
     kCannotMatch,  // {1} left on the stack
     kAskPairs,     // {1} read
     // Item 8.
-    kTitleConvert,    // {1} the number, {2} from, {3} to
-    kTerm,            // {1} digit, {2} value, {3} base, {4} power, {5} term, {6} sum
+    kTitleConvert,  // {1} the number, {2} from, {3} to
+    kTerm,          // {1} digit, {2} value, {3} base, {4} power, {5} term, {6} sum
     kBuiltExactly,
-    kAccumulated,     // {1} digit, {2} value, {3} previous, {4} base, {5} now
-    kDivided,         // {1} dividend, {2} base, {3} quotient, {4} remainder, {5} digit, {6} digits
-    kAskRemainder,    // {1} dividend, {2} base
+    kAccumulated,   // {1} digit, {2} value, {3} previous, {4} base, {5} now
+    kDivided,       // {1} dividend, {2} base, {3} quotient, {4} remainder, {5} digit, {6} digits
+    kAskRemainder,  // {1} dividend, {2} base
     // Item 9.
     kTitlePalindromeNumber,  // {1}
     kBasePalindrome,         // {1} base, {2} digits
     kBaseNotPalindrome,      // {1} base, {2} digits
     // Item 11.
-    kTitleHanoiOne,    // {1} disks
-    kTitleHanoi,       // {1} disks
+    kTitleHanoiOne,  // {1} disks
+    kTitleHanoi,     // {1} disks
     kRecursionStack,
-    kAskHanoiMove,     // {1} the disk
+    kAskHanoiMove,  // {1} the disk
     // Item 12.
     kTitleExpression,  // {1} the line
     kTableStep,
@@ -79,47 +79,47 @@ enum class Word {
     kTableOpval,
     kTableRead,
     kTableAction,
-    kPushOperand,      // {1}
-    kOperandBecomes,   // {1} -> {2}
+    kPushOperand,     // {1}
+    kOperandBecomes,  // {1} -> {2}
     kLineEndAsHash,
-    kPushOperator,     // {1}
+    kPushOperator,  // {1}
     kPairRemoved,
     kEndPairRemoved,
-    kReduce,           // {1} {2} {3} = {4}
+    kReduce,  // {1} {2} {3} = {4}
     kNoticeAgain,
-    kValue,            // {1}
-    kAskRelation,      // {1} the top, {2} read
+    kValue,        // {1}
+    kAskRelation,  // {1} the top, {2} read
     // Item 13.
-    kTitleKnapsack,    // {1} the volume
-    kPushVolume,       // {1} the item, {2} the volume held
-    kSkipItem,         // {1} the item, {2} held, {3} the backpack
-    kPopVolume,        // {1}, {2}
-    kSolutionFound,    // {1}
-    kAskPushOrSkip,    // {1} item, {2} held, {3} the backpack
+    kTitleKnapsack,  // {1} the volume
+    kPushVolume,     // {1} the item, {2} the volume held
+    kSkipItem,       // {1} the item, {2} held, {3} the backpack
+    kPopVolume,      // {1}, {2}
+    kSolutionFound,  // {1}
+    kAskPushOrSkip,  // {1} item, {2} held, {3} the backpack
     // Item 14.
-    kTitleQueens,      // {1} N, {2} the search
+    kTitleQueens,  // {1} N, {2} the search
     kSearchRecursive,
     kSearchStack,
     kQueensNote,
     kQueensTooLarge,
-    kAttacked,         // {1} row, {2} columns
-    kRowPush,          // {1} row, {2} column
-    kPushColumn,       // {1} column
-    kBackPop,          // {1} column, {2} row
-    kNoneLeftPop,      // {1} column, {2} row
-    kAskColumn,        // {1} row, {2} N
+    kAttacked,     // {1} row, {2} columns
+    kRowPush,      // {1} row, {2} column
+    kPushColumn,   // {1} column
+    kBackPop,      // {1} column, {2} row
+    kNoneLeftPop,  // {1} column, {2} row
+    kAskColumn,    // {1} row, {2} N
     // Item 15.
     kTitleMaze,
-    kStartAt,          // {1} cell
+    kStartAt,  // {1} cell
     kWayRight,
     kWayDown,
     kWayLeft,
     kWayUp,
-    kWentTo,           // {1} way, {2} cell
-    kDeadEnd,          // {1} cell
-    kGoalReached,      // {1} cell
-    kRoadCell,         // {1} number, {2} cell
-    kAskWay,           // {1} cell
+    kWentTo,       // {1} way, {2} cell
+    kDeadEnd,      // {1} cell
+    kGoalReached,  // {1} cell
+    kRoadCell,     // {1} number, {2} cell
+    kAskWay,       // {1} cell
 
     kCount
 };

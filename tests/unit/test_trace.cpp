@@ -58,7 +58,6 @@ class Recorder : public teaching::EventSink {
     bool failing = false;
 };
 
-
 // ---- the text view -----------------------------------------------------------
 
 TEST(Trace, OffWritesNothingAndFillsNothing) {

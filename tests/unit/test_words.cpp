@@ -49,7 +49,8 @@ TEST(Words, PlacesAreFilledInOrder) {
         {"{4} missing", " missing"},  // no fourth value: nothing
         {"{0} {x} {", "{0} {x} {"},   // no place
     };
-    for (const auto& c : kCases) EXPECT_EQ(c.filled, teaching::fill(c.pattern, values, 3)) << c.pattern;
+    for (const auto& c : kCases)
+        EXPECT_EQ(c.filled, teaching::fill(c.pattern, values, 3)) << c.pattern;
 }
 
 TEST(Words, TitlesAreEnglishWhateverTheMenu) {
