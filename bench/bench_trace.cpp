@@ -44,7 +44,7 @@ enum Views { kNone = 0, kText = 1, kJson = 2 };
 void BM_TraceEvent(benchmark::State& state) {
     const int views = static_cast<int>(state.range(0));
     console::ConsoleSession session(std::make_unique<NoInput>(), std::make_unique<Discard>(),
-                                    console::OutputOptions{});
+                                    console::OutputOptions{}, console::InputOptions{});
     DiscardEvents events;
     std::vector<std::unique_ptr<teaching::View>> installed;
     if ((views & kJson) != 0) installed.push_back(std::make_unique<teaching::EventStream>(events));

@@ -111,12 +111,13 @@ void BracketMatching() {
            "include {,},[,],(,)."
         << endl;
     setWhiteon5f();
-    const console::Encoding encoding = console::inputEncoding();
-    LineTrace trace(10, teaching::Word::kTitleBrackets, encoding);
+    LineTrace trace(10, teaching::Word::kTitleBrackets);
     BracketTrace observer(trace);
     judgeLinesUntilZero(
         "\n\tPress 0 to return to the menu. Please input a string:", [&](const std::string& str) {
-            trace.startLine(str, s);
+            // The line read has decided the input's encoding, if anything has.
+            const console::Encoding encoding = console::inputEncoding();
+            trace.startLine(str, encoding, s);
             const bool match = trace.on() ? bracketsMatch(str, encoding, s, observer)
                                           : bracketsMatch(str, encoding, s);
             trace.verdict(match ? teaching::say(teaching::Word::kCanMatch)

@@ -15,14 +15,15 @@ class LineTrace {
    public:
     // `item`: the menu item; `title`: the words of each run's title, with
     // the line in place {1}.
-    LineTrace(int item, teaching::Word title, console::Encoding encoding)
-        : visit_(item), title_(title), encoding_(encoding) {}
+    LineTrace(int item, teaching::Word title) : visit_(item), title_(title) {}
 
     bool on() const { return visit_.on(); }
-    // A line was just typed: a run begins, its steps count from 1 and start on
-    // a fresh line. The judge empties `stack` first.
-    void startLine(const std::string& line, const SqStack<int>& stack) {
+    // A line was just typed, in `encoding`: a run begins, its steps count
+    // from 1 and start on a fresh line. The judge empties `stack` first.
+    void startLine(const std::string& line, console::Encoding encoding,
+                   const SqStack<int>& stack) {
         steps_ = 0;
+        encoding_ = encoding;
         visit_.afterEntry();
         if (!visit_.on()) return;
         const std::vector<int> typed = console::characters(line, encoding_);
@@ -82,7 +83,7 @@ class LineTrace {
    private:
     teaching::Visit visit_;
     teaching::Word title_;
-    console::Encoding encoding_;
+    console::Encoding encoding_ = console::Encoding::utf8;
     std::optional<teaching::Run> run_;
     int steps_ = 0;
 };

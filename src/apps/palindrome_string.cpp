@@ -91,12 +91,13 @@ void palindromeString() {
         << endl;
     out << "\n\tPlease check if a string is a Palindrome string." << endl;
     setWhiteon5f();
-    const console::Encoding encoding = console::inputEncoding();
-    LineTrace trace(7, teaching::Word::kTitlePalindrome, encoding);
+    LineTrace trace(7, teaching::Word::kTitlePalindrome);
     PalindromeTrace observer(trace);
     judgeLinesUntilZero(
         "\n\tPress 0 to return to the menu. Please input a string: ", [&](const std::string& str) {
-            trace.startLine(str, s);
+            // The line read has decided the input's encoding, if anything has.
+            const console::Encoding encoding = console::inputEncoding();
+            trace.startLine(str, encoding, s);
             observer.startLine();
             const bool yes = trace.on() ? isPalindromeLine(str, encoding, s, observer)
                                         : isPalindromeLine(str, encoding, s);

@@ -79,7 +79,7 @@ std::string utf8Bytes(int code) {
 }  // namespace
 
 Encoding inputEncoding() {
-    return out().gbk() ? Encoding::gbk : Encoding::utf8;
+    return in().encoding();
 }
 
 std::vector<int> characters(const std::string& bytes, Encoding encoding) {

@@ -6,13 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "console/platform/encoding.h"
+
 namespace console {
 
-// The encodings typed text comes in.
-enum class Encoding { utf8, gbk };
-
-// The encoding of what the user types: GBK exactly when the program writes
-// its texts in GBK, UTF-8 otherwise.
+// The encoding of the input lines read so far (see console::Input).
 Encoding inputEncoding();
 
 // The characters of `bytes`, first to last, each as one int:

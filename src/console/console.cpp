@@ -29,16 +29,26 @@ Input& in() {
     return plain;
 }
 
+namespace {
+
+InputOptions fileInput(const OutputOptions& output) {
+    InputOptions input;
+    input.local = output.gbk ? Encoding::gbk : Encoding::utf8;
+    return input;
+}
+
+}  // namespace
+
 ConsoleSession::ConsoleSession(std::istream& source, std::ostream& sink, OutputOptions options)
     : ConsoleSession(std::make_unique<StreamLineSource>(source), std::make_unique<StreamSink>(sink),
-                     options) {}
+                     options, fileInput(options)) {}
 
 ConsoleSession::ConsoleSession(std::unique_ptr<LineSource> source, std::unique_ptr<Sink> sink,
-                               OutputOptions options)
+                               OutputOptions options, InputOptions input)
     : source_(std::move(source)),
       sink_(std::move(sink)),
       output_(*sink_, options),
-      input_(*source_, &output_),
+      input_(*source_, &output_, input),
       previousOut_(currentOut),
       previousIn_(currentIn) {
     currentOut = &output_;

@@ -23,9 +23,11 @@ Input& in();
 // sink that the platform made for the process's standard input and output.
 class ConsoleSession {
    public:
+    // Lines from a stream are read as a file's (InputOptions); `options.gbk`
+    // makes GBK the local encoding.
     ConsoleSession(std::istream& source, std::ostream& sink, OutputOptions options = {});
     ConsoleSession(std::unique_ptr<LineSource> source, std::unique_ptr<Sink> sink,
-                   OutputOptions options);
+                   OutputOptions options, InputOptions input);
     ~ConsoleSession();
     ConsoleSession(const ConsoleSession&) = delete;
     ConsoleSession& operator=(const ConsoleSession&) = delete;

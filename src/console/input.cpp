@@ -20,7 +20,14 @@ bool isDigit(char c) {
 
 }  // namespace
 
-Input::Input(LineSource& source, Output* tie) : source_(source), tie_(tie) {}
+Input::Input(LineSource& source, Output* tie, InputOptions options)
+    : source_(source), tie_(tie), decoder_(options) {}
+
+bool Input::next(std::string& line) {
+    if (!source_.readLine(line)) return false;
+    decoder_.take(line);
+    return true;
+}
 
 void Input::fetchLine() {
     line_.clear();
@@ -29,7 +36,7 @@ void Input::fetchLine() {
     if (takeInterrupt()) throw Interrupted();
     if (tie_ != nullptr) tie_->flush();
     // A last line without a line end is kept as it is; the next fetch ends.
-    if (!source_.readLine(line_)) {
+    if (!next(line_)) {
         line_.clear();
         ended_ = true;
         throw EndOfInput();
@@ -40,7 +47,7 @@ std::string Input::readAside() {
     if (takeInterrupt()) throw Interrupted();
     if (tie_ != nullptr) tie_->flush();
     std::string line;
-    if (!source_.readLine(line)) {
+    if (!next(line)) {
         ended_ = true;
         throw EndOfInput();
     }

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "console/line_decoder.h"
 #include "console/platform/streams.h"
 
 namespace console {
@@ -26,8 +27,9 @@ class EndOfInput : public std::runtime_error {
 
 class Input {
    public:
-    // `tie` is flushed before the layer waits for a new line.
-    Input(LineSource& source, Output* tie);
+    // `tie` is flushed before the layer waits for a new line; `options` say
+    // how the lines are read as text (LineDecoder).
+    Input(LineSource& source, Output* tie, InputOptions options = {});
     Input(const Input&) = delete;
     Input& operator=(const Input&) = delete;
 
@@ -54,6 +56,8 @@ class Input {
 
     // Whether the input has ended (a read threw EndOfInput).
     bool ended() const { return ended_; }
+    // The encoding of the lines read so far (see LineDecoder).
+    Encoding encoding() const { return decoder_.encoding(); }
 
     // What is left of the current line (for tests).
     std::string pending() const { return line_.substr(pos_); }
@@ -64,8 +68,12 @@ class Input {
     void skipSpace();
     bool readInteger(long long min, long long max, long long& value);
 
+    // The next line from the source, through the decoder; false at the end.
+    bool next(std::string& line);
+
     LineSource& source_;
     Output* tie_;
+    LineDecoder decoder_;
     std::string line_;
     std::size_t pos_ = 0;
     bool ended_ = false;

@@ -40,10 +40,11 @@ int main(int argc, char** argv) {
         }
     }
     console::platform::StandardStreams streams = console::platform::openStandardStreams();
-    program::installTeachingViews(line, {streams.inputIsTerminal, streams.page}, eventFile.get());
+    program::installTeachingViews(line, {streams.inputOptions.terminal, streams.page},
+                                  eventFile.get());
     try {
         console::ConsoleSession console(std::move(streams.input), std::move(streams.output),
-                                        streams.options);
+                                        streams.options, streams.inputOptions);
         const int status = program::runSession(console);
         teaching::flushViews();
         return status;

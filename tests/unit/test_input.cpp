@@ -259,3 +259,70 @@ TEST(ChunkLineSource, LinesFromChunksAndAnInterruptedRead) {
 }
 
 }  // namespace
+
+namespace {
+
+using console::Encoding;
+using console::InputOptions;
+using console::LineDecoder;
+
+TEST(LineDecoder, FilesByTheirFirstNonAsciiLine) {
+    const InputOptions gbkFile{false, Encoding::utf8, Encoding::gbk};
+    const InputOptions utf8File{false, Encoding::utf8, Encoding::utf8};
+    const std::string utf8 = "\xe4\xb8\x8a";  // 上 in UTF-8
+    const std::string gbk = "\xc9\xcf";       // 上 in GBK
+    const std::string bom = "\xef\xbb\xbf";
+    const struct {
+        const char* what;
+        InputOptions options;
+        std::vector<std::string> lines;
+        std::vector<Encoding> after;  // the encoding after each line
+    } kCases[] = {
+        {"ASCII decides nothing", gbkFile, {"7\n", "abc\n"}, {Encoding::gbk, Encoding::gbk}},
+        {"valid UTF-8", gbkFile, {"7\n", utf8 + "\n"}, {Encoding::gbk, Encoding::utf8}},
+        {"not UTF-8: the local one", gbkFile, {gbk + "\n"}, {Encoding::gbk}},
+        {"not UTF-8 in a UTF-8 locale", utf8File, {gbk + "\n"}, {Encoding::utf8}},
+        {"the first decides for good", gbkFile, {utf8, gbk}, {Encoding::utf8, Encoding::utf8}},
+        {"GBK first, then UTF-8", gbkFile, {gbk, utf8}, {Encoding::gbk, Encoding::gbk}},
+        {"a mark means UTF-8", gbkFile, {bom + "7\n", gbk}, {Encoding::utf8, Encoding::utf8}},
+        // An overlong form, a surrogate and a cut sequence are no UTF-8.
+        {"overlong", gbkFile, {"\xc0\xaf"}, {Encoding::gbk}},
+        {"surrogate", gbkFile, {"\xed\xa0\x80"}, {Encoding::gbk}},
+        {"cut short", gbkFile, {"\xe4\xb8"}, {Encoding::gbk}},
+        // Typed lines keep the terminal's encoding.
+        {"typed", {true, Encoding::gbk, Encoding::utf8}, {utf8}, {Encoding::gbk}},
+    };
+    for (const auto& c : kCases) {
+        LineDecoder decoder(c.options);
+        for (std::size_t i = 0; i < c.lines.size(); ++i) {
+            std::string line = c.lines[i];
+            decoder.take(line);
+            EXPECT_EQ(c.after[i], decoder.encoding()) << c.what << ", line " << i;
+        }
+    }
+}
+
+TEST(LineDecoder, TheMarkIsDroppedOnlyFromAFilesFirstLine) {
+    const std::string bom = "\xef\xbb\xbf";
+    LineDecoder file({false, Encoding::utf8, Encoding::gbk});
+    std::string first = bom + "7\n";
+    std::string second = bom + "7\n";
+    file.take(first);
+    file.take(second);
+    EXPECT_EQ("7\n", first);
+    EXPECT_EQ(bom + "7\n", second);
+    LineDecoder typed({true, Encoding::utf8, Encoding::utf8});
+    std::string line = bom + "7\n";
+    typed.take(line);
+    EXPECT_EQ(bom + "7\n", line);
+}
+
+TEST(Input, AnswersReadAsideGoThroughTheDecoder) {
+    // The mark at the start goes even when the first line is read aside.
+    ConsoleFixture console("\xef\xbb\xbfyes\n\xe4\xb8\x8a\n");
+    EXPECT_EQ("yes", console.input().readAside());
+    EXPECT_EQ("\xe4\xb8\x8a", console.input().readAside());
+    EXPECT_EQ(Encoding::utf8, console.input().encoding());
+}
+
+}  // namespace

@@ -305,7 +305,8 @@ TEST(WindowsConsoleSink, ColoursAreConsoleAttributes) {
             options.terminal = true;
             console::ConsoleSession session(
                 std::make_unique<console::windows::ConsoleLineSource>(console, false),
-                std::make_unique<console::windows::ConsoleSink>(console, colours), options);
+                std::make_unique<console::windows::ConsoleSink>(console, colours), options,
+                console::InputOptions{true, console::Encoding::utf8, console::Encoding::utf8});
             console::out().recolourWindow();
             console::out() << "\n\tone ";
             setCayonon5f();
@@ -483,7 +484,8 @@ TEST(WindowsConsole, WholeSessionOnAConsole) {
     {
         console::ConsoleSession session(
             std::make_unique<console::windows::ConsoleLineSource>(console, false),
-            std::make_unique<console::windows::ConsoleSink>(console, colours), options);
+            std::make_unique<console::windows::ConsoleSink>(console, colours), options,
+            console::InputOptions{true, console::Encoding::utf8, console::Encoding::utf8});
         status = program::runSession(session);
     }
     EXPECT_EQ(0, status);

@@ -16,10 +16,11 @@ namespace console::platform {
 
 struct StandardStreams {
     OutputOptions options;
+    // How the input's lines are read as text; `inputOptions.terminal`:
+    // standard input is a terminal (or a console), someone types the lines.
+    InputOptions inputOptions;
     std::unique_ptr<LineSource> input;
     std::unique_ptr<Sink> output;
-    // Standard input is a terminal (or a console): someone types the lines.
-    bool inputIsTerminal = false;
     // The platform has a page beside the terminal (the web page), which
     // takes the trace's events and answers its step waits (see below).
     bool page = false;

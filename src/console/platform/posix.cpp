@@ -272,8 +272,11 @@ StandardStreams openStandardStreams() {
     const bool terminal = isatty(STDOUT_FILENO) != 0;
     const char* term = std::getenv("TERM");
     streams.options.terminal = terminal;
-    streams.inputIsTerminal = isatty(STDIN_FILENO) != 0;
     streams.options.gbk = isGbkCodeset(nl_langinfo(CODESET));
+    // A terminal's lines are in the locale's encoding, as its output is.
+    streams.inputOptions.terminal = isatty(STDIN_FILENO) != 0;
+    streams.inputOptions.typed = streams.options.gbk ? Encoding::gbk : Encoding::utf8;
+    streams.inputOptions.local = streams.inputOptions.typed;
     streams.options.colours =
         coloursWanted(std::getenv("NO_COLOR"), std::getenv("CLICOLOR_FORCE"), term, terminal);
     coloursOn = streams.options.colours ? 1 : 0;

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "console/platform/encoding.h"
+
 namespace console {
 
 // How the output layer writes to its sink, decided once at start-up.
@@ -15,6 +17,17 @@ struct OutputOptions {
     bool colours = false;   // write colour sequences
     bool gbk = false;       // transcode program texts to GBK
     bool terminal = false;  // standard output is a terminal: flush on pulses
+};
+
+// How the input layer reads its lines as text, decided once at start-up.
+struct InputOptions {
+    // The lines are typed at a terminal or a console, in `typed` (the
+    // terminal's encoding, as the platform gives the lines).
+    bool terminal = false;
+    Encoding typed = Encoding::utf8;
+    // The locale's or the code page's encoding: what lines from a file or a
+    // pipe are in when they are not UTF-8.
+    Encoding local = Encoding::utf8;
 };
 
 // The output could not be written (a closed pipe, a full disk, a terminal

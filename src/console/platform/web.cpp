@@ -168,7 +168,7 @@ StandardStreams openStandardStreams() {
     streams.options.terminal = true;
     streams.input = std::make_unique<PageLineSource>();
     streams.output = std::make_unique<PageSink>();
-    streams.inputIsTerminal = true;
+    streams.inputOptions.terminal = true;  // typed in UTF-8
     streams.page = true;
     lastYield = emscripten_get_now();
     // Nothing can raise a flag while the program runs: every checkpoint asks.

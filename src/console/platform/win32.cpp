@@ -388,6 +388,7 @@ StandardStreams openStandardStreams() {
     std::string noColor, force, term;
     windows::StartUp startUp;
     startUp.outputIsConsole = outputIsConsole;
+    startUp.inputIsConsole = inputIsConsole;
     startUp.consoleOutputCodePage = GetConsoleOutputCP();
     startUp.ansiCodePage = GetACP();
     startUp.noColor = environmentVariable("NO_COLOR", noColor);
@@ -395,8 +396,8 @@ StandardStreams openStandardStreams() {
     startUp.term = environmentVariable("TERM", term);
 
     StandardStreams streams;
-    streams.inputIsTerminal = inputIsConsole;
     streams.options = windows::decideOutput(startUp);
+    streams.inputOptions = windows::decideInput(startUp);
     ansiColoursOn.store(streams.options.colours && !outputIsConsole ? 1 : 0);
 
     originalOutputCodePage = GetConsoleOutputCP();

@@ -75,6 +75,17 @@ OutputOptions decideOutput(const StartUp& startUp) {
     return options;
 }
 
+InputOptions decideInput(const StartUp& startUp) {
+    InputOptions input;
+    input.terminal = startUp.inputIsConsole;
+    input.typed = decideOutput(startUp).gbk ? Encoding::gbk : Encoding::utf8;
+    input.local =
+        isGbkCodePage(streamCodePage(startUp.consoleOutputCodePage, startUp.ansiCodePage))
+            ? Encoding::gbk
+            : Encoding::utf8;
+    return input;
+}
+
 std::u16string utf8ToUtf16(const char* bytes, std::size_t n) {
     std::u16string out;
     out.reserve(n);

@@ -27,6 +27,7 @@ unsigned streamCodePage(unsigned consoleOutputCodePage, unsigned ansiCodePage);
 // What start-up learns about the process. A null variable is an unset one.
 struct StartUp {
     bool outputIsConsole = false;
+    bool inputIsConsole = false;
     unsigned consoleOutputCodePage = 0;  // GetConsoleOutputCP()
     unsigned ansiCodePage = 0;           // GetACP()
     const char* noColor = nullptr;
@@ -40,6 +41,13 @@ struct StartUp {
 // terminal (a console needs no TERM; TERM=dumb still turns them off); off a
 // console they can only be forced, and are then ANSI sequences.
 OutputOptions decideOutput(const StartUp& startUp);
+
+// The input layer's options: lines typed on a console come as the console
+// line source makes them (GBK exactly when the output is); lines from a file
+// or a pipe follow the decoder's rule, whose local encoding is GBK under a
+// Chinese code page (the console's, or without one the system's), whatever
+// the output is.
+InputOptions decideInput(const StartUp& startUp);
 
 // ---- text -------------------------------------------------------------------
 
