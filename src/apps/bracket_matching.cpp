@@ -1,5 +1,6 @@
 #include "apps/bracket_matching.h"
 
+#include <string>
 #include <vector>
 
 #include "apps/line_dialogue.h"
@@ -73,7 +74,7 @@ class BracketTrace : public BracketObserver {
             "pop",
             teaching::say(teaching::Word::kPairPop, trace_.character(c), trace_.character(opener)),
             stack, [&](teaching::Event& e) {
-                e.ask([&] { return pairs(c, "y"); });
+                e.ask([&] { return pairs(c, true, opener, stack, 0); });
                 e.field("value", trace_.eventText(opener)).field("index", index_);
                 e.field("matched", trace_.eventText(c));
             });
@@ -84,16 +85,41 @@ class BracketTrace : public BracketObserver {
                    : teaching::say(teaching::Word::kStackEmpty);
         trace_.step("push", teaching::say(teaching::Word::kStrayPush, trace_.character(c), met),
                     stack, [&](teaching::Event& e) {
-                        e.ask([&] { return pairs(c, "n"); });
+                        e.ask([&] { return pairs(c, hadTop, top, stack, 1); });
                         e.field("value", trace_.eventText(c)).field("index", index_);
                         e.field("stray", true);
                     });
     }
 
    private:
-    // The quiz's question at a closing bracket: does it pair with the top?
-    teaching::Question pairs(int c, const char* answer) const {
-        return {teaching::say(teaching::Word::kAskPairs, trace_.character(c)), answer, {"y", "n"}};
+    // The quiz's question at a closing bracket `c`: does it pair with the
+    // top? `hadTop`: the stack held `top`. The stack as the step finds it is
+    // `stack` with the top popped back (a pair), or without the last
+    // `pushed` (a bracket pushed as it stopped the scan).
+    teaching::Question pairs(int c, bool hadTop, int top, const SqStack<int>& stack,
+                             int pushed) const {
+        using teaching::Word;
+        std::vector<int> before(stack.begin(), stack.end() - pushed);
+        const bool pair = pushed == 0;
+        if (pair) before.push_back(top);
+        teaching::Question q;
+        q.kind = "pairs";
+        q.text = teaching::say(Word::kAskPairs, trace_.character(c));
+        q.form = teaching::AnswerForm::kYesNo;
+        q.expected = pair ? "y" : "n";
+        q.picture = trace_.picture(before, index_);
+        const std::string read = trace_.character(c);
+        if (pair) {
+            q.explanation = "pair-closes-top";
+            q.reason = {teaching::say(Word::kWhyPairs, read, trace_.character(top))};
+        } else if (hadTop) {
+            q.explanation = "pair-does-not-close-top";
+            q.reason = {teaching::say(Word::kWhyNoPair, read, trace_.character(top))};
+        } else {
+            q.explanation = "pair-empty-stack";
+            q.reason = {teaching::say(Word::kWhyEmptyStack, read)};
+        }
+        return q;
     }
 
     LineTrace& trace_;
@@ -117,8 +143,10 @@ void BracketMatching() {
         "\n\tPress 0 to return to the menu. Please input a string:", [&](const std::string& str) {
             // The line read has decided the input's encoding, if anything has.
             const console::Encoding encoding = console::inputEncoding();
-            trace.startLine(str, encoding, s);
-            const bool match = trace.on() ? bracketsMatch(str, encoding, s, observer)
+            // The 0 that leaves the item is judged, but it is no run.
+            const bool traced = trace.on() && str != "0";
+            if (traced) trace.startLine(str, encoding, s);
+            const bool match = traced ? bracketsMatch(str, encoding, s, observer)
                                           : bracketsMatch(str, encoding, s);
             trace.verdict(match ? teaching::say(teaching::Word::kCanMatch)
                                 : teaching::say(teaching::Word::kCannotMatch, s.size()));

@@ -6,6 +6,7 @@
 
 #include "console/console.h"
 #include "console/console_colors.h"
+#include "teaching/text_width.h"
 #include "teaching/trace.h"
 
 using console::endl;
@@ -219,6 +220,8 @@ class ExpressionTrace : public ExpressionObserver {
         visit_.afterEntry();
     }
     void reading(const std::string& line) override {
+        // The 0 that leaves the item is evaluated, but it is no run.
+        if (line == "0") return;
         run_.emplace(visit_, teaching::title(teaching::Word::kTitleExpression, line),
                      std::initializer_list<teaching::Shot>{operators(), operands()},
                      [&line](teaching::JsonWriter& json) { json.key("line").value(line); });
@@ -232,7 +235,11 @@ class ExpressionTrace : public ExpressionObserver {
     void starting() override {
         topBefore_ = '#';
         opter.getTop(topBefore_);
-        if (!run_ || !run_->wantsSteps()) return;
+        if (!run_) return;
+        // What came before (the stacks made ready) is the state this step
+        // finds.
+        run_->beginStep();
+        if (!run_->wantsSteps()) return;
         // Wide stacks are cut so that the row keeps to its line.
         opterText_ = operators().fitted(kStackColumns);
         opvalText_ = operands().fitted(kStackColumns);
@@ -242,9 +249,10 @@ class ExpressionTrace : public ExpressionObserver {
     void operandPushed(double v) override { change("push", "opval", v); }
     void operandPopped(double v) override { change("pop", "opval", v); }
     void operatorsCleared() override {
-        run_->event("clear", [](teaching::Event& e) { e.stack("opter"); });
+        if (run_) run_->event("clear", [](teaching::Event& e) { e.stack("opter"); });
     }
     void done(const ExpressionStep& step) override {
+        if (!run_) return;
         if (heading_) {
             using teaching::Word;
             visit_.note(row(teaching::say(Word::kTableStep), teaching::say(Word::kTableOpter),
@@ -287,11 +295,44 @@ class ExpressionTrace : public ExpressionObserver {
                 return 0;
         }
     }
+    // Push, reduce or pair? The row as the step finds it, and the rule of
+    // the precedence table for the top of opter and the character read.
     teaching::Question question(char read, char relation) const {
-        return {teaching::say(teaching::Word::kAskRelation, teaching::shownByte(topBefore_),
-                              teaching::shownByte(read)),
-                std::string(1, relation),
-                {"<", ">", "="}};
+        using teaching::Word;
+        const std::string top = teaching::shownByte(topBefore_);
+        const std::string got = teaching::shownByte(read);
+        teaching::Question q;
+        q.kind = "relation";
+        q.text = teaching::say(Word::kAskRelation, top, got);
+        q.form = teaching::AnswerForm::kRelation;
+        q.expected = std::string(1, relation);
+        q.picture = {row(std::to_string(steps_), opterText_, opvalText_, got, "?")};
+        const auto because = [&q](const char* id, std::string words) {
+            q.explanation = id;
+            q.reason = {std::move(words)};
+        };
+        if (relation == '=') {
+            if (topBefore_ == '(')
+                because("pair-of-parentheses", teaching::say(Word::kWhyPairParen));
+            else
+                because("end-meets-start", teaching::say(Word::kWhyEnd));
+        } else if (relation == '<') {
+            if (read == '(')
+                because("open-parenthesis-is-pushed", teaching::say(Word::kWhyOpen, top));
+            else if (topBefore_ == '(')
+                because("pushed-after-open-parenthesis", teaching::say(Word::kWhyAfterOpen, got));
+            else if (topBefore_ == '#')
+                because("pushed-on-the-bottom", teaching::say(Word::kWhyAfterStart, got));
+            else
+                because("binds-tighter-is-pushed", teaching::say(Word::kWhyHigher, top, got));
+        } else if (read == ')') {
+            because("close-parenthesis-reduces", teaching::say(Word::kWhyClose, top));
+        } else if (read == '#') {
+            because("end-reduces", teaching::say(Word::kWhyEndReduce, top));
+        } else {
+            because("earlier-operator-reduces", teaching::say(Word::kWhyNotHigher, top, got));
+        }
+        return q;
     }
 
     static teaching::Shot operators() {
@@ -303,14 +344,15 @@ class ExpressionTrace : public ExpressionObserver {
 
     template <typename V>
     void change(const char* kind, const char* stack, const V& value) {
-        run_->event(kind, [&](teaching::Event& e) { e.stack(stack).field("value", value); });
+        if (run_) run_->event(kind, [&](teaching::Event& e) { e.stack(stack).field("value", value); });
     }
 
     static std::string number(double v) { return teaching::numberText(v); }
 
     // `text` and blanks up to `width` columns, at least two.
-    static std::string cell(const std::string& text, std::size_t width) {
-        return text + std::string(text.size() + 2 > width ? 2 : width - text.size(), ' ');
+    static std::string cell(const std::string& text, int width) {
+        const int used = teaching::displayWidth(text, false);
+        return text + std::string(static_cast<std::size_t>(used + 2 > width ? 2 : width - used), ' ');
     }
 
     static std::string row(const std::string& step, const std::string& opterText,

@@ -9,6 +9,7 @@
 
 #include "console/characters.h"
 #include "stack/sqstack.h"
+#include "teaching/text_width.h"
 #include "teaching/trace.h"
 
 class LineTrace {
@@ -26,7 +27,8 @@ class LineTrace {
         encoding_ = encoding;
         visit_.afterEntry();
         if (!visit_.on()) return;
-        const std::vector<int> typed = console::characters(line, encoding_);
+        typed_ = console::characters(line, encoding_);
+        const std::vector<int>& typed = typed_;
         run_.emplace(visit_, teaching::title(title_, console::utf8Text(line, encoding_)),
                      std::initializer_list<teaching::Shot>{characters(stack)},
                      [&](teaching::JsonWriter& json) {
@@ -35,7 +37,10 @@ class LineTrace {
                          json.endArray();
                      });
         if (!stack.empty()) run_->event("clear", [](teaching::Event& e) { e.stack("s"); });
+        // The stack emptied is the state the first question finds.
+        run_->beginStep();
     }
+    bool running() const { return run_.has_value(); }
     // One numbered step of kind `kind`: `fill(Event&)` gives its fields, and
     // `words` ("read m: push") its line with the stack after it.
     template <typename Fill>
@@ -74,16 +79,58 @@ class LineTrace {
     }
     // A stack of characters.
     teaching::Shot characters(const SqStack<int>& stack) const {
+        return characters(stack.begin(), static_cast<std::size_t>(stack.size()));
+    }
+    teaching::Shot characters(const int* first, std::size_t size) const {
         return teaching::Shot(
-            "s", stack.begin(), static_cast<std::size_t>(stack.size()),
-            [this](int c) { return character(c); },
+            "s", first, size, [this](int c) { return character(c); },
             [this](teaching::JsonWriter& json, int c) { json.value(eventText(c)); });
     }
+
+    // A question's picture: the stack as the step finds it (`before`, from
+    // the bottom), and the line with the character at `index` (from 0)
+    // marked.
+    std::vector<std::string> picture(const std::vector<int>& before, std::size_t index) const {
+        const int width = visit_.screen().lineWidth();
+        std::vector<std::string> lines = {
+            teaching::stackPicture("s", characters(before.data(), before.size()), width)};
+        // The line's characters, a blank between them; as many around the
+        // marked one as the screen has room for.
+        const std::string lead = teaching::say(teaching::Word::kLine, "");
+        const int leadWidth = teaching::displayWidth(lead, false);
+        std::size_t first = 0;
+        std::size_t last = typed_.size();
+        const auto widthOf = [&](std::size_t from, std::size_t to) {
+            int w = 0;
+            for (std::size_t k = from; k < to; ++k)
+                w += teaching::displayWidth(character(typed_[k]), false) + 1;
+            return w;
+        };
+        while (leadWidth + widthOf(first, last) + 8 > width && last - first > 1) {
+            if (index - first > last - 1 - index)
+                ++first;
+            else
+                --last;
+        }
+        std::string text = lead + (first > 0 ? "... " : "");
+        int at = teaching::displayWidth(text, false);
+        for (std::size_t k = first; k < last; ++k) {
+            if (k == index) at = teaching::displayWidth(text, false);
+            text += character(typed_[k]) + (k + 1 < last ? " " : "");
+        }
+        if (last < typed_.size()) text += " ...";
+        lines.push_back(text);
+        lines.push_back(std::string(static_cast<std::size_t>(at), ' ') + "^ " +
+                        teaching::say(teaching::Word::kLineAt, index + 1));
+        return lines;
+    }
+    const teaching::Visit& visit() const { return visit_; }
 
    private:
     teaching::Visit visit_;
     teaching::Word title_;
     console::Encoding encoding_ = console::Encoding::utf8;
     std::optional<teaching::Run> run_;
+    std::vector<int> typed_;  // the line's characters
     int steps_ = 0;
 };

@@ -166,12 +166,7 @@ class ConversionTrace : public ConversionObserver {
     void divided(const std::string& dividend, int base, const std::string& quotient, int remainder,
                  const std::string& digits) override {
         run_->step("note", [&](teaching::Event& e) {
-            // Digits above 35 differ from those below only in case.
-            e.ask([&] {
-                return teaching::Question(
-                    teaching::say(teaching::Word::kAskRemainder, dividend, base),
-                    std::string(1, digitChar(remainder)), {}, base > 36, std::to_string(remainder));
-            });
+            e.ask([&] { return remainderQuestion(dividend, base, quotient, remainder, digits); });
             e.field("dividend", dividend).field("base", base).field("quotient", quotient);
             e.field("remainder", remainder).field("digit", std::string(1, digitChar(remainder)));
             e.line(teaching::say(teaching::Word::kDivided, dividend, base, quotient, remainder,
@@ -181,6 +176,28 @@ class ConversionTrace : public ConversionObserver {
     void skipped(long long n) override { run_->skip(n); }
 
    private:
+    // Which digit is the remainder of this division? The dividend, the base
+    // and the digits found before it. (Digits above 35 differ from those
+    // below only in case.)
+    static teaching::Question remainderQuestion(const std::string& dividend, int base,
+                                                const std::string& quotient, int remainder,
+                                                const std::string& digits) {
+        using teaching::Word;
+        const std::string digit(1, digitChar(remainder));
+        teaching::Question q;
+        q.kind = "remainder";
+        q.text = teaching::say(Word::kAskRemainder, dividend, base);
+        q.form = teaching::AnswerForm::kDigit;
+        q.limit = base;
+        q.expected = digit;
+        const std::string before = digits.substr(1);
+        q.picture = {teaching::say(Word::kDigitsSoFar, dividend, base,
+                                   before.empty() ? teaching::say(Word::kNoDigitsYet) : before)};
+        q.explanation = "remainder-is-the-digit";
+        q.reason = {teaching::say(Word::kWhyRemainder, dividend, quotient, base, remainder, digit)};
+        return q;
+    }
+
     teaching::Visit& visit_;
     std::optional<teaching::Run> run_;
     bool explained_ = false;

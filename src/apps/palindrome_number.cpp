@@ -99,7 +99,8 @@ void palindromeNumber() {
         while (!console::in().readLongLong(number) || number < 0) showNotice();
         setWhiteon5f();
         std::vector<PalindromeBase> bases;
-        if (visit.on()) {
+        // The 888 that leaves the item is examined, but it is no run.
+        if (visit.on() && number != 888) {
             visit.afterEntry();
             BaseTrace trace(visit, number);
             bases = palindromeBases(number, trace);

@@ -58,23 +58,37 @@ class PalindromeTrace : public PalindromeObserver {
     void pushed(int c, const SqStack<int>& stack) override { trace_.pushed(c, pushed_++, stack); }
     void compared(int popped, std::size_t position, int expected,
                   const SqStack<int>& stack) override {
-        trace_.step(
-            "pop",
-            teaching::say(popped == expected ? teaching::Word::kComparedSame
-                                             : teaching::Word::kComparedDifferent,
-                          trace_.character(popped), position + 1, trace_.character(expected)),
-            stack, [&](teaching::Event& e) {
-                e.ask([&] {
-                    return teaching::Question(teaching::say(teaching::Word::kAskPopCharacter),
-                                              trace_.character(popped));
-                });
-                e.field("value", trace_.eventText(popped)).field("index", position);
-                e.field("expected", trace_.eventText(expected));
-                e.field("same", popped == expected);
-            });
+        trace_.step("pop",
+                    teaching::say(popped == expected ? teaching::Word::kComparedSame
+                                                     : teaching::Word::kComparedDifferent,
+                                  trace_.character(popped), position + 1,
+                                  trace_.character(expected)),
+                    stack, [&](teaching::Event& e) {
+                        e.ask([&] { return popQuestion(popped, position, stack); });
+                        e.field("value", trace_.eventText(popped)).field("index", position);
+                        e.field("expected", trace_.eventText(expected));
+                        e.field("same", popped == expected);
+                    });
     }
 
    private:
+    // Which character does the pop take off? The stack as the pop finds it,
+    // and the line with the character it is compared with marked.
+    teaching::Question popQuestion(int popped, std::size_t position,
+                                   const SqStack<int>& stack) const {
+        std::vector<int> before(stack.begin(), stack.end());
+        before.push_back(popped);
+        teaching::Question q;
+        q.kind = "pop-character";
+        q.text = teaching::say(teaching::Word::kAskPopCharacter);
+        q.form = teaching::AnswerForm::kCharacter;
+        q.expected = trace_.character(popped);
+        q.picture = trace_.picture(before, position);
+        q.explanation = "pop-takes-top";
+        q.reason = {teaching::say(teaching::Word::kWhyPopCharacter, trace_.character(popped))};
+        return q;
+    }
+
     LineTrace& trace_;
     std::size_t pushed_ = 0;
 };
@@ -97,9 +111,11 @@ void palindromeString() {
         "\n\tPress 0 to return to the menu. Please input a string: ", [&](const std::string& str) {
             // The line read has decided the input's encoding, if anything has.
             const console::Encoding encoding = console::inputEncoding();
-            trace.startLine(str, encoding, s);
+            // The 0 that leaves the item is judged, but it is no run.
+            const bool traced = trace.on() && str != "0";
+            if (traced) trace.startLine(str, encoding, s);
             observer.startLine();
-            const bool yes = trace.on() ? isPalindromeLine(str, encoding, s, observer)
+            const bool yes = traced ? isPalindromeLine(str, encoding, s, observer)
                                         : isPalindromeLine(str, encoding, s);
             trace.verdict(
                 teaching::say(yes ? teaching::Word::kPalindrome : teaching::Word::kNotPalindrome));

@@ -180,6 +180,18 @@ void Output::recolourWindow() {
     atLineStart_ = true;
 }
 
+void Output::takeBackLine() {
+    if (!options_.terminal) return;
+    if (sink_.nativeColours()) {
+        flush();
+        sink_.eraseLineAboveNative();
+        return;
+    }
+    static const char kUpAndClear[] = "\x1b[A\x1b[2K";
+    write(kUpAndClear, sizeof kUpAndClear - 1);
+    atLineStart_ = true;
+}
+
 void Output::handBack(bool endLine) {
     const bool atLineStart = atLineStart_;
     if (options_.colours) {

@@ -56,6 +56,9 @@ class Output {
     // colours when colours are on (the reset, then a line end when the text did
     // not end a line), writes a line end anyway when `endLine`, and flushes.
     void handBack(bool endLine = false);
+    // On a terminal, takes back the line the user just typed and its line
+    // end (the terminal's echo): the cursor goes up to that line, cleared.
+    void takeBackLine();
 
     void write(const char* bytes, std::size_t n);
     // Writes out everything buffered; throws OutputError when that fails.

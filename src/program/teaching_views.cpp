@@ -33,13 +33,18 @@ bool installTeachingViews(const CommandLine& line, const ViewPlace& place,
         views.push_back(std::make_unique<teaching::EventStream>(pageEvents));
     bool stepping = line.step;
     if (line.trace) {
-        auto text = std::make_unique<teaching::TextView>(kLineBudget, place.page);
+        // Someone waits at each step or answers its question: every line of a
+        // run is shown. The budget is for a stream of lines nobody waits for.
+        const bool everyLine = (line.step && (place.page || place.inputIsTerminal)) || line.quiz;
+        auto text = std::make_unique<teaching::TextView>(
+            everyLine ? teaching::TextView::kNoBudget : kLineBudget, place.page);
         const teaching::TextView& lines = *text;
         views.push_back(std::move(text));
         if (line.step && (place.page || place.inputIsTerminal)) {
             teaching::StepSource& keys =
                 place.page ? static_cast<teaching::StepSource&>(pageKeys) : typedKeys;
-            views.push_back(std::make_unique<teaching::StepView>(keys, lines));
+            // The quiz shows a question's picture itself.
+            views.push_back(std::make_unique<teaching::StepView>(keys, lines, !line.quiz));
         } else if (line.step) {
             console::platform::writeErrorLine(
                 "sqstack: --step waits only on a terminal; the trace runs on");

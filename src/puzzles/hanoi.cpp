@@ -9,6 +9,7 @@
 #include "console/interrupt.h"
 #include "console/notice.h"
 #include "puzzles/counter.h"
+#include "teaching/text_width.h"
 #include "teaching/trace.h"
 
 using console::endl;
@@ -61,7 +62,7 @@ void solve(int n, char A, char B, char C, console::Output& out, Observer& observ
 // count is the disk it moves. One run per number of disks.
 class HanoiTrace : public HanoiObserver {
    public:
-    HanoiTrace(teaching::Visit& visit, int disks) {
+    HanoiTrace(teaching::Visit& visit, int disks) : visit_(visit) {
         const HanoiFrame* none = nullptr;
         run_.emplace(
             visit,
@@ -70,36 +71,31 @@ class HanoiTrace : public HanoiObserver {
             std::initializer_list<teaching::Shot>{
                 teaching::Shot("frames", none, 0, frameText, frameJson)},
             [disks](teaching::JsonWriter& json) { json.key("disks").value(disks); });
+        for (int d = disks; d >= 1; --d) pegs_[0].push_back(d);
     }
     void done() { run_->done(); }
 
     void opened(const HanoiFrame& call) override {
-        // Each open call's words are made once, for every move's line.
-        if (run_->wantsSteps()) frames_.push_back(frameText(call));
+        calls_.push_back(call);
         change("push", call);
     }
     void closed(const HanoiFrame& call) override {
-        if (!frames_.empty()) frames_.pop_back();
+        if (texts_.size() == calls_.size()) texts_.pop_back();
+        calls_.pop_back();
         change("pop", call);
     }
     void moving(const HanoiFrame& mover) override {
-        run_->ask([&] {
-            return teaching::Question(teaching::say(teaching::Word::kAskHanoiMove, mover.disks),
-                                      std::string{mover.from, mover.to},
-                                      {"AB", "AC", "BA", "BC", "CA", "CB"});
-        });
+        run_->ask([&] { return moveQuestion(mover); });
     }
     void moved(const HanoiFrame& mover) override {
+        std::vector<int>& from = pegs_[mover.from - 'A'];
+        if (!from.empty()) from.pop_back();
+        pegs_[mover.to - 'A'].push_back(mover.disks);
         run_->step("move", [&](teaching::Event& e) {
             e.field("disk", mover.disks);
             e.custom("from", [&mover](teaching::JsonWriter& json) { json.character(mover.from); });
             e.custom("to", [&mover](teaching::JsonWriter& json) { json.character(mover.to); });
-            e.line(
-                teaching::say(teaching::Word::kRecursionStack),
-                teaching::Shot(
-                    "frames", frames_.data(), frames_.size(),
-                    [](const std::string& text) { return text; },
-                    [](teaching::JsonWriter& json, const std::string& text) { json.value(text); }));
+            e.line(teaching::say(teaching::Word::kRecursionStack), calls());
         });
     }
 
@@ -111,8 +107,58 @@ class HanoiTrace : public HanoiObserver {
         });
     }
 
+    // The open calls as a stack; each call's words are made once, when a
+    // line first shows it.
+    teaching::Shot calls() {
+        while (texts_.size() < calls_.size()) texts_.push_back(frameText(calls_[texts_.size()]));
+        return teaching::Shot(
+            "frames", texts_.data(), texts_.size(), [](const std::string& text) { return text; },
+            [](teaching::JsonWriter& json, const std::string& text) { json.value(text); });
+    }
+
+    // From which peg to which does the call on top move its disk? The pegs
+    // as the move finds them and the open calls; the move belongs to the
+    // call on top, a part of the call below it.
+    teaching::Question moveQuestion(const HanoiFrame& mover) {
+        using teaching::Word;
+        teaching::Question q;
+        q.kind = "hanoi-move";
+        q.text = teaching::say(Word::kAskHanoiMove, mover.disks);
+        q.form = teaching::AnswerForm::kPegs;
+        q.expected = std::string{mover.from, mover.to};
+        for (int peg = 0; peg < 3; ++peg) {
+            std::string disks;
+            for (int d : pegs_[peg]) disks += (disks.empty() ? "" : " ") + std::to_string(d);
+            q.picture.push_back(
+                teaching::say(Word::kPeg, std::string(1, static_cast<char>('A' + peg)), disks));
+        }
+        const std::string words = teaching::say(Word::kOpenCalls, "");
+        q.picture.push_back(words +
+                            calls().fitted(visit_.screen().lineWidth() -
+                                           teaching::displayWidth(words, false)));
+        q.explanation = "hanoi-subproblem";
+        const auto peg = [](char c) { return std::string(1, c); };
+        if (mover.disks == 1)
+            q.reason.push_back(
+                teaching::say(Word::kWhyHanoiOne, peg(mover.from), peg(mover.via), peg(mover.to)));
+        else
+            q.reason.push_back(teaching::say(Word::kWhyHanoi, mover.disks, peg(mover.from),
+                                             peg(mover.via), peg(mover.to), mover.disks - 1));
+        if (calls_.size() >= 2) {
+            const HanoiFrame& outer = calls_[calls_.size() - 2];
+            const bool first = mover.from == outer.from && mover.to == outer.via;
+            q.reason.push_back(teaching::say(first ? Word::kWhyHanoiFirst : Word::kWhyHanoiSecond,
+                                             frameText(outer), mover.disks, peg(mover.from),
+                                             peg(mover.to)));
+        }
+        return q;
+    }
+
+    teaching::Visit& visit_;
     std::optional<teaching::Run> run_;
-    std::vector<std::string> frames_;  // the open calls' words, the first at the bottom
+    std::vector<HanoiFrame> calls_;  // the open calls, the first at the bottom
+    std::vector<std::string> texts_;  // their words, as far as a line needed them
+    std::vector<int> pegs_[3];        // each peg's disks from the bottom
 };
 
 }  // namespace
@@ -154,7 +200,8 @@ void HanoiTower() {
         while (!in.readInt(number) || number < 0 || number > kMaxDisks) showNotice();
         setWhiteon5f();
         out << endl;
-        if (visit.on()) {
+        // The 8 that leaves the item is solved, but it is no run.
+        if (visit.on() && number != 8) {
             HanoiTrace frames(visit, number);
             hanoi(number, 'A', 'B', 'C', frames);
             frames.done();

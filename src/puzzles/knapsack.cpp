@@ -1,14 +1,16 @@
 #include "puzzles/knapsack.h"
 
-#include <ctime>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "console/console_colors.h"
 #include "puzzles/counter.h"
 #include "stack/shared_stack.h"
+#include "teaching/text_width.h"
 #include "teaching/trace.h"
+#include "teaching/waits.h"
 
 using console::endl;
 
@@ -86,7 +88,8 @@ namespace {
 // then holds, each item skipped and why, each solution.
 class KnapsackTrace : public KnapsackObserver {
    public:
-    KnapsackTrace(teaching::Visit& visit, const int* w, int n, int volume) : volume_(volume) {
+    KnapsackTrace(teaching::Visit& visit, const int* w, int n, int volume)
+        : visit_(visit), w_(w), n_(n), volume_(volume) {
         run_.emplace(visit, teaching::title(teaching::Word::kTitleKnapsack, volume),
                      std::initializer_list<teaching::Shot>{stack(s)},
                      [w, n, volume](teaching::JsonWriter& json) {
@@ -100,26 +103,35 @@ class KnapsackTrace : public KnapsackObserver {
 
     void cleared(const SqStack<int>&) override {
         run_->event("clear", [](teaching::Event& e) { e.stack("s"); });
+        // The stack emptied is the state the first question finds.
+        run_->beginStep();
     }
     void pushed(int volume, const SqStack<int>& stack, int held) override {
         using teaching::Word;
         run_->step("push", [&](teaching::Event& e) {
-            e.ask([&] { return tried(volume, held - volume, "p"); });
+            e.ask([&] {
+                std::vector<int> before(stack.begin(), stack.end() - 1);
+                return tried(volume, held - volume, before, true);
+            });
             e.stack("s").field("value", volume).field("volume", held);
-            e.line(teaching::say(Word::kPushVolume, volume, held), KnapsackTrace::stack(stack));
+            e.line(teaching::say(Word::kPushVolume, item(volume), held),
+                   KnapsackTrace::stack(stack));
         });
     }
     void skipped(int volume, int held) override {
         run_->step("note", [&](teaching::Event& e) {
-            e.ask([&] { return tried(volume, held, "s"); });
+            e.ask([&] {
+                std::vector<int> before(s.begin(), s.end());
+                return tried(volume, held, before, false);
+            });
             e.field("skip", volume).field("volume", held);
-            e.line(teaching::say(teaching::Word::kSkipItem, volume, held, volume_));
+            e.line(teaching::say(teaching::Word::kSkipItem, item(volume), volume, held, volume_));
         });
     }
     void popped(int volume, const SqStack<int>& stack, int held) override {
         run_->step("pop", [&](teaching::Event& e) {
             e.stack("s").field("value", volume).field("volume", held);
-            e.line(teaching::say(teaching::Word::kPopVolume, volume, held),
+            e.line(teaching::say(teaching::Word::kPopVolume, item(volume), held),
                    KnapsackTrace::stack(stack));
         });
     }
@@ -134,23 +146,55 @@ class KnapsackTrace : public KnapsackObserver {
    private:
     static teaching::Shot stack(const SqStack<int>& stack) { return teaching::numbers("s", stack); }
 
-    // The quiz's question for an item of `volume` tried with `held` in the
-    // backpack: push it or skip it?
-    teaching::Question tried(int volume, int held, const char* answer) const {
-        return {teaching::say(teaching::Word::kAskPushOrSkip, volume, held, volume_),
-                answer,
-                {"p", "s"}};
+    // An item as the text of the problem names it: W0 to Wn-1, with its
+    // volume ("W2 = 4"). A volume names its item (the volumes differ).
+    std::string item(int volume) const {
+        int index = 0;
+        for (int i = 0; i < n_; ++i)
+            if (w_[i] == volume) index = i;
+        return teaching::say(teaching::Word::kItem, index, volume);
     }
 
+    // Push the item of `volume` or skip it, with `held` in the backpack and
+    // `before` on the stack? The items, and the backpack as the step finds
+    // it.
+    teaching::Question tried(int volume, int held, const std::vector<int>& before,
+                             bool fits) const {
+        using teaching::Word;
+        teaching::Question q;
+        q.kind = "push-or-skip";
+        q.text = teaching::say(Word::kAskPushOrSkip, item(volume), held, volume_);
+        q.form = teaching::AnswerForm::kPushSkip;
+        q.expected = fits ? "p" : "s";
+        std::string items;
+        for (int i = 0; i < n_; ++i)
+            items += (i > 0 ? ", " : "") + teaching::say(Word::kItem, i, w_[i]);
+        q.picture.push_back(teaching::say(Word::kItems, items));
+        const std::string words = teaching::say(Word::kBackpack, held, volume_, "");
+        q.picture.push_back(
+            words + teaching::Shot(
+                        "s", before.data(), before.size(),
+                        [](int v) { return std::to_string(v); },
+                        [](teaching::JsonWriter& json, int v) { json.value(v); })
+                        .fitted(visit_.screen().lineWidth() - teaching::displayWidth(words, false)));
+        q.explanation = fits ? "item-fits" : "item-does-not-fit";
+        q.reason = {teaching::say(fits ? Word::kWhyFits : Word::kWhyTooBig, held, volume,
+                                  held + volume, volume_, item(volume))};
+        return q;
+    }
+
+    teaching::Visit& visit_;
+    const int* w_;
+    int n_;
     int volume_;
     std::optional<teaching::Run> run_;
 };
 
-void reportSearch(std::time_t start_time, std::time_t end_time) {
+// `seconds`: the search's time (the calendar clock's seconds, without the
+// time the user took at the trace's waits).
+void reportSearch(long long seconds) {
     setGreenon5f();
-    console::out() << "\n\tThere are " << cnt
-                   << " solutions. Time used: " << static_cast<long long>(end_time - start_time)
-                   << endl;
+    console::out() << "\n\tThere are " << cnt << " solutions. Time used: " << seconds << endl;
     setWhiteon5f();
 }
 
@@ -184,7 +228,7 @@ void Knapsack() {
     out << "Solutions of First Algorithm are: " << endl;
     setWhiteon5f();
     teaching::Visit visit(13);
-    std::time_t start_time = std::time(nullptr);
+    const teaching::SearchClock first;
     if (visit.on()) {
         KnapsackTrace steps(visit, w, n, T);
         Knapsack_Stack(n, w, T, steps);
@@ -192,8 +236,7 @@ void Knapsack() {
     } else {
         Knapsack_Stack(n, w, T);
     }
-    std::time_t end_time = std::time(nullptr);
-    reportSearch(start_time, end_time);
+    reportSearch(first.seconds());
 
     s.clear();
     cnt = 0;
@@ -201,8 +244,7 @@ void Knapsack() {
     setCayonon5f();
     out << "\nSolutions of Second Algorithm are: " << endl;
     setWhiteon5f();
-    start_time = std::time(nullptr);
+    const teaching::SearchClock second;
     Knapsack_BFS(n, w, T);
-    end_time = std::time(nullptr);
-    reportSearch(start_time, end_time);
+    reportSearch(second.seconds());
 }

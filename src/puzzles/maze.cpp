@@ -29,8 +29,10 @@ class MazeRows {
     int* rows_[kMazeRows];
 };
 
+// A cell as the screen names it: its row and column counted from 1 (the
+// events keep the grid's indexes, from 0).
 std::string cellText(mark cell) {
-    return std::to_string(cell.row) + "," + std::to_string(cell.col);
+    return std::to_string(cell.row + 1) + "," + std::to_string(cell.col + 1);
 }
 
 void cellJson(teaching::JsonWriter& json, mark cell) {
@@ -93,7 +95,7 @@ class MazeTrace : public MazeObserver {
                 e.line(teaching::say(teaching::Word::kStartAt, cellText(cell)), road(stack));
                 return;
             }
-            e.ask([&] { return which(kWays[way - 1]); });
+            e.ask([&] { return which(way, cell, stack); });
             e.field("way", kWays[way - 1]);
             e.line(teaching::say(teaching::Word::kWentTo, teaching::say(kWayWords[way - 1]),
                                  cellText(cell)),
@@ -106,7 +108,7 @@ class MazeTrace : public MazeObserver {
     }
     void deadEnd(mark cell) override {
         run_->step("note", [&](teaching::Event& e) {
-            e.ask([&] { return which("back"); });
+            e.ask([&] { return which(0, cell, S); });
             e.custom("cell", asJson(cell));
             e.field("dead_end", true);
             e.line(teaching::say(teaching::Word::kDeadEnd, cellText(cell)), road(S));
@@ -128,20 +130,90 @@ class MazeTrace : public MazeObserver {
     }
 
    private:
+    // The goal, as the search knows it.
+    static constexpr int kGoalRow = 10;
+    static constexpr int kGoalCol = 12;
+
     // The ways as the events name them, and as the screen says them.
     static constexpr const char* kWays[4] = {"right", "down", "left", "up"};
     static constexpr teaching::Word kWayWords[4] = {
         teaching::Word::kWayRight, teaching::Word::kWayDown, teaching::Word::kWayLeft,
         teaching::Word::kWayUp};
 
-    // The quiz's question at each step from the cell just popped: which way,
-    // or back at a dead end? Answered by the way's first letter (or the word).
-    teaching::Question which(const std::string& way) const {
-        return {teaching::say(teaching::Word::kAskWay, cellText(from_)),
-                way.substr(0, 1),
-                {"r", "d", "l", "u", "b"},
-                false,
-                way};
+    // Which way does the search go from the cell just popped (`from_`), or
+    // back at a dead end? `way` (1-4) the way it goes to `entered`, 0 a dead
+    // end; `road` the stack after the step. The whole grid as the step finds
+    // it (the cell entered still open, the road on the stack before the
+    // step), its rows and columns counted from 1, and the ways tried in
+    // order.
+    teaching::Question which(int way, mark entered, const SqStack<mark>& road) const {
+        using teaching::Word;
+        teaching::Question q;
+        q.kind = "maze-way";
+        q.text = teaching::say(Word::kAskWay, cellText(from_));
+        q.form = teaching::AnswerForm::kWay;
+        q.expected = way == 0 ? "b" : std::string(kWays[way - 1], 1);
+        // The value of a cell as the step finds it.
+        const auto before = [&](int r, int c) {
+            return way != 0 && r == entered.row && c == entered.col ? 0 : maze[r][c];
+        };
+        // The road as the step finds it: without the cell entered, or with
+        // the dead end still on it.
+        std::vector<mark> onRoad(road.begin(), road.end() - (way != 0 ? 1 : 0));
+        if (way == 0) onRoad.push_back(from_);
+        const auto isOnRoad = [&](int r, int c) {
+            for (const mark& m : onRoad)
+                if (m.row == r && m.col == c) return true;
+            return false;
+        };
+        const auto padded = [](int n) {
+            const std::string text = std::to_string(n);
+            return std::string(3 - text.size(), ' ') + text;
+        };
+        std::string header = "   ";
+        for (int c = 0; c < kMazeCols; ++c) header += padded(c + 1);
+        q.picture.push_back(header);
+        for (int r = 0; r < kMazeRows; ++r) {
+            std::string line = padded(r + 1);
+            for (int c = 0; c < kMazeCols; ++c) {
+                const int v = before(r, c);
+                char glyph = '.';
+                if (r == from_.row && c == from_.col)
+                    glyph = '@';
+                else if (r == kGoalRow && c == kGoalCol && v == 0)
+                    glyph = 'G';
+                else if (v == 2)
+                    glyph = isOnRoad(r, c) ? 'o' : 'x';
+                else if (v != 0)
+                    glyph = '#';
+                line += std::string("  ") + glyph;
+            }
+            q.picture.push_back(line);
+        }
+        q.picture.push_back(teaching::say(Word::kMazeLegend));
+        // The ways in the order the search tries them, up to the open one.
+        static const int kRowStep[4] = {0, 1, 0, -1};
+        static const int kColStep[4] = {1, 0, -1, 0};
+        std::string tried;
+        for (int k = 0; k < 4; ++k) {
+            const mark next = {from_.row + kRowStep[k], from_.col + kColStep[k]};
+            const std::string name = teaching::say(kWayWords[k]);
+            std::string part;
+            if (next.row < 1 || next.row > kMazeRows - 2 || next.col < 1 || next.col > kMazeCols - 2)
+                part = teaching::say(Word::kWayOutside, name);
+            else if (before(next.row, next.col) == 0)
+                part = teaching::say(Word::kWayOpen, name, cellText(next));
+            else if (before(next.row, next.col) == 2)
+                part = teaching::say(Word::kWayVisited, name, cellText(next));
+            else
+                part = teaching::say(Word::kWayWall, name, cellText(next));
+            tried += (tried.empty() ? "" : "; ") + part;
+            if (k + 1 == way) break;
+        }
+        if (way == 0) tried += "; " + teaching::say(Word::kWayNoneOpen);
+        q.explanation = way == 0 ? "dead-end-goes-back" : "first-open-way";
+        q.reason = {teaching::say(Word::kWhyWayOrder), tried};
+        return q;
     }
 
     std::optional<teaching::Run> run_;

@@ -1,6 +1,5 @@
 #include "puzzles/n_queens.h"
 
-#include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "console/progress.h"
 #include "puzzles/queen_search.h"
 #include "teaching/trace.h"
+#include "teaching/waits.h"
 
 using console::endl;
 
@@ -41,7 +41,8 @@ std::string columnText(int col) {
 class QueenTrace : public QueenObserver, public PlacementObserver {
    public:
     // `search` is "recursive" or "stack", as the run event says.
-    QueenTrace(teaching::Visit& visit, int n, const char* search) : n_(n) {
+    QueenTrace(teaching::Visit& visit, int n, const char* search)
+        : n_(n), tryFrom_(static_cast<std::size_t>(n) + 1, 0) {
         const std::string searchWords =
             teaching::sayIn(console::Language::kEnglish, std::string(search) == "recursive"
                                                              ? teaching::Word::kSearchRecursive
@@ -110,8 +111,11 @@ class QueenTrace : public QueenObserver, public PlacementObserver {
             });
             return;
         }
+        const std::size_t from = tryFrom_[static_cast<std::size_t>(row)];
+        // The next row starts from its first column.
+        tryFrom_[static_cast<std::size_t>(row) + 1] = 0;
         run_->step("push", [&](teaching::Event& e) {
-            e.ask([&] { return placing(row, col); });
+            e.ask([&] { return placing(row, col, static_cast<int>(from), columns); });
             e.stack("Q").field("value", col).field("safe", true);
             std::string words = attackedBefore();
             words += words.empty()
@@ -121,6 +125,8 @@ class QueenTrace : public QueenObserver, public PlacementObserver {
         });
     }
     void pop(int row, int col, const int* columns, int size) {
+        // The row goes on from the column after the queen taken away.
+        tryFrom_[static_cast<std::size_t>(row)] = static_cast<std::size_t>(col) + 1;
         run_->step("pop", [&](teaching::Event& e) {
             e.stack("Q").field("value", col);
             const std::string before = attackedBefore();
@@ -132,15 +138,50 @@ class QueenTrace : public QueenObserver, public PlacementObserver {
         });
     }
 
-    // The quiz's question when a queen is placed: which column?
-    teaching::Question placing(int row, int col) const {
-        std::vector<std::string> choices;
-        for (int c = 1; c <= n_; ++c) choices.push_back(std::to_string(c));
-        return {teaching::say(teaching::Word::kAskColumn, row + 1, n_), columnText(col),
-                std::move(choices)};
+    // Where does the queen of `row` go, the search trying from column `from`
+    // (both from 0), with the queens of the rows above at `columns`? The
+    // board as the step finds it; the columns before `col` are attacked.
+    teaching::Question placing(int row, int col, int from, const int* columns) const {
+        using teaching::Word;
+        teaching::Question q;
+        q.kind = "queen-column";
+        q.text = teaching::say(Word::kAskColumn, row + 1, n_, from + 1);
+        q.form = teaching::AnswerForm::kColumn;
+        q.limit = n_;
+        q.expected = columnText(col);
+        std::string header = "    ";
+        for (int c = 0; c < n_; ++c) header += " " + columnText(c);
+        q.picture.push_back(header);
+        for (int r = 0; r < n_; ++r) {
+            std::string line = r == row ? ">" : " ";
+            const std::string number = std::to_string(r + 1);
+            line += std::string(3 - number.size(), ' ') + number;
+            for (int c = 0; c < n_; ++c) {
+                const char cell = r < row && columns[r] == c ? 'Q' : r == row && c < from ? '-' : '.';
+                line += std::string(" ") + cell;
+            }
+            q.picture.push_back(line);
+        }
+        q.picture.push_back(teaching::say(Word::kBoardLegend));
+        q.explanation = "first-column-no-queen-attacks";
+        std::string attacked;
+        for (int c = from; c < col; ++c) {
+            for (int r = 0; r < row; ++r) {
+                const int d = columns[r] - c;
+                if (d != 0 && d != row - r && d != r - row) continue;
+                attacked += (attacked.empty() ? "" : ", ") +
+                            teaching::say(Word::kAttackedBy, columnText(c), r + 1,
+                                          teaching::say(d == 0 ? Word::kSameColumn : Word::kDiagonal));
+                break;
+            }
+        }
+        if (!attacked.empty()) q.reason.push_back(teaching::say(Word::kWhyAttacked, attacked));
+        q.reason.push_back(teaching::say(Word::kWhyColumn, columnText(col)));
+        return q;
     }
 
     int n_;
+    std::vector<std::size_t> tryFrom_;  // per row: the column the search tries next
     std::optional<teaching::Run> run_;
     std::string attacked_;  // the columns found attacked since the last line
     int attackedRow_ = 0;
@@ -255,7 +296,10 @@ void nQueens() {
     visit.afterEntry();
     visit.note(
         teaching::say(traced ? teaching::Word::kQueensNote : teaching::Word::kQueensTooLarge));
-    std::time_t start_time = std::time(nullptr);
+    // The searches' times leave out the time the user took at the trace's
+    // waits.
+    std::optional<teaching::SearchClock> clock;
+    clock.emplace();
     {
         console::ProgressScope progress(solutionsSoFar);
         if (traced) {
@@ -266,17 +310,17 @@ void nQueens() {
             Queen_BFS(N, 0);
         }
     }
-    std::time_t end_time = std::time(nullptr);
+    long long used = clock->seconds();
     setCayonon5f();
     out << "\n\tBacktracking Alogithm:" << endl;
     setWhiteon5f();
     out << "\n\tThere are " << cnt << " solutions." << endl;
     setGreenon5f();
-    out << "\n\tTime used: " << static_cast<long long>(end_time - start_time) << endl;
+    out << "\n\tTime used: " << used << endl;
 
     in.discard();
     cnt = 0;
-    start_time = std::time(nullptr);
+    clock.emplace();
     {
         console::ProgressScope progress(solutionsSoFar);
         if (traced) {
@@ -287,12 +331,12 @@ void nQueens() {
             Queen_Stack(N, 0);
         }
     }
-    end_time = std::time(nullptr);
+    used = clock->seconds();
     setCayonon5f();
     out << "\n\n\tStack Backtracking Alogithm:" << endl;
     setWhiteon5f();
     out << "\n\tThere are " << cnt << " solutions." << endl;
     setGreenon5f();
-    out << "\n\tTime used: " << static_cast<long long>(end_time - start_time) << endl;
+    out << "\n\tTime used: " << used << endl;
     setWhiteon5f();
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "console/console_colors.h"
@@ -52,10 +53,7 @@ class CommandTrace : public StackGrowthObserver {
     void popped(int value) {
         if (!run_) return;
         run_->step("pop", [&](teaching::Event& e) {
-            e.ask([&] {
-                return teaching::Question(teaching::say(teaching::Word::kAskPopValue),
-                                          std::to_string(value));
-            });
+            e.ask([&] { return popQuestion(value); });
             e.stack("s").field("value", value);
             e.line(teaching::say(teaching::Word::kPopValue, value), stack());
         });
@@ -73,6 +71,28 @@ class CommandTrace : public StackGrowthObserver {
 
    private:
     static teaching::Shot stack() { return teaching::numbers("s", s); }
+
+    // Which value does a pop take off? The stack as the pop finds it: `s`
+    // with `value` back on top.
+    teaching::Question popQuestion(int value) {
+        using teaching::Word;
+        std::vector<int> before(s.begin(), s.end());
+        before.push_back(value);
+        teaching::Question q;
+        q.kind = "pop-value";
+        q.text = teaching::say(Word::kAskPopValue);
+        q.form = teaching::AnswerForm::kNumber;
+        q.expected = std::to_string(value);
+        q.picture = {teaching::stackPicture(
+            "s",
+            teaching::Shot(
+                "s", before.data(), before.size(), [](int v) { return std::to_string(v); },
+                [](teaching::JsonWriter& json, int v) { json.value(v); }),
+            visit_.screen().lineWidth())};
+        q.explanation = "pop-takes-top";
+        q.reason = {teaching::say(Word::kWhyPopValue, value)};
+        return q;
+    }
 
     teaching::Visit visit_;
     std::optional<teaching::Run> run_;

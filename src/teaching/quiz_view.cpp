@@ -1,28 +1,19 @@
 #include "teaching/quiz_view.h"
 
+#include <chrono>
+#include <optional>
+
+#include "console/characters.h"
 #include "console/console.h"
 #include "teaching/trace.h"
+#include "teaching/waits.h"
 
 namespace teaching {
 
-namespace {
-
-// An answer as it is compared: without blanks, and in lower case unless
-// case matters.
-std::string normalized(const std::string& answer, bool caseMatters) {
-    std::string result;
-    for (char c : answer) {
-        if (c == ' ' || c == '\t') continue;
-        result += !caseMatters && c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    }
-    return result;
-}
-
-}  // namespace
-
-bool QuizView::wantsQuestions(const Run&) const {
-    // Past the most questions a run asks, a question is only counted.
-    return true;
+bool QuizView::wantsQuestions(const Run& run) const {
+    // Past the most questions a run asks, a question is still told of, so
+    // that it is counted.
+    return !run.quiet();
 }
 
 void QuizView::runStarted(Run&) {
@@ -33,37 +24,67 @@ void QuizView::runStarted(Run&) {
 
 void QuizView::asking(Run& run, const Question& question) {
     if (run.quiet()) return;
+    Screen& screen = run.visit().screen();
     if (asked_ >= kMostQuestions) {
+        if (notAsked_ == 0) screen.show(say(Word::kNoMoreQuestions, kMostQuestions));
         ++notAsked_;
         return;
     }
-    ++asked_;
     // The question goes out before the events of its step.
     run.emit("note", [&question](Event& e) {
-        e.field("question", question.text);
+        e.field("question", question.text).field("kind", question.kind);
         e.custom("choices", [&question](JsonWriter& json) {
             json.beginArray();
-            for (const std::string& choice : question.choices) json.value(choice);
+            for (const std::string& choice : question.choices()) json.value(choice);
             json.endArray();
         });
     });
-    Screen& screen = run.visit().screen();
+    for (const std::string& line : question.picture) screen.show(line);
     screen.show(say(Word::kAsk, question.text));
-    const std::string reply = normalized(console::in().readAside(), question.caseMatters);
-    const bool right =
-        !reply.empty() &&
-        (reply == normalized(question.answer, question.caseMatters) ||
-         (!question.alias.empty() && reply == normalized(question.alias, question.caseMatters)));
+    console::Input& in = console::in();
+    const Clock::time_point asked = Clock::now();
+    std::string given;
+    std::optional<std::string> answer;
+    for (;;) {
+        {
+            const WaitForUser waiting;
+            given = console::utf8Text(in.readAside(), in.encoding());
+        }
+        answer = normalReply(question, given);
+        // An empty reply asks to be shown the step.
+        if (answer || given.find_first_not_of(" \t") == std::string::npos) break;
+        screen.show(say(Word::kAskAgain, question.forms()));
+    }
+    // Only an answered question counts (not one that Ctrl-C or the end of
+    // the input cut).
+    ++asked_;
+    const bool right = answer && *answer == question.expected;
     if (right) {
         ++right_;
         screen.show(say(Word::kRight));
     } else {
-        screen.show(say(Word::kAnswerWas, question.answer));
+        screen.show(say(answer ? Word::kWrong : Word::kShown, question.expected));
+        for (const std::string& line : question.reason) screen.show("  " + line);
     }
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - asked).count();
+    run.emit("answer", [&](Event& e) {
+        e.field("kind", question.kind).field("question", question.text);
+        e.field("expected", question.expected).field("given", given);
+        e.field("answer", answer ? *answer : std::string());
+        e.field("right", right).field("ms", static_cast<long long>(ms));
+        e.field("explanation", question.explanation);
+    });
+}
+
+void QuizView::endFields(Run&, JsonWriter& json) {
+    if (asked_ == 0) return;
+    json.key("asked").value(asked_);
+    json.key("right").value(right_);
 }
 
 void QuizView::runEnded(Run& run, const char*) {
-    if (asked_ == 0) return;
+    if (asked_ == 0 && notAsked_ == 0) return;
     std::string score = say(Word::kScore, right_, asked_);
     if (notAsked_ > 0) score += say(Word::kNotAsked, notAsked_);
     run.visit().screen().show(score);

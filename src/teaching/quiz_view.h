@@ -1,7 +1,10 @@
-// The quiz (--quiz): before a step that has a question, the question in the
-// trace, the answer read from the input (the line after the one being worked
-// on), and whether it was right; each run's score when it ends. At most
-// kMostQuestions a run; later steps are shown unasked.
+// The quiz (--quiz): before a step that has a question, the picture of the
+// state the step finds and the question in the trace; the answer read from
+// the input (the line after the one being worked on) in any of its forms,
+// asked again when it is in none; whether it was right, and when not, the
+// right answer and the rule that decides it. Each answer is an "answer"
+// event; each run's score ends it. At most kMostQuestions a run: the quiz
+// says so when it stops asking, and later steps are shown unasked.
 #pragma once
 
 #include "teaching/view.h"
@@ -15,6 +18,7 @@ class QuizView : public View {
     bool wantsQuestions(const Run& run) const override;
     void runStarted(Run& run) override;
     void asking(Run& run, const Question& question) override;
+    void endFields(Run& run, JsonWriter& json) override;
     void runEnded(Run& run, const char* how) override;
 
    private:

@@ -1,10 +1,10 @@
 #include "teaching/screen.h"
 
 #include <cstddef>
-#include <vector>
 
 #include "console/console.h"
 #include "console/console_colors.h"
+#include "console/platform/platform.h"
 #include "console/platform/start_up.h"
 #include "teaching/text_width.h"
 #include "teaching/words.h"
@@ -23,7 +23,82 @@ void write(console::Output& output, const std::string& utf8, int indent) {
     setWhiteon5f();
 }
 
+// The length in bytes of the UTF-8 character at `i` (a stray byte alone).
+std::size_t characterLength(const std::string& s, std::size_t i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    const std::size_t n = b < 0xC0 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+    return i + n <= s.size() ? n : 1;
+}
+
 }  // namespace
+
+std::vector<std::string> wrapLine(const std::string& text, int width, int indent) {
+    std::vector<std::string> lines;
+    std::string line;
+    int used = 0;
+    const auto room = [&]() { return lines.empty() ? width : width - indent; };
+    const auto next = [&]() {
+        lines.push_back(line);
+        line.clear();
+        used = 0;
+    };
+    const int markWidth = displayWidth(Screen::kContinued, false);
+    std::size_t i = 0;
+    while (i < text.size()) {
+        // The next word and the blanks before it.
+        const std::size_t start = i;
+        while (i < text.size() && text[i] == ' ') ++i;
+        const std::string blanks = text.substr(start, i - start);
+        std::size_t end = i;
+        while (end < text.size() && text[end] != ' ') ++end;
+        const std::string word = text.substr(i, end - i);
+        i = end;
+        const int blankWidth = static_cast<int>(blanks.size());
+        const int wordWidth = displayWidth(word, false);
+        if (used + blankWidth + wordWidth <= room()) {
+            line += blanks + word;
+            used += blankWidth + wordWidth;
+            continue;
+        }
+        // A lone "?" keeps the start of what follows on its line.
+        const bool loneMark = line == "?";
+        if (used > 0 && wordWidth <= width - indent && !loneMark) {
+            // The word goes to the next line, without the blanks before it.
+            next();
+            line = word;
+            used = wordWidth;
+            continue;
+        }
+        // Wider than a line: cut at the line's end, marked.
+        if (used > 0 && used + blankWidth + 1 + markWidth > room()) next();
+        if (used > 0) {
+            line += blanks;
+            used += blankWidth;
+        }
+        std::size_t k = 0;
+        while (k < word.size()) {
+            const std::size_t n = characterLength(word, k);
+            const std::string character = word.substr(k, n);
+            const int w = displayWidth(character, false);
+            const bool last = k + n == word.size();
+            if (used + w + (last ? 0 : markWidth) > room() && used > 0) {
+                line += Screen::kContinued;
+                next();
+            }
+            line += character;
+            used += w;
+            k += n;
+        }
+    }
+    lines.push_back(line);
+    return lines;
+}
+
+Screen::Screen() {
+    const int columns = console::platform::terminalColumns();
+    const int window = columns > 80 ? (columns < kWidestWindow ? columns : kWidestWindow) : 80;
+    lineWidth_ = window - 8 - 4;
+}
 
 void Screen::show(const std::string& text, const std::string& mark) {
     console::Output& output = console::out();
@@ -38,14 +113,9 @@ void Screen::show(const std::string& text, const std::string& mark) {
         write(output, teaching::text(Word::kHeading), 0);
     }
     if (!mark.empty()) output.write(mark.data(), mark.size());
-    const std::vector<std::string> first = wrapText(text, kLineWidth, false);
-    write(output, first[0], 0);
-    if (first.size() == 1) return;
-    // What did not fit the first line, wrapped to the narrower continuation.
-    std::string rest;
-    for (std::size_t i = 1; i < first.size(); ++i) rest += (i > 1 ? " " : "") + first[i];
-    for (const std::string& line : wrapText(rest, kLineWidth - kContinuationIndent, false))
-        write(output, line, kContinuationIndent);
+    const std::vector<std::string> lines = wrapLine(text, lineWidth_, kContinuationIndent);
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        write(output, lines[k], k == 0 ? 0 : kContinuationIndent);
 }
 
 }  // namespace teaching

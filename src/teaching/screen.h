@@ -1,20 +1,35 @@
 // The trace's lines on the console: each line in the trace's colour after a
 // tab and "  | ", wrapped to the window, the visit's heading before its
 // first line. Lines are UTF-8; the screen writes them in the output's
-// encoding.
+// encoding. The screen is 80 columns wide, or the window's width when it is
+// wider (up to 160).
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace teaching {
 
 class Screen {
    public:
-    // A trace line starts with a tab (8 columns) and "  | "; the window has 80.
+    // The columns of a line's words in an 80-column window: a line starts
+    // with a tab (8 columns) and "  | ".
     static constexpr int kLineWidth = 80 - 8 - 4;
+    // The widest window the trace uses.
+    static constexpr int kWidestWindow = 160;
+    // A word cut at a line's end (a number wider than the line) ends with it.
+    static constexpr const char* kContinued = "\\";
 
-    // Writes one line (wrapped, its continuation lines indented), with the
-    // visit's heading first; `mark`, when not empty, right before the line.
+    // Takes the window's width from the platform (at the start of a visit).
+    Screen();
+
+    // The columns of a line's words on this screen.
+    int lineWidth() const { return lineWidth_; }
+
+    // Writes one line, wrapped: at blanks, with continuation lines indented;
+    // a word wider than a line is cut at the line's end, with kContinued. A
+    // lone "?" never ends a line. The visit's heading comes first; `mark`,
+    // when not empty, right before the line.
     void show(const std::string& text, const std::string& mark = "");
     // The output stands in the middle of a line: the next line shown starts
     // with a line end.
@@ -24,9 +39,15 @@ class Screen {
     void setHinted(bool hinted) { hinted_ = hinted; }
 
    private:
+    int lineWidth_;
     bool breakPending_ = false;
     bool headed_ = false;
     bool hinted_ = false;
 };
+
+// `text` broken into lines of at most `width` columns (the first) and
+// `width` - `indent` (the rest), as Screen::show breaks them, without the
+// indent.
+std::vector<std::string> wrapLine(const std::string& text, int width, int indent);
 
 }  // namespace teaching

@@ -1,12 +1,25 @@
 #include "teaching/step_view.h"
 
 #include "console/console.h"
+#include "teaching/question.h"
 #include "teaching/trace.h"
+#include "teaching/waits.h"
 
 namespace teaching {
 
 std::string TypedKeys::waitForStep() {
-    return console::in().readAside();
+    std::string answer = console::in().readAside();
+    console::out().takeBackLine();
+    return answer;
+}
+
+bool StepView::wantsQuestions(const Run& run) const {
+    return pictures_ && !run.quiet();
+}
+
+void StepView::asking(Run& run, const Question& question) {
+    if (!pictures_ || run.quiet() || running_) return;
+    for (const std::string& line : question.picture) run.visit().screen().show(line);
 }
 
 void StepView::runStarted(Run&) {
@@ -33,8 +46,11 @@ void StepView::wait(Run& run) {
             screen.show(say(Word::kStepHint));
         }
         std::string answer;
-        for (char c : keys_.waitForStep())
-            if (c != ' ' && c != '\t') answer += c;
+        {
+            const WaitForUser waiting;
+            for (char c : keys_.waitForStep())
+                if (c != ' ' && c != '\t') answer += c;
+        }
         if (answer.empty()) return;
         if (answer == "c" || answer == "C") {
             running_ = true;

@@ -5,7 +5,7 @@
 namespace teaching {
 
 bool TextView::wantsSteps(const Run& run) const {
-    return !run.quiet() && shown_ < budget_;
+    return !run.quiet() && !full();
 }
 
 void TextView::runStarted(Run&) {
@@ -18,7 +18,7 @@ void TextView::event(Run& run, const Event& event) {
     if (!event.hasLine()) return;
     shownLast_ = false;
     if (run.quiet()) return;
-    if (shown_ >= budget_) {
+    if (full()) {
         ++hidden_;
         return;
     }
@@ -26,7 +26,7 @@ void TextView::event(Run& run, const Event& event) {
     if (marks_)
         mark = "\x1b]5179;" + std::to_string(run.number()) + ";" + std::to_string(event.number()) +
                "\x07";
-    run.visit().screen().show(event.lineText(), mark);
+    run.visit().screen().show(event.screenLine(), mark);
     ++shown_;
     shownLast_ = true;
 }
@@ -38,7 +38,7 @@ void TextView::skipped(Run& run, long long n) {
 void TextView::note(Visit& visit, Run* run, const std::string& text) {
     if (run != nullptr) {
         // A note needs room for itself and one step after it.
-        if (run->quiet() || shown_ >= budget_ - 1) return;
+        if (run->quiet() || (budget_ != kNoBudget && shown_ >= budget_ - 1)) return;
         ++shown_;
     }
     visit.screen().show(text);

@@ -8,9 +8,13 @@ namespace teaching {
 
 class TextView : public View {
    public:
-    // `budget`: the most lines a run shows. `marks`: each step's line is
-    // preceded by a mark naming its run and step, for a terminal that reads
-    // it (the web page's): ESC ] 5179 ; RUN ; STEP BEL.
+    // No budget: every line of a run is shown (when someone waits at each
+    // step or answers its question).
+    static constexpr int kNoBudget = -1;
+
+    // `budget`: the most lines a run shows, or kNoBudget. `marks`: each
+    // step's line is preceded by a mark naming its run and step, for a
+    // terminal that reads it (the web page's): ESC ] 5179 ; RUN ; STEP BEL.
     explicit TextView(int budget, bool marks = false) : budget_(budget), marks_(marks) {}
 
     bool wantsSteps(const Run& run) const override;
@@ -24,6 +28,8 @@ class TextView : public View {
     bool shownLast() const { return shownLast_; }
 
    private:
+    bool full() const { return budget_ != kNoBudget && shown_ >= budget_; }
+
     int budget_;
     bool marks_;
     int shown_ = 0;

@@ -1,6 +1,6 @@
 // Columns of text on a terminal, for trace lines that must fit the window:
-// the width of text as a terminal draws it, lines broken to a width, and a
-// stack shortened to a width from its bottom end.
+// the width of text as a terminal draws it, and a stack shortened to a
+// width from its bottom end.
 #pragma once
 
 #include <cstddef>
@@ -13,11 +13,6 @@ namespace teaching {
 // two-byte character takes two); in UTF-8 a wide East Asian character takes
 // two, any other character or stray byte one. No tabs or line ends.
 int displayWidth(const std::string& text, bool gbk);
-
-// `text` broken into lines of at most `width` columns: at blanks where it
-// can, inside a word only when the word alone is wider. Never splits a
-// character. Empty text gives one empty line.
-std::vector<std::string> wrapText(const std::string& text, int width, bool gbk);
 
 // Elements from the bottom to the top in square brackets, separated by
 // blanks: "[3 7 2]", "[]". When they do not fit `width` columns, the ones

@@ -48,14 +48,21 @@ std::string Shot::fitted(int width) const {
     return fitStack(size_, text_, width, false);
 }
 
+std::string stackPicture(const char* name, const Shot& shot, int width) {
+    const std::string words = say(Word::kBefore, name, "");
+    return words + shot.fitted(width - displayWidth(words, false));
+}
+
 // ---- events -----------------------------------------------------------------------
 
-void Event::begin(const char* kind, bool fields, bool questions) {
+void Event::begin(const char* kind, bool fields, bool questions, int screenWidth) {
     kind_ = kind;
     fields_ = fields;
     questions_ = questions;
+    screenWidth_ = screenWidth;
     hasLine_ = false;
     line_.clear();
+    wideLine_.clear();
     question_.reset();
     number_ = 0;
     json_.clear();
@@ -71,12 +78,21 @@ Event& Event::line(std::string words) {
     return *this;
 }
 
+namespace {
+
+// `words`, then `shown` fitted to what is left of a line of `width` columns;
+// when little is, the stack takes a line of its own (the wrap puts it there).
+std::string withStack(const std::string& words, const Shot& shown, int width) {
+    const int left = width - displayWidth(words, false) - 2;
+    return words + "  " + shown.fitted(left >= 20 ? left : width);
+}
+
+}  // namespace
+
 Event& Event::line(std::string words, const Shot& shown) {
     hasLine_ = true;
-    // The stack takes what is left of the line after the words; when little
-    // is, it takes a line of its own (the wrap puts it there).
-    const int left = Screen::kLineWidth - displayWidth(words, false) - 2;
-    line_ = std::move(words) + "  " + shown.fitted(left >= 20 ? left : Screen::kLineWidth);
+    line_ = withStack(words, shown, Screen::kLineWidth);
+    if (screenWidth_ > Screen::kLineWidth) wideLine_ = withStack(words, shown, screenWidth_);
     return *this;
 }
 
@@ -167,13 +183,14 @@ void Run::deliver(Event& event) {
 
 Event& Run::next(const char* kind) {
     const bool questions = holding_ && wantsQuestions();
+    const int width = visit_.screen().lineWidth();
     if (!holding_) {
-        current_.begin(kind, fields_, questions);
+        current_.begin(kind, fields_, questions, width);
         return current_;
     }
     if (heldCount_ == held_.size()) held_.emplace_back();
     Event& event = held_[heldCount_++];
-    event.begin(kind, fields_, questions);
+    event.begin(kind, fields_, questions, width);
     return event;
 }
 
@@ -207,6 +224,7 @@ void Run::close(const char* how) {
         if (fields_) {
             end.json_.key("steps").value(events_ + 1);
             end.json_.key("how").value(how);
+            for (const auto& view : views()) view->endFields(*this, end.json_);
         }
         deliver(end);
         visit_.run_ = outer_;

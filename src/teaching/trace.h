@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "teaching/json.h"
+#include "teaching/question.h"
 #include "teaching/screen.h"
 #include "teaching/shown.h"
 #include "teaching/view.h"
@@ -61,27 +62,6 @@ Shot numbers(const char* name, const Stack& stack) {
         [](JsonWriter& out, const T& v) { out.value(v); });
 }
 
-// A question of the quiz: what it asks (words in the menu's language), the
-// right answer as the user would type it, and the few answers a page may
-// offer as buttons. Answers are compared without blanks; without regard to
-// case unless `caseMatters`. `alias` is a second right answer ("" for none).
-class Question {
-   public:
-    Question(std::string text_, std::string answer_, std::vector<std::string> choices_ = {},
-             bool caseMatters_ = false, std::string alias_ = "")
-        : text(std::move(text_)),
-          answer(std::move(answer_)),
-          choices(std::move(choices_)),
-          caseMatters(caseMatters_),
-          alias(std::move(alias_)) {}
-
-    std::string text;
-    std::string answer;
-    std::vector<std::string> choices;
-    bool caseMatters;
-    std::string alias;
-};
-
 // One event of a run, filled in by the demonstration: its fields (for the
 // views that read JSON) and, for a step that the text trace shows, its line
 // (UTF-8 words), and the question the quiz asks before the step.
@@ -108,7 +88,8 @@ class Event {
     Event& stack(const char* name) { return field("stack", name); }
 
     // The step's line: `words`, then `shown` fitted to what is left of the
-    // line.
+    // line. The event keeps it fitted to 80 columns; a wider screen shows it
+    // fitted to its own width.
     Event& line(std::string words);
     Event& line(std::string words, const Shot& shown);
     // A line laid out by the caller (a table row, its stacks fitted by it).
@@ -127,7 +108,10 @@ class Event {
     // The event's number in its run, from 1 (the run event).
     long long number() const { return number_; }
     bool hasLine() const { return hasLine_; }
+    // The line as the events keep it (80 columns), and as the screen shows
+    // it (fitted to its width).
     const std::string& lineText() const { return line_; }
+    const std::string& screenLine() const { return wideLine_.empty() ? line_ : wideLine_; }
     // The event as a JSON object without the run's fields ("item", "run",
     // "step"): {"event":..., its fields, "text":...}. Empty when no view
     // reads fields.
@@ -135,20 +119,27 @@ class Event {
 
    private:
     friend class Run;
-    // Starts the event afresh (its buffers kept).
-    void begin(const char* kind, bool fields, bool questions);
+    // Starts the event afresh (its buffers kept); `screenWidth` is the
+    // screen's line width.
+    void begin(const char* kind, bool fields, bool questions, int screenWidth = 0);
     // Closes the JSON object (with the line as "text").
     void close();
 
     const char* kind_ = "";
     bool fields_ = false;
     bool questions_ = false;
+    int screenWidth_ = 0;
     JsonWriter json_;
     bool hasLine_ = false;
     std::string line_;
+    std::string wideLine_;  // the line fitted to a screen wider than 80 columns
     std::optional<Question> question_;
     long long number_ = 0;
 };
+
+// A picture's line: the stack `name` as a step finds it ("s now: [1 2 3]"),
+// fitted to a line of `width` columns.
+std::string stackPicture(const char* name, const Shot& shot, int width);
 
 class Run;
 
@@ -172,6 +163,7 @@ class Visit {
 
     int item() const { return item_; }
     Screen& screen() { return screen_; }
+    const Screen& screen() const { return screen_; }
 
    private:
     friend class Run;
@@ -224,11 +216,17 @@ class Run {
     // The run is over: the "end" event.
     void done();
     // Asks a question about the step to come, now: `make()` gives it, called
-    // only when a view asks questions.
+    // only when a view asks questions. The events so far go out first: they
+    // set up the state the question asks about.
     template <typename Make>
     void ask(const Make& make) {
-        if (wantsQuestions()) ask(Question(make()));
+        if (!wantsQuestions()) return;
+        beginStep();
+        ask(Question(make()));
     }
+    // The events so far set up the state the next step finds: they go out
+    // now, before the next step's question.
+    void beginStep() { deliverHeld(); }
 
     // Whether a view would take a step now: describing it is worth the work.
     bool wantsSteps() const;

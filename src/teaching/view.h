@@ -12,6 +12,7 @@
 namespace teaching {
 
 class Event;
+class JsonWriter;
 class Question;
 class Run;
 class Visit;
@@ -40,6 +41,8 @@ class View {
     // A line of the visit that is no step (a table's heading): `run` is the
     // run in progress, or null.
     virtual void note(Visit& /*visit*/, Run* /*run*/, const std::string& /*text*/) {}
+    // The run is ending: fields the view adds to its "end" event.
+    virtual void endFields(Run& /*run*/, JsonWriter& /*json*/) {}
     // The run is over (after its "end" event): "done", "interrupted" or
     // "input ended".
     virtual void runEnded(Run& /*run*/, const char* /*how*/) {}

@@ -17,17 +17,47 @@ namespace teaching {
 
 enum class Word {
     // The trace's own lines.
-    kHeading,     // how stacks are written
-    kStepHint,    // the keys of a step wait
-    kNotShown,    // {1}: steps past the line budget
+    kHeading,  // how stacks are written
+    kStepHint,  // the keys of a step wait
+    kNotShown,  // {1}: steps past the line budget
     kStepNumber,  // {1}. {2}: a numbered step of items 7 and 10
-    kVerdictAt,   // {1}: the step, {2}: the verdict
+    kVerdictAt,  // {1}: the step, {2}: the verdict
+    kBefore,  // {1}: a stack, {2}: it as the step finds it
     // The quiz.
     kAsk,  // {1}: the question
-    kRight,
-    kAnswerWas,  // {1}: the right answer
-    kScore,      // {1} right of {2} asked
-    kNotAsked,   // {1}: steps past the most questions a run asks
+    kRight,  // a right answer
+    kWrong,  // {1}: the right answer
+    kShown,  // an empty reply: {1}, the answer
+    kAskAgain,  // {1}: the ways of answering
+    kScore,  // {1} right of {2} asked
+    kNotAsked,  // {1}: steps past the most questions
+    kNoMoreQuestions,  // {1}: the most questions a run asks
+    // The ways of answering, as the quiz names them.
+    kFormsNumber,
+    kFormsCharacter,
+    kFormsDigit,  // {1}: the base, {2}: its highest digit
+    kFormsYesNo,
+    kFormsRelation,
+    kFormsPegs,
+    kFormsPushSkip,
+    kFormsColumn,  // {1}: the largest column
+    kFormsWay,
+    // The words a reply may be, separated by |, besides the symbols.
+    kRepliesYes,
+    kRepliesNo,
+    kRepliesPush,
+    kRepliesReduce,
+    kRepliesPair,
+    kRepliesPushItem,
+    kRepliesSkip,
+    kRepliesRight,
+    kRepliesDown,
+    kRepliesLeft,
+    kRepliesUp,
+    kRepliesBack,
+    kRepliesSpace,
+    kRepliesTo,
+    kRepliesFrom,
     // Items 1-6.
     kTitleCreate,
     kTitleShow,
@@ -35,43 +65,59 @@ enum class Word {
     kTitlePop,
     kTitleGetTop,
     kTitleClear,
-    kGrow,       // {1} -> {2}, {3} copied
+    kGrow,  // {1} -> {2}, {3} copied
     kPushValue,  // {1}
-    kPopValue,   // {1}
-    kCleared,    // {1} dropped, {2} the capacity
+    kPopValue,  // {1}
+    kCleared,  // {1} dropped, {2} the capacity
     kAskPopValue,
+    kWhyPopValue,  // {1}: the top
     // Items 7 and 10.
-    kTitlePalindrome,    // {1}: the line
-    kTitleBrackets,      // {1}: the line
-    kReadPush,           // {1}: the character
-    kComparedSame,       // {1} popped, {2} position, {3} expected
+    kTitlePalindrome,  // {1}: the line
+    kTitleBrackets,  // {1}: the line
+    kReadPush,  // {1}: the character
+    kComparedSame,  // {1} popped, {2} position, {3} expected
     kComparedDifferent,  // the same
     kPalindrome,
     kNotPalindrome,
+    kLine,  // {1}: the line's characters
+    kLineAt,  // {1}: the position marked
     kAskPopCharacter,
-    kPairPop,    // {1} read, {2} the top
+    kWhyPopCharacter,  // {1}: the top
+    kPairPop,  // {1} read, {2} the top
     kTopNoPair,  // {1} the top
     kStackEmpty,
     kStrayPush,  // {1} read, {2}: kTopNoPair or kStackEmpty
     kCanMatch,
     kCannotMatch,  // {1} left on the stack
-    kAskPairs,     // {1} read
+    kAskPairs,  // {1} read
+    kWhyPairs,  // {1} read, {2} the top
+    kWhyNoPair,  // {1} read, {2} the top
+    kWhyEmptyStack,  // {1} read
     // Item 8.
     kTitleConvert,  // {1} the number, {2} from, {3} to
-    kTerm,          // {1} digit, {2} value, {3} base, {4} power, {5} term, {6} sum
+    kTerm,  // {1} digit, {2} value, {3} base, {4} power, {5} term, {6} sum
     kBuiltExactly,
-    kAccumulated,   // {1} digit, {2} value, {3} previous, {4} base, {5} now
-    kDivided,       // {1} dividend, {2} base, {3} quotient, {4} remainder, {5} digit, {6} digits
+    kAccumulated,  // {1} digit, {2} value, {3} previous, {4} base, {5} now
+    kDivided,  // {1} dividend, {2} base, {3} quotient, {4} remainder, {5} digit, {6} digits
+    kDigitsSoFar,  // {1} dividend, {2} base, {3} the digits so far
+    kNoDigitsYet,
     kAskRemainder,  // {1} dividend, {2} base
+    kWhyRemainder,  // {1} dividend, {2} quotient, {3} base, {4} remainder, {5} its digit
     // Item 9.
     kTitlePalindromeNumber,  // {1}
-    kBasePalindrome,         // {1} base, {2} digits
-    kBaseNotPalindrome,      // {1} base, {2} digits
+    kBasePalindrome,  // {1} base, {2} digits
+    kBaseNotPalindrome,  // {1} base, {2} digits
     // Item 11.
     kTitleHanoiOne,  // {1} disks
-    kTitleHanoi,     // {1} disks
+    kTitleHanoi,  // {1} disks
     kRecursionStack,
+    kPeg,  // {1} the peg, {2} its disks from the bottom
+    kOpenCalls,  // {1} the calls
     kAskHanoiMove,  // {1} the disk
+    kWhyHanoi,  // {1}-{4} the mover's call, {5} its smaller disks
+    kWhyHanoiOne,  // {1}, {2}, {3}: the one-disk call
+    kWhyHanoiFirst,  // {1} the outer call, {2} disks, {3} from, {4} to
+    kWhyHanoiSecond,  // {1} the outer call, {2} disks, {3} from, {4} to
     // Item 12.
     kTitleExpression,  // {1} the line
     kTableStep,
@@ -79,7 +125,7 @@ enum class Word {
     kTableOpval,
     kTableRead,
     kTableAction,
-    kPushOperand,     // {1}
+    kPushOperand,  // {1}
     kOperandBecomes,  // {1} -> {2}
     kLineEndAsHash,
     kPushOperator,  // {1}
@@ -87,27 +133,47 @@ enum class Word {
     kEndPairRemoved,
     kReduce,  // {1} {2} {3} = {4}
     kNoticeAgain,
-    kValue,        // {1}
+    kValue,  // {1}
     kAskRelation,  // {1} the top, {2} read
+    kWhyPairParen,
+    kWhyEnd,
+    kWhyOpen,  // {1} the top
+    kWhyAfterOpen,  // {1} read
+    kWhyAfterStart,  // {1} read
+    kWhyClose,  // {1} the top
+    kWhyEndReduce,  // {1} the top
+    kWhyHigher,  // {1} the top, {2} read
+    kWhyNotHigher,  // {1} the top, {2} read
     // Item 13.
     kTitleKnapsack,  // {1} the volume
-    kPushVolume,     // {1} the item, {2} the volume held
-    kSkipItem,       // {1} the item, {2} held, {3} the backpack
-    kPopVolume,      // {1}, {2}
+    kItem,  // {1} the index, {2} the volume
+    kPushVolume,  // {1} the item, {2} the volume held
+    kSkipItem,  // {1} the item, {2} its volume, {3} held, {4} the backpack
+    kPopVolume,  // {1} the item, {2} the volume held
     kSolutionFound,  // {1}
-    kAskPushOrSkip,  // {1} item, {2} held, {3} the backpack
+    kItems,  // {1} the items
+    kBackpack,  // {1} held, {2} the backpack, {3} the stack
+    kAskPushOrSkip,  // {1} the item, {2} held, {3} the backpack
+    kWhyFits,  // {1} held, {2} the volume, {3} the sum, {4} the backpack, {5} the item
+    kWhyTooBig,  // the same
     // Item 14.
     kTitleQueens,  // {1} N, {2} the search
     kSearchRecursive,
     kSearchStack,
     kQueensNote,
     kQueensTooLarge,
-    kAttacked,     // {1} row, {2} columns
-    kRowPush,      // {1} row, {2} column
-    kPushColumn,   // {1} column
-    kBackPop,      // {1} column, {2} row
+    kAttacked,  // {1} row, {2} columns
+    kRowPush,  // {1} row, {2} column
+    kPushColumn,  // {1} column
+    kBackPop,  // {1} column, {2} row
     kNoneLeftPop,  // {1} column, {2} row
-    kAskColumn,    // {1} row, {2} N
+    kBoardLegend,
+    kAskColumn,  // {1} row, {2} N, {3} the first column tried
+    kAttackedBy,  // {1} column, {2} row, {3} kSameColumn or kDiagonal
+    kSameColumn,
+    kDiagonal,
+    kWhyAttacked,  // {1} the columns
+    kWhyColumn,  // {1} the column
     // Item 15.
     kTitleMaze,
     kStartAt,  // {1} cell
@@ -115,11 +181,18 @@ enum class Word {
     kWayDown,
     kWayLeft,
     kWayUp,
-    kWentTo,       // {1} way, {2} cell
-    kDeadEnd,      // {1} cell
+    kWentTo,  // {1} way, {2} cell
+    kDeadEnd,  // {1} cell
     kGoalReached,  // {1} cell
-    kRoadCell,     // {1} number, {2} cell
-    kAskWay,       // {1} cell
+    kRoadCell,  // {1} number, {2} cell
+    kMazeLegend,
+    kAskWay,  // {1} cell
+    kWhyWayOrder,
+    kWayWall,  // {1} way, {2} cell
+    kWayVisited,  // {1} way, {2} cell
+    kWayOutside,  // {1} way
+    kWayOpen,  // {1} way, {2} cell
+    kWayNoneOpen,
 
     kCount
 };

@@ -1,6 +1,7 @@
 // The teaching floor's views for a test: each helper turns one view on for
 // its lifetime, and together they install what is on, in the order the
 // program installs them (the event sink, the text, the waits, the quiz).
+// While a helper lives the menu is in English, whose words the tests check.
 #pragma once
 
 #include <functional>
@@ -8,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "console/console.h"
 #include "teaching/event_stream.h"
 #include "teaching/quiz_view.h"
 #include "teaching/step_view.h"
@@ -36,12 +38,14 @@ inline void install() {
     std::vector<std::unique_ptr<teaching::View>> views;
     if (c.sink != nullptr) views.push_back(std::make_unique<teaching::EventStream>(*c.sink));
     if (c.text) {
-        auto text = std::make_unique<teaching::TextView>(400, c.marks);
+        auto text = std::make_unique<teaching::TextView>(
+            c.stepped || c.quiz ? teaching::TextView::kNoBudget : 400, c.marks);
         const teaching::TextView& lines = *text;
         views.push_back(std::move(text));
         if (c.stepped)
             views.push_back(std::make_unique<teaching::StepView>(
-                c.keys != nullptr ? *c.keys : static_cast<teaching::StepSource&>(typed), lines));
+                c.keys != nullptr ? *c.keys : static_cast<teaching::StepSource&>(typed), lines,
+                !c.quiz));
         if (c.quiz) views.push_back(std::make_unique<teaching::QuizView>());
     }
     teaching::installViews(std::move(views));
@@ -51,19 +55,22 @@ inline void install() {
 template <typename Set>
 class Scoped {
    public:
-    explicit Scoped(Set set) : saved_(config()) {
+    explicit Scoped(Set set) : saved_(config()), language_(console::menuLanguage()) {
         set(config());
         install();
+        console::setMenuLanguage(console::Language::kEnglish);
     }
     ~Scoped() {
         config() = saved_;
         install();
+        console::setMenuLanguage(language_);
     }
     Scoped(const Scoped&) = delete;
     Scoped& operator=(const Scoped&) = delete;
 
    private:
     Config saved_;
+    console::Language language_;
 };
 
 }  // namespace test_views

@@ -14,6 +14,7 @@
 #include "stack/sqstack.h"
 #include "stack/stack_commands.h"
 #include "teaching/json.h"
+#include "teaching/screen.h"
 #include "teaching/text_width.h"
 #include "teaching/trace.h"
 #include "teaching_views.h"
@@ -235,8 +236,12 @@ TEST(Trace, LinesFitEightyColumns) {
     EXPECT_EQ(0u, lines[1].find("push 60  [... ("));
     EXPECT_EQ(lines[1].size() - 7, lines[1].find(" 59 60]"));
     EXPECT_EQ(std::string(30, 'a'), lines[2]);
-    // Continuations are indented by two blanks.
-    EXPECT_EQ("  " + std::string(50, 'b'), lines[3]);
+    // Continuations are indented by two blanks; the word wider than a line is
+    // cut only at the lines' ends, each cut marked.
+    EXPECT_EQ("  " + std::string(50, 'b') + " " + std::string(14, '9') + "\\", lines[3]);
+    EXPECT_EQ("  " + std::string(65, '9') + "\\", lines[4]);
+    EXPECT_EQ("  " + std::string(65, '9') + "\\", lines[5]);
+    EXPECT_EQ("  " + std::string(6, '9'), lines[6]);
 }
 
 // ---- widths ------------------------------------------------------------------
@@ -251,17 +256,36 @@ TEST(TextWidth, ColumnsOfUtf8AndGbk) {
     EXPECT_EQ(3, teaching::displayWidth("a\x81\x5b", true));  // a GBK character ending in '['
 }
 
-TEST(TextWidth, WrapAtBlanksAndInsideLongWords) {
+TEST(TextWidth, WrapAtBlanksAndCutOnlyAtTheLinesEnd) {
     using Lines = std::vector<std::string>;
-    EXPECT_EQ(Lines{""}, teaching::wrapText("", 10, false));
-    EXPECT_EQ(Lines{"abc def"}, teaching::wrapText("abc def", 10, false));
-    EXPECT_EQ((Lines{"abc def", "ghij"}), teaching::wrapText("abc def ghij", 10, false));
-    EXPECT_EQ((Lines{"abcdefghij", "klm"}), teaching::wrapText("abcdefghijklm", 10, false));
-    EXPECT_EQ((Lines{"ab cdefghi", "jklm"}), teaching::wrapText("ab cdefghijklm", 10, false));
-    // A wide character is never cut in two.
-    EXPECT_EQ((Lines{"上海自", "来水"}), teaching::wrapText("上海自来水", 7, false));
-    // Leading blanks stay: the table's rows start with them.
-    EXPECT_EQ(Lines{"   7  [#]"}, teaching::wrapText("   7  [#]", 20, false));
+    const struct {
+        const char* text;
+        int width;
+        int indent;
+        Lines lines;
+    } kCases[] = {
+        {"", 10, 0, {""}},
+        {"abc def", 10, 0, {"abc def"}},
+        {"abc def ghij", 10, 0, {"abc def", "ghij"}},
+        // A word wider than a line is cut at the line's end, and marked.
+        {"abcdefghijklm", 10, 0, {"abcdefghi\\", "jklm"}},
+        {"ab cdefghijklm", 10, 0, {"ab cdefgh\\", "ijklm"}},
+        // A word that fits a line goes to the next one whole.
+        {"ab cdefghij", 10, 0, {"ab", "cdefghij"}},
+        // Continuation lines are narrower by the indent.
+        {"abcd efghijklmn", 10, 2, {"abcd efgh\\", "ijklmn"}},
+        // A wide character is never cut in two.
+        {"上海自来水", 7, 0, {"上海自\\", "来水"}},
+        // Leading blanks stay: the table's rows start with them.
+        {"   7  [#]", 20, 0, {"   7  [#]"}},
+        // A stack's elements are never split.
+        {"[12 34 56]", 7, 0, {"[12 34", "56]"}},
+        // A lone question mark keeps what follows on its line.
+        {"? 123456789", 10, 0, {"? 1234567\\", "89"}},
+        {"? 12345678", 10, 0, {"? 12345678"}},
+    };
+    for (const auto& c : kCases)
+        EXPECT_EQ(c.lines, teaching::wrapLine(c.text, c.width, c.indent)) << c.text;
 }
 
 TEST(TextWidth, StacksCutFromTheBottom) {
@@ -474,7 +498,7 @@ TEST(TraceEvents, ThePagesMarkNamesTheEventOfEachStepsLine) {
     const std::string first = "\x1b]5179;" + run + ";3\x07";
     const std::string second = "\x1b]5179;" + run + ";4\x07";
     ASSERT_NE(std::string::npos, out.find(first + "\t  | first\n"));
-    ASSERT_NE(std::string::npos, out.find(second + "\t  | " + std::string(68, 'x')));
+    ASSERT_NE(std::string::npos, out.find(second + "\t  | " + std::string(67, 'x') + "\\\n"));
     EXPECT_EQ(2u, std::count(out.begin(), out.end(), '\x07'));
     // The heading, before the first mark, has none of its own.
     EXPECT_LT(out.find(kHeading), out.find(first));

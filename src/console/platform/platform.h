@@ -38,6 +38,10 @@ StandardStreams openStandardStreams();
 // is written.
 void emergencyHandBack() noexcept;
 
+// The width of the window standard output is shown in, in columns; 0 when it
+// is not a terminal or its width cannot be had.
+int terminalColumns();
+
 // Whether a progress line may be shown: standard output and standard error
 // are terminals that can move the cursor.
 bool progressAllowed();

@@ -5,6 +5,7 @@
 #include <errno.h>
 #include <langinfo.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/select.h>
 #include <sys/time.h>
 #include <termios.h>
@@ -292,6 +293,12 @@ StandardStreams openStandardStreams() {
 
 void emergencyHandBack() noexcept {
     handBackNow(true);
+}
+
+int terminalColumns() {
+    winsize size{};
+    if (isatty(STDOUT_FILENO) == 0 || ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return 0;
+    return size.ws_col;
 }
 
 bool progressAllowed() {

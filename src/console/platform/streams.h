@@ -56,6 +56,9 @@ class Sink {
     // Told of every colour change, so that a stopped and continued job can
     // set the colour in force again.
     virtual void noteAttribute(unsigned /*attribute*/) {}
+    // Such a console also moves its cursor itself: up to the line above,
+    // which it clears.
+    virtual void eraseLineAboveNative() {}
 };
 
 // A sink on a C++ stream; a stream that fails throws OutputError.

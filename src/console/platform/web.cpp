@@ -181,6 +181,11 @@ void emergencyHandBack() noexcept {
     sqstack_page_write(kReset, sizeof kReset - 1);
 }
 
+// The page's terminal has 80 columns.
+int terminalColumns() {
+    return 80;
+}
+
 bool progressAllowed() {
     return false;
 }

@@ -432,6 +432,12 @@ void emergencyHandBack() noexcept {
     handBackNow();
 }
 
+int terminalColumns() {
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    if (!outputIsConsole || !GetConsoleScreenBufferInfo(standardOutput, &info)) return 0;
+    return info.srWindow.Right - info.srWindow.Left + 1;
+}
+
 bool progressAllowed() {
     return progressOk;
 }

@@ -1,0 +1,57 @@
+// A question of the quiz: what it asks about the step to come, the form its
+// answer takes, the right answer, the picture of the state the step finds,
+// and the rule that decides the step, with its reason from the state. A reply
+// is read in any of its form's ways, in either language: symbols (<, y, AB,
+// d) and words (push, 入栈, yes, 是, A to B, down, 下).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace teaching {
+
+// The kinds of answer, each with its ways of writing it.
+enum class AnswerForm {
+    kNumber,     // an integer: 60
+    kCharacter,  // one character, its case and all; a blank as space or 空格
+    kDigit,      // a digit of the base (0-9, a-z, A-Z), or its value in decimal
+    kYesNo,      // y, yes, 是 (y); n, no, 否 (n)
+    kRelation,   // <, push, 入栈; >, reduce, 归约; =, pair, 配对
+    kPegs,       // the pegs from and to: AB, A to B, A->B, a b (AB)
+    kPushSkip,   // p, push, 装入 (p); s, skip, 跳过 (s)
+    kColumn,     // a whole number from 1 to the limit
+    kWay,        // r, right, 右; d, down, 下; l, left, 左; u, up, 上; b, back, 回退
+};
+
+class Question {
+   public:
+    // A short fixed name of the kind of question ("pop-value").
+    const char* kind = "";
+    // The words asked, in the menu's language.
+    std::string text;
+    AnswerForm form = AnswerForm::kNumber;
+    // kColumn: the largest column; kDigit: the base.
+    int limit = 0;
+    // The right answer in its normal form (what normalReply gives for it).
+    std::string expected;
+    // Screen lines shown before the question: the state the step finds.
+    std::vector<std::string> picture;
+    // The rule that decides the step: a short fixed name, and its words for
+    // this state (one or two lines).
+    const char* explanation = "";
+    std::vector<std::string> reason;
+
+    // The few answers a page may offer as buttons (none for open answers).
+    std::vector<std::string> choices() const;
+    // The ways of writing an answer, as words for the menu's language
+    // ("< (push), > (reduce) or = (pair)").
+    std::string forms() const;
+};
+
+// A reply (UTF-8, as typed) in its normal form: "<" for "push", "AB" for
+// "a to b", "\x20" for "space"; nothing when it is in none of the forms.
+// An empty reply is in none of them.
+std::optional<std::string> normalReply(const Question& question, const std::string& reply);
+
+}  // namespace teaching
