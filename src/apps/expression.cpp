@@ -307,6 +307,7 @@ class ExpressionTrace : public ExpressionObserver {
         q.form = teaching::AnswerForm::kRelation;
         q.expected = std::string(1, relation);
         q.picture = {row(std::to_string(steps_), opterText_, opvalText_, got, "?")};
+        q.picturedByItsLine = true;
         const auto because = [&q](const char* id, std::string words) {
             q.explanation = id;
             q.reason = {std::move(words)};

@@ -143,13 +143,12 @@ class HanoiTrace : public HanoiObserver {
                 teaching::say(Word::kWhyHanoiOne, peg(mover.from), peg(mover.via), peg(mover.to)));
         else
             q.reason.push_back(teaching::say(Word::kWhyHanoi, mover.disks, peg(mover.from),
-                                             peg(mover.via), peg(mover.to), mover.disks - 1));
+                                             peg(mover.via), peg(mover.to)));
         if (calls_.size() >= 2) {
             const HanoiFrame& outer = calls_[calls_.size() - 2];
             const bool first = mover.from == outer.from && mover.to == outer.via;
             q.reason.push_back(teaching::say(first ? Word::kWhyHanoiFirst : Word::kWhyHanoiSecond,
-                                             frameText(outer), mover.disks, peg(mover.from),
-                                             peg(mover.to)));
+                                             frameText(outer), peg(mover.from), peg(mover.to)));
         }
         return q;
     }

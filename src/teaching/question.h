@@ -36,7 +36,10 @@ class Question {
     // The right answer in its normal form (what normalReply gives for it).
     std::string expected;
     // Screen lines shown before the question: the state the step finds.
+    // Step mode shows them before the step too, unless the step's own line
+    // already shows that state (`picturedByItsLine`).
     std::vector<std::string> picture;
+    bool picturedByItsLine = false;
     // The rule that decides the step: a short fixed name, and its words for
     // this state (one or two lines).
     const char* explanation = "";

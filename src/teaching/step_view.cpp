@@ -18,7 +18,7 @@ bool StepView::wantsQuestions(const Run& run) const {
 }
 
 void StepView::asking(Run& run, const Question& question) {
-    if (!pictures_ || run.quiet() || running_) return;
+    if (!pictures_ || run.quiet() || running_ || question.picturedByItsLine) return;
     for (const std::string& line : question.picture) run.visit().screen().show(line);
 }
 

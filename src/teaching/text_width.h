@@ -18,9 +18,11 @@ int displayWidth(const std::string& text, bool gbk);
 // blanks: "[3 7 2]", "[]". When they do not fit `width` columns, the ones
 // that do not fit from the bottom are counted instead: "[... (41 more) 59 60]";
 // at least the top element is shown. `element(i)` is element i from the
-// bottom's text; only the elements shown are asked for.
-template <typename Element>
-std::string fitStack(std::size_t size, const Element& element, int width, bool gbk) {
+// bottom's text; only the elements shown are asked for. `below(k)` gives the
+// words for k elements left out ("... (k more)").
+template <typename Element, typename Below>
+std::string fitStack(std::size_t size, const Element& element, int width, bool gbk,
+                     const Below& below) {
     // The elements from the top down, as far as they are asked for; each is
     // asked for once.
     std::vector<std::string> shown;
@@ -32,7 +34,7 @@ std::string fitStack(std::size_t size, const Element& element, int width, bool g
         used += widths.back() + (k < size ? 1 : 0);
     }
     std::size_t kept = shown.size();
-    std::size_t below = 0;  // elements left out at the bottom
+    std::size_t left = 0;  // elements left out at the bottom
     if (used > width) {
         // Not all fit: from the top, as many as leave room for the count of
         // those left out below (at least the top one).
@@ -41,21 +43,28 @@ std::string fitStack(std::size_t size, const Element& element, int width, bool g
         while (kept < shown.size()) {
             const std::size_t i = size - kept;  // this element is number i from the bottom
             const int w = widths[kept] + (kept == 0 ? 0 : 1);
-            const int room = i > 1 ? static_cast<int>(std::to_string(i - 1).size()) + 12 : 0;
+            const int room = i > 1 ? displayWidth(below(i - 1), gbk) + 1 : 0;
             if (kept > 0 && used + w + room > width) break;
             used += w;
             ++kept;
         }
-        below = size - kept;
+        left = size - kept;
     }
     std::string result = "[";
-    if (below > 0) result += "... (" + std::to_string(below) + " more)" + (kept == 0 ? "" : " ");
+    if (left > 0) result += below(left) + (kept == 0 ? "" : " ");
     for (std::size_t k = kept; k > 0; --k) {
         result += shown[k - 1];
         if (k > 1) result += ' ';
     }
     result += ']';
     return result;
+}
+
+// The same, the elements left out counted in English: "... (k more)".
+template <typename Element>
+std::string fitStack(std::size_t size, const Element& element, int width, bool gbk) {
+    return fitStack(size, element, width, gbk,
+                    [](std::size_t k) { return "... (" + std::to_string(k) + " more)"; });
 }
 
 }  // namespace teaching

@@ -45,7 +45,12 @@ void Shot::contents(JsonWriter& out) const {
 }
 
 std::string Shot::fitted(int width) const {
-    return fitStack(size_, text_, width, false);
+    // The count of the elements left out, in the menu's language.
+    const char* pattern = teaching::text(Word::kMoreBelow);
+    return fitStack(size_, text_, width, false, [pattern](std::size_t k) {
+        const std::string count = std::to_string(k);
+        return fill(pattern, &count, 1);
+    });
 }
 
 std::string stackPicture(const char* name, const Shot& shot, int width) {

@@ -22,6 +22,7 @@ enum class Word {
     kNotShown,  // {1}: steps past the line budget
     kStepNumber,  // {1}. {2}: a numbered step of items 7 and 10
     kVerdictAt,  // {1}: the step, {2}: the verdict
+    kMoreBelow,  // {1}: elements left out at the bottom of a stack
     kBefore,  // {1}: a stack, {2}: it as the step finds it
     // The quiz.
     kAsk,  // {1}: the question
@@ -114,10 +115,10 @@ enum class Word {
     kPeg,  // {1} the peg, {2} its disks from the bottom
     kOpenCalls,  // {1} the calls
     kAskHanoiMove,  // {1} the disk
-    kWhyHanoi,  // {1}-{4} the mover's call, {5} its smaller disks
+    kWhyHanoi,  // {1}-{4} the mover's call
     kWhyHanoiOne,  // {1}, {2}, {3}: the one-disk call
-    kWhyHanoiFirst,  // {1} the outer call, {2} disks, {3} from, {4} to
-    kWhyHanoiSecond,  // {1} the outer call, {2} disks, {3} from, {4} to
+    kWhyHanoiFirst,  // {1} the outer call, {2} from, {3} to
+    kWhyHanoiSecond,  // {1} the outer call, {2} from, {3} to
     // Item 12.
     kTitleExpression,  // {1} the line
     kTableStep,

@@ -10,6 +10,7 @@ const WordTable& chineseWords() {
         {Word::kNotShown, "…… 另有 {1} 步未显示"},
         {Word::kStepNumber, "{1}. {2}"},
         {Word::kVerdictAt, "第 {1} 步得出结论：{2}"},
+        {Word::kMoreBelow, "... (另 {1} 个)"},
         {Word::kBefore, "此时的 {1}：{2}"},
 
         {Word::kAsk, "? {1}"},
@@ -102,10 +103,10 @@ const WordTable& chineseWords() {
         {Word::kPeg, "柱 {1}：{2}"},
         {Word::kOpenCalls, "未返回的调用：{1}"},
         {Word::kAskHanoiMove, "第 {1} 号盘：从哪根柱移到哪根柱？(如 AC)"},
-        {Word::kWhyHanoi, "这是 hanoi({1},{2},{3},{4}) 的一步：较小的 {5} 个盘在 {3} 上等着，第 {1} 号盘从 {2} 移到 {4}"},
+        {Word::kWhyHanoi, "hanoi({1},{2},{3},{4})：第 {1} 号盘从 {2} 移到 {4}，较小的盘在 {3} 上等着"},
         {Word::kWhyHanoiOne, "hanoi(1,{1},{2},{3}) 只有一个盘，直接从 {1} 移到 {3}"},
-        {Word::kWhyHanoiFirst, "它是 {1} 的前一半：把 {2} 个盘从 {3} 挪到 {4}，让开路"},
-        {Word::kWhyHanoiSecond, "它是 {1} 的后一半：把 {2} 个盘从 {3} 移到 {4}，放到大盘上"},
+        {Word::kWhyHanoiFirst, "属于 {1} 的前一半：较小的盘从 {2} 挪到 {3}"},
+        {Word::kWhyHanoiSecond, "属于 {1} 的后一半：较小的盘从 {2} 移到 {3}"},
 
         {Word::kTitleExpression, "表达式 {1}"},
         {Word::kTableStep, "步骤"},
@@ -131,7 +132,7 @@ const WordTable& chineseWords() {
         {Word::kWhyClose, "栈顶 {1} 遇到 )：表中为 >，归约直到 ("},
         {Word::kWhyEndReduce, "栈顶 {1} 遇到结束符 #：表中为 >，归约剩下的"},
         {Word::kWhyHigher, "{2} 比栈顶 {1} 优先：表中为 <，{2} 入栈"},
-        {Word::kWhyNotHigher, "栈顶 {1} 不比 {2} 低且在先：表中为 >，先归约 {1}"},
+        {Word::kWhyNotHigher, "栈顶 {1} 不比 {2} 弱：表中为 >，先归约 {1}"},
 
         {Word::kTitleKnapsack, "背包 容量 {1}"},
         {Word::kItem, "W{1} = {2}"},

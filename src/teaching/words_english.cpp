@@ -10,6 +10,7 @@ const WordTable& englishWords() {
         {Word::kNotShown, "... {1} more steps not shown"},
         {Word::kStepNumber, "{1}. {2}"},
         {Word::kVerdictAt, "verdict at step {1}: {2}"},
+        {Word::kMoreBelow, "... ({1} more)"},
         {Word::kBefore, "{1} now: {2}"},
 
         {Word::kAsk, "? {1}"},
@@ -102,10 +103,10 @@ const WordTable& englishWords() {
         {Word::kPeg, "peg {1}: {2}"},
         {Word::kOpenCalls, "open calls: {1}"},
         {Word::kAskHanoiMove, "disk {1}: from which peg to which? (e.g. AC)"},
-        {Word::kWhyHanoi, "this is the move of hanoi({1},{2},{3},{4}): its {5} smaller disks wait on {3}, so disk {1} goes from {2} to {4}"},
+        {Word::kWhyHanoi, "hanoi({1},{2},{3},{4}): disk {1} goes {2} to {4}, the smaller ones wait on {3}"},
         {Word::kWhyHanoiOne, "hanoi(1,{1},{2},{3}) moves its one disk straight from {1} to {3}"},
-        {Word::kWhyHanoiFirst, "it is the first part of {1}: move {2} disks out of the way, from {3} to {4}"},
-        {Word::kWhyHanoiSecond, "it is the last part of {1}: bring {2} disks from {3} to {4}, onto the larger one"},
+        {Word::kWhyHanoiFirst, "first half of {1}: the smaller disks go {2} to {3}"},
+        {Word::kWhyHanoiSecond, "second half of {1}: the smaller disks go {2} to {3}"},
 
         {Word::kTitleExpression, "expression {1}"},
         {Word::kTableStep, "step"},
@@ -131,7 +132,7 @@ const WordTable& englishWords() {
         {Word::kWhyClose, "{1} on top meets ): the table says >, reduce back to the ("},
         {Word::kWhyEndReduce, "{1} on top meets the end #: the table says >, reduce what is left"},
         {Word::kWhyHigher, "{2} binds tighter than {1} on top: the table says <, push {2}"},
-        {Word::kWhyNotHigher, "{1} on top binds at least as tight as {2} and came first: the table says >, reduce {1}"},
+        {Word::kWhyNotHigher, "{1} on top is not weaker than {2}: the table says >, reduce {1}"},
 
         {Word::kTitleKnapsack, "knapsack volume {1}"},
         {Word::kItem, "W{1} = {2}"},

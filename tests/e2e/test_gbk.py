@@ -97,24 +97,23 @@ class GbkLines(unittest.TestCase):
             (b"0", MATCH)])
 
     def test_trace_shows_gbk_characters(self):
-        # The first trace line of the item says how stacks are written.
-        lone = t("stacks are written bottom to top: [bottom ... top]",
-                 "1. read 註: push  [註]",
-                 "2. read \\xc4: push  [註 \\xc4]",
-                 "3. pop \\xc4, character 1 is 註: different  [註]",
-                 "verdict at step 3: not a palindrome")
-        pair = t("1. read 註: push  [註]",
-                 "2. read 註: push  [註 註]",
-                 "3. pop 註, character 1 is 註: same  [註]",
-                 "4. pop 註, character 2 is 註: same  []",
-                 "verdict at step 4: a palindrome")
-        zero = t("1. read 0: push  [0]",
-                 "2. pop 0, character 1 is 0: same  []",
-                 "verdict at step 2: a palindrome")
+        # The trace speaks the menu's language: Chinese here. The first trace
+        # line of the item says how stacks are written; the 0 that leaves the
+        # item is judged untraced.
+        lone = t("栈从栈底写到栈顶：[栈底 ... 栈顶]",
+                 "1. 读入 註：入栈  [註]",
+                 "2. 读入 \\xc4：入栈  [註 \\xc4]",
+                 "3. 出栈 \\xc4，第 1 个字符是 註：不同  [註]",
+                 "第 3 步得出结论：不是回文")
+        pair = t("1. 读入 註：入栈  [註]",
+                 "2. 读入 註：入栈  [註 註]",
+                 "3. 出栈 註，第 1 个字符是 註：相同  [註]",
+                 "4. 出栈 註，第 2 个字符是 註：相同  []",
+                 "第 4 步得出结论：是回文")
         self.judge(7, PAL_HEAD, PAL_PROMPT, [
             (gbk("註") + b"\xc4", BREAK + lone + NO),
             (gbk("註註"), BREAK + pair + YES),
-            (b"0", BREAK + zero + YES)], args=("--trace",))
+            (b"0", YES)], args=("--trace",))
 
 
 if __name__ == "__main__":

@@ -10,7 +10,9 @@ one search, ...) shows at most 400 steps, then "... N more steps not shown".
 Each demonstration's expected trace is written here from those rules and its
 algorithm: literally for the small inputs, through a small model of the
 algorithm for the long ones (each model checked against a few literal lines
-first).
+first). The trace speaks the menu's language: these sessions switch to the
+English menu first (choice 0). The value that leaves an item (0, 888, 8) is
+no run: it is not traced.
 """
 
 import itertools
@@ -19,11 +21,12 @@ import re
 import tempfile
 import unittest
 
-from transcript import (EOF_END, START, STACK_EMPTY, TranscriptCase, after_demo, listing, run,
-                        status)
+from transcript import (EOF_END, START, STACK_EMPTY, TranscriptCase, after_demo as _after_demo,
+                        listing, menu, run, status)
 from test_apps_expression import HEAD as EXPR_HEAD, INVALID, PROMPT as EXPR_PROMPT, value
 from test_apps_number_conversion import HEAD as CONV_HEAD, OBJ_PROMPT, number_prompt
-from test_apps_palindrome_number import FOUND_888, HEAD as PN_HEAD, PROMPT as PN_PROMPT
+from test_apps_palindrome_number import (FOUND_888, HEAD as PN_HEAD, PROMPT as PN_PROMPT,
+                                         found as pn_found)
 from test_apps_text import (BR_HEAD, BR_PROMPT, MATCH, NO, NO_MATCH, PAL_HEAD, PAL_PROMPT,
                             YES)
 from test_puzzles_hanoi import INTRO as HANOI_INTRO, PROMPT as HANOI_PROMPT, moves
@@ -34,6 +37,27 @@ from test_puzzles_queens import INTRO as QUEENS_INTRO, run_text, solutions
 from test_stack_commands import CLEARED, CREATED, PUSHED, PUSH_PROMPT, SIXTY, popped
 
 TRACE = ("--trace",)
+# The sessions choose the English menu first: its prompt, then the item's.
+EN_START = START + menu(english=True)
+
+
+def after_demo():
+    """The pause and the English menu."""
+    return _after_demo(english=True)
+
+
+class EnglishCase(TranscriptCase):
+    """Runs each script after the choice 0 that switches to the English menu."""
+
+    @staticmethod
+    def english(script):
+        return (b"0\n" if isinstance(script, bytes) else "0\n") + script
+
+    def assertTranscript(self, script, expected, **kwargs):
+        super().assertTranscript(self.english(script), expected, **kwargs)
+
+    def output(self, script, **kwargs):
+        return super().output(self.english(script), **kwargs)
 BREAK = "\n"  # the line end that ends the line of an entry before a trace
 HEADING = "stacks are written bottom to top: [bottom ... top]"
 WIDTH = 68  # 80 columns less the tab (8) and "  | "
@@ -89,7 +113,7 @@ class Fitting(unittest.TestCase):
                          with_stack("push 60", range(1, 61)))
 
 
-class StackCommands(TranscriptCase):
+class StackCommands(EnglishCase):
     def created(self):
         """Item 1 on a fresh stack: 60 pushes, a growth before the 11th, 21st, ..."""
         lines = []
@@ -115,7 +139,7 @@ class StackCommands(TranscriptCase):
         one_to_sixty = list(range(1, 61))
         self.assertTranscript(
             "1\n\n3\n7\n\n4\n\n6\n\n4\n\n2\n\n5\n\n",
-            START + BREAK + visit(*self.created()) + CREATED + listing(SIXTY) + after_demo()
+            EN_START + BREAK + visit(*self.created()) + CREATED + listing(SIXTY) + after_demo()
             + PUSH_PROMPT + BREAK
             + visit("grow: capacity 60 -> 70, 60 elements copied",
                     with_stack("push 7", one_to_sixty + [7]))
@@ -129,7 +153,7 @@ class StackCommands(TranscriptCase):
             args=TRACE)
 
 
-class LineJudges(TranscriptCase):
+class LineJudges(EnglishCase):
     def test_palindromes(self):
         madam = visit("1. read m: push  [m]",
                       "2. read a: push  [m a]",
@@ -149,13 +173,11 @@ class LineJudges(TranscriptCase):
                   "4. pop \\xff, character 1 is a: different  [a \\x20]",
                   "verdict at step 4: not a palindrome")
         empty = t("verdict at step 0: a palindrome")
-        zero = t("1. read 0: push  [0]",
-                 "2. pop 0, character 1 is 0: same  []",
-                 "verdict at step 2: a palindrome")
+        # The 0 that leaves the item is judged, untraced.
         self.assertTranscript(
             b"7\nmadam\na \xff\n\n0\n\n",
-            START + PAL_HEAD + PAL_PROMPT + BREAK + madam + YES + PAL_PROMPT + BREAK + blank + NO
-            + PAL_PROMPT + BREAK + empty + YES + PAL_PROMPT + BREAK + zero + YES + after_demo()
+            EN_START + PAL_HEAD + PAL_PROMPT + BREAK + madam + YES + PAL_PROMPT + BREAK + blank + NO
+            + PAL_PROMPT + BREAK + empty + YES + PAL_PROMPT + YES + after_demo()
             + EOF_END,
             args=TRACE)
 
@@ -173,13 +195,10 @@ class LineJudges(TranscriptCase):
                 "3. read \\xbd: push  [你 \\xe4 \\xbd]",
                 "4. pop \\xbd, character 1 is 你: different  [你 \\xe4]",
                 "verdict at step 4: not a palindrome")
-        zero = t("1. read 0: push  [0]",
-                 "2. pop 0, character 1 is 0: same  []",
-                 "verdict at step 2: a palindrome")
         self.assertTranscript(
             "7\n上海上\n".encode() + "你".encode() + b"\xe4\xbd\n0\n\n",
-            START + PAL_HEAD + PAL_PROMPT + BREAK + chinese + YES + PAL_PROMPT + BREAK + cut + NO
-            + PAL_PROMPT + BREAK + zero + YES + after_demo() + EOF_END,
+            EN_START + PAL_HEAD + PAL_PROMPT + BREAK + chinese + YES + PAL_PROMPT + BREAK + cut + NO
+            + PAL_PROMPT + YES + after_demo() + EOF_END,
             args=TRACE)
 
     def test_brackets(self):
@@ -192,11 +211,10 @@ class LineJudges(TranscriptCase):
                    "verdict at step 2: can match, the stack is empty")
         stray = t("1. read ): stack empty: push ) and stop  [)]",
                   "verdict at step 1: cannot match, 1 left on the stack")
-        zero = t("verdict at step 0: can match, the stack is empty")
         self.assertTranscript(
             "10\n([)]\nx{y}z\n)(\n0\n\n",
-            START + BR_HEAD + BR_PROMPT + BREAK + crossed + NO_MATCH + BR_PROMPT + BREAK + paired
-            + MATCH + BR_PROMPT + BREAK + stray + NO_MATCH + BR_PROMPT + BREAK + zero + MATCH
+            EN_START + BR_HEAD + BR_PROMPT + BREAK + crossed + NO_MATCH + BR_PROMPT + BREAK + paired
+            + MATCH + BR_PROMPT + BREAK + stray + NO_MATCH + BR_PROMPT + MATCH
             + after_demo() + EOF_END,
             args=TRACE)
 
@@ -205,19 +223,19 @@ class LineJudges(TranscriptCase):
         out = self.output("7\n%s\n0\n\n" % line, args=TRACE)
         lines = [l for l in out.split("\n") if l.startswith("\t  | ")]
         # 600 pushes, 600 pops and the verdict: the heading, 400 steps, the
-        # count; then the three lines of "0".
-        self.assertEqual(1 + 400 + 1 + 3, len(lines))
+        # count; nothing for the "0".
+        self.assertEqual(1 + 400 + 1, len(lines))
         self.assertEqual("\t  | ... 801 more steps not shown", lines[401])
         self.assertEqual("\t  | " + with_stack("300. read b: push", list("ab" * 150)), lines[300])
         for l in lines:
             self.assertLessEqual(len(l.expandtabs(8)), 80, l)
 
 
-class NumberConversion(TranscriptCase):
+class NumberConversion(EnglishCase):
     def convert(self, src, obj, number, steps, decimal, divisions, digits):
         self.assertTranscript(
             "8\n%d\n%d\n%s\n\n" % (src, obj, number),
-            START + CONV_HEAD + OBJ_PROMPT + number_prompt(src) + BREAK + visit(*steps)
+            EN_START + CONV_HEAD + OBJ_PROMPT + number_prompt(src) + BREAK + visit(*steps)
             + "\n\tThe decimal number of %s(%d) is %s(10).\n" % (number, src, decimal)
             + t(*divisions)
             + "\n\tThe number %s(%d) in base %d is: %s(%d)\n" % (number, src, obj, digits, obj)
@@ -260,7 +278,7 @@ class NumberConversion(TranscriptCase):
                      "b2d05e00")
 
 
-class PalindromeNumbers(TranscriptCase):
+class PalindromeNumbers(EnglishCase):
     def test_each_base_of_a_number(self):
         def digits(n, base):
             alphabet = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
@@ -270,13 +288,16 @@ class PalindromeNumbers(TranscriptCase):
                 n //= base
             return text
 
-        lines = ["base %d: %s, %s" % (b, digits(888, b),
-                                      "a palindrome" if digits(888, b) == digits(888, b)[::-1]
+        lines = ["base %d: %s, %s" % (b, digits(121, b),
+                                      "a palindrome" if digits(121, b) == digits(121, b)[::-1]
                                       else "not a palindrome") for b in range(2, 63)]
-        self.assertEqual("base 10: 888, a palindrome", lines[8])
-        self.assertEqual("base 2: 1101111000, not a palindrome", lines[0])
-        self.assertTranscript("9\n888\n\n", START + PN_HEAD + PN_PROMPT + BREAK + visit(*lines)
-                              + FOUND_888 + after_demo() + EOF_END, args=TRACE)
+        self.assertEqual("base 10: 121, a palindrome", lines[8])
+        self.assertEqual("base 2: 1111001, not a palindrome", lines[0])
+        bases = [(digits(121, b), b) for b in range(2, 63) if digits(121, b) == digits(121, b)[::-1]]
+        # The 888 that leaves the item is examined, untraced.
+        self.assertTranscript("9\n121\n888\n\n", EN_START + PN_HEAD + PN_PROMPT + BREAK
+                              + visit(*lines) + pn_found(121, bases) + PN_PROMPT + FOUND_888
+                              + after_demo() + EOF_END, args=TRACE)
 
 
 def row(step, opter, opval, read, action):
@@ -305,26 +326,20 @@ ROWS_3_TIMES_7_MINUS_2 = [row(1, "[#]", "[]", "3", "push operand 3"),
 TABLE_3_TIMES_7_MINUS_2 = visit(TABLE_HEADING, *ROWS_3_TIMES_7_MINUS_2)
 
 
-class ExpressionTable(TranscriptCase):
+class ExpressionTable(EnglishCase):
     def test_layout(self):
         self.assertEqual("step  opter       opval       read  action", TABLE_HEADING)
         self.assertEqual("   7  [# * ( -]   [3 7 2]     )     reduce 7 - 2 = 5",
                          row(7, "[# * ( -]", "[3 7 2]", ")", "reduce 7 - 2 = 5"))
 
     # The stacks are shown as each step finds them; the last row shows them at
-    # the end, with the value on opval.
-    ZERO = t(TABLE_HEADING,
-             row(1, "[#]", "[]", "0", "push operand 0"),
-             row(2, "[#]", "[0]", "\\n", "line end, read as #"),
-             row(3, "[#]", "[0]", "#", "pair # # removed: end"),
-             row(4, "[]", "[0]", "#", "value 0"))
-
+    # the end, with the value on opval. The 0 that leaves the item is
+    # evaluated, untraced.
     def test_three_times_seven_minus_two(self):
         self.assertTranscript(
             "12\n3*(7-2)\n0\n\n",
-            START + EXPR_HEAD + EXPR_PROMPT + BREAK + TABLE_3_TIMES_7_MINUS_2 + value("15")
-            + EXPR_PROMPT + BREAK
-            + self.ZERO + value("0") + after_demo() + EOF_END,
+            EN_START + EXPR_HEAD + EXPR_PROMPT + BREAK + TABLE_3_TIMES_7_MINUS_2 + value("15")
+            + EXPR_PROMPT + value("0") + after_demo() + EOF_END,
             args=TRACE)
 
     def test_notice_and_several_digits(self):
@@ -339,8 +354,8 @@ class ExpressionTable(TranscriptCase):
                  row(6, "[]", "[12]", "#", "value 12"))
         self.assertTranscript(
             "12\n12)\n\n0\n\n",
-            START + EXPR_HEAD + EXPR_PROMPT + BREAK + table + INVALID + BREAK + rest + value("12")
-            + EXPR_PROMPT + BREAK + self.ZERO + value("0") + after_demo() + EOF_END,
+            EN_START + EXPR_HEAD + EXPR_PROMPT + BREAK + table + INVALID + BREAK + rest + value("12")
+            + EXPR_PROMPT + value("0") + after_demo() + EOF_END,
             args=TRACE)
 
     def test_deep_stacks_are_cut_to_keep_the_row_on_its_line(self):
@@ -388,7 +403,7 @@ def hanoi_text(n, first=True):
     return text + "\n\tThe total steps are: %d\n" % (2 ** n - 1)
 
 
-class Hanoi(TranscriptCase):
+class Hanoi(EnglishCase):
     def test_two_disks(self):
         two = ("\n"
                "\tStep 1: Move from A to B\n"
@@ -399,15 +414,19 @@ class Hanoi(TranscriptCase):
                + "\n\tThe total steps are: 3\n")
         self.assertEqual(two, hanoi_text(2))
         self.assertEqual([(a, c) for a, c, _ in framed_moves(5)], moves(5))
-        self.assertTranscript("11\n2\n", START + HANOI_INTRO + HANOI_PROMPT + two + HANOI_PROMPT
+        self.assertTranscript("11\n2\n", EN_START + HANOI_INTRO + HANOI_PROMPT + two + HANOI_PROMPT
                               + EOF_END, args=TRACE)
 
     def test_each_problem_has_its_own_four_hundred_lines(self):
         # 10 disks: 1023 moves, the first 400 traced, the count right after
-        # them; then 3 disks traced in full; then 8.
+        # them; then 3 disks traced in full; then 8, which leaves the item,
+        # untraced.
         out = self.output("11\n10\n3\n8\n\n", args=TRACE)
-        self.assertEqual(START + HANOI_INTRO + HANOI_PROMPT + hanoi_text(10) + HANOI_PROMPT
-                         + hanoi_text(3, False) + HANOI_PROMPT + hanoi_text(8, False)
+        eight = ("\n" + "".join("\tStep %d: Move from %s to %s\n" % (i, a, c)
+                                for i, (a, c) in enumerate(moves(8), 1))
+                 + "\n\tThe total steps are: 255\n")
+        self.assertEqual(EN_START + HANOI_INTRO + HANOI_PROMPT + hanoi_text(10) + HANOI_PROMPT
+                         + hanoi_text(3, False) + HANOI_PROMPT + eight
                          + after_demo() + EOF_END, out)
         self.assertIn("\tStep 1023: Move from B to C\n" + more(623), out)
 
@@ -434,8 +453,10 @@ def stack_of(shown, parse=int):
     return [parse(v) for v in inside.split(" ")] if inside else []
 
 
-KNAPSACK_PUSH_POP = re.compile(r"(push|pop) (\d+): volume (\d+)  (\[[\d ]*\])$")
-KNAPSACK_SKIP = re.compile(r"skip (\d+): (\d+) \+ (\d+) > (\d+)$")
+# Items are named as the problem's text names them, W0 to W5, with their
+# volumes.
+KNAPSACK_PUSH_POP = re.compile(r"(push|pop) W(\d) = (\d+): volume (\d+)  (\[[\d ]*\])$")
+KNAPSACK_SKIP = re.compile(r"skip W(\d) = (\d+): (\d+) \+ (\d+) > (\d+)$")
 KNAPSACK_W, KNAPSACK_VOLUME = (1, 8, 4, 3, 5, 2), 10
 
 
@@ -446,7 +467,7 @@ def knapsack_decisions(text):
             if traced and (line.startswith("push") or line.startswith("skip"))]
 
 
-class Knapsack(TranscriptCase):
+class Knapsack(EnglishCase):
     W, VOLUME = KNAPSACK_W, KNAPSACK_VOLUME
 
     def replay(self, text):
@@ -469,14 +490,16 @@ class Knapsack(TranscriptCase):
                 continue
             skip = KNAPSACK_SKIP.match(line)
             if skip:
-                item, held, again, volume = map(int, skip.groups())
+                index, item, held, again, volume = map(int, skip.groups())
+                self.assertEqual(self.W[index], item, line)
                 self.assertEqual((item, held, volume), (again, sum(stack), self.VOLUME), line)
                 self.assertGreater(held + item, volume, line)
                 continue
             step = KNAPSACK_PUSH_POP.match(line)
             self.assertIsNotNone(step, line)
-            action, item, volume, shown = step.groups()
+            action, index, item, volume, shown = step.groups()
             item, volume, shown = int(item), int(volume), stack_of(shown)
+            self.assertEqual(self.W[int(index)], item, line)
             if action == "push":
                 self.assertIn(item, self.W)
                 if stack:
@@ -499,21 +522,25 @@ class Knapsack(TranscriptCase):
 
     def test_stack_search(self):
         out = self.output("13\n\n\n", args=TRACE)
-        head = START + KNAPSACK_INTRO + "Solutions of First Algorithm are: \n"
+        head = EN_START + KNAPSACK_INTRO + "Solutions of First Algorithm are: \n"
         tail = (COUNT + "+" * 68 + "\nSolutions of Second Algorithm are: \n"
                 + "".join(listing(v) for v in SECOND) + COUNT + after_demo() + EOF_END)
         self.assertTrue(out.startswith(head), out[:len(head) + 200])
         self.assertTrue(out.endswith(tail), out[-len(tail) - 200:])
         first = out[len(head):-len(tail)]
-        self.assertTrue(first.startswith(visit("push 1: volume 1  [1]", "push 8: volume 9  [1 8]",
-                                               "skip 4: 9 + 4 > 10", "skip 3: 9 + 3 > 10",
-                                               "skip 5: 9 + 5 > 10", "skip 2: 9 + 2 > 10",
-                                               "pop 8: volume 1  [1]", "push 4: volume 5  [1 4]",
-                                               "push 3: volume 8  [1 4 3]", "skip 5: 8 + 5 > 10",
-                                               "push 2: volume 10  [1 4 3 2]")
+        self.assertTrue(first.startswith(visit("push W0 = 1: volume 1  [1]",
+                                               "push W1 = 8: volume 9  [1 8]",
+                                               "skip W2 = 4: 9 + 4 > 10", "skip W3 = 3: 9 + 3 > 10",
+                                               "skip W4 = 5: 9 + 5 > 10", "skip W5 = 2: 9 + 2 > 10",
+                                               "pop W1 = 8: volume 1  [1]",
+                                               "push W2 = 4: volume 5  [1 4]",
+                                               "push W3 = 3: volume 8  [1 4 3]",
+                                               "skip W4 = 5: 8 + 5 > 10",
+                                               "push W5 = 2: volume 10  [1 4 3 2]")
                                          + listing([2, 3, 4, 1])
-                                         + t("solution 1 found  [1 4 3 2]")), first[:600])
-        self.assertTrue(first.endswith(t("push 2: volume 2  [2]", "pop 2: volume 0  []")))
+                                         + t("solution 1 found  [1 4 3 2]")), first[:700])
+        self.assertTrue(first.endswith(t("push W5 = 2: volume 2  [2]",
+                                         "pop W5 = 2: volume 0  []")))
         found, pushed = self.replay(first)
         # The selections of the untraced search, in its order, which are
         # every subset that fills the backpack; no selection is tried twice.
@@ -546,7 +573,7 @@ def attacked(cols, col):
     return any(c == col or abs(c - col) == row - r for r, c in enumerate(cols))
 
 
-class NQueens(TranscriptCase):
+class NQueens(EnglishCase):
     def replay(self, n, lines):
         """Replays one search's trace: a queen goes into the next row, in the
         first column from where that row's search stands that no queen
@@ -635,7 +662,7 @@ class NQueens(TranscriptCase):
         text, _ = run_text(9, True)
         self.assertTranscript(
             "14\n9\n\n",
-            START + QUEENS_INTRO + BREAK + visit("boards above 8 by 8 are searched without a trace")
+            EN_START + QUEENS_INTRO + BREAK + visit("boards above 8 by 8 are searched without a trace")
             + text + after_demo() + EOF_END, args=TRACE)
 
 
@@ -648,8 +675,14 @@ MOVES = (("right", 0, 1), ("down", 1, 0), ("left", 0, -1), ("up", -1, 0))
 
 
 def cell(text):
+    """A cell as the screen names it (from 1) as the grid's indexes (from 0)."""
     row, col = text.split(",")
-    return int(row), int(col)
+    return int(row) - 1, int(col) - 1
+
+
+def shown_cell(c):
+    """The grid's cell as the screen names it, counting from 1."""
+    return "%d,%d" % (c[0] + 1, c[1] + 1)
 
 
 def open_ways(grid, entered, p):
@@ -683,7 +716,7 @@ def maze_answers(text):
     return answers
 
 
-class Maze(TranscriptCase):
+class Maze(EnglishCase):
     def replay(self, grid, lines):
         """Replays the search's trace: from the cell on top, the search goes
         the first way (right, down, left, up) to an open cell it never
@@ -691,11 +724,11 @@ class Maze(TranscriptCase):
         off; the goal on top ends the search, and the road comes off the
         stack numbered down to 1. Returns the road (None when there is none)
         and the cells entered."""
-        self.assertEqual("start at 1,1  [1,1]", lines[0])
+        self.assertEqual("start at 2,2  [2,2]", lines[0])
         stack, entered, road = [START_CELL], {START_CELL}, None
         for k, line in enumerate(lines[1:], 1):
             shown = line[line.index("["):] if "[" in line else None
-            if line == "goal 10,12 reached; the road is on the stack":
+            if line == "goal 11,13 reached; the road is on the stack":
                 self.assertEqual(GOAL, stack.pop(), k)
                 road = stack + [GOAL]
                 continue
@@ -704,40 +737,42 @@ class Maze(TranscriptCase):
                                    MAZE_ROAD.match(line))
             if road is not None:
                 self.assertIsNotNone(numbered, line)
-                number, q = int(numbered.group(1)), (int(numbered.group(2)),
-                                                     int(numbered.group(3)))
+                number, q = int(numbered.group(1)), cell(numbered.group(2) + "," +
+                                                         numbered.group(3))
                 self.assertEqual((len(stack), p), (number, q), k)
                 stack.pop()
             elif way:
                 self.assertNotEqual(GOAL, p, k)
-                q = (int(way.group(2)), int(way.group(3)))
+                q = cell(way.group(2) + "," + way.group(3))
                 self.assertEqual(open_ways(grid, entered, p)[:1], [(way.group(1), q)], k)
                 stack.append(q)
                 entered.add(q)
             else:
                 self.assertIsNotNone(dead, line)
-                self.assertEqual(p, (int(dead.group(1)), int(dead.group(2))), k)
+                self.assertEqual(p, cell(dead.group(1) + "," + dead.group(2)), k)
                 self.assertEqual([], open_ways(grid, entered, p), k)
                 stack.pop()
-            self.assertEqual(fit(["%d,%d" % c for c in stack], WIDTH - len(line) + len(shown)),
+            self.assertEqual(fit([shown_cell(c) for c in stack], WIDTH - len(line) + len(shown)),
                              shown, k)
         self.assertEqual([], stack)
         return road, entered
 
     def test_default_maze(self):
         out = self.output("15\n\n\n", args=TRACE)
-        head = START + MAZE_INTRO + BREAK + t(HEADING)
+        head = EN_START + MAZE_INTRO + BREAK + t(HEADING)
         tail = drawing(DEFAULT) + after_demo() + EOF_END
         self.assertTrue(out.startswith(head) and out.endswith(tail), out[-400:])
         lines = [line for line, traced in traced_lines(out[len(head):-len(tail)])[:-1]]
-        self.assertEqual(["start at 1,1  [1,1]", "down to 2,1  [1,1 2,1]",
-                          "down to 3,1  [1,1 2,1 3,1]", "right to 3,2  [1,1 2,1 3,1 3,2]"],
+        # Rows and columns counted from 1: the start is the second cell of the
+        # second row.
+        self.assertEqual(["start at 2,2  [2,2]", "down to 3,2  [2,2 3,2]",
+                          "down to 4,2  [2,2 3,2 4,2]", "right to 4,3  [2,2 3,2 4,2 4,3]"],
                          lines[:4])
-        self.assertIn("dead end at 4,9: back  [... (8 more) 1,5 2,5 3,5 3,6 3,7 4,7 4,8]", lines)
+        self.assertIn("dead end at 5,10: back  [... (8 more) 2,6 3,6 4,6 4,7 4,8 5,8 5,9]", lines)
         road, _ = self.replay(DEFAULT, lines)
         # The road drawn, walked from the goal back to the start.
         self.assertEqual(DEFAULT_ROAD, road)
-        self.assertEqual("road cell 1: 1,1  []", lines[-1])
+        self.assertEqual("road cell 1: 2,2  []", lines[-1])
         self.assertLess(len(lines), 400)  # below the limit: the whole trace
         for l in out.split("\n"):
             if l.startswith("\t  | "):
@@ -751,7 +786,7 @@ class Maze(TranscriptCase):
             with open(os.path.join(cwd, "maze.txt"), "w") as f:
                 f.write(" ".join(str(v) for r in grid for v in r))
             out = self.output("15\nx\n\n", cwd=cwd, args=TRACE)
-        head = START + MAZE_INTRO + LOADED + data(grid) + t(HEADING)
+        head = EN_START + MAZE_INTRO + LOADED + data(grid) + t(HEADING)
         tail = NO_WAY + after_demo() + EOF_END
         self.assertTrue(out.startswith(head) and out.endswith(tail), out[-400:])
         lines = [line for line, _ in traced_lines(out[len(head):-len(tail)])[:-1]]

@@ -116,16 +116,16 @@ class JsonLines(unittest.TestCase):
 
     def test_palindromes_and_brackets(self):
         all_runs, replayed = self.check("7\nmadam\nmadman\n0\n\n16\n\n", 7)
-        self.assertEqual(["palindrome madam", "palindrome madman", "palindrome 0"],
+        # The 0 that leaves the item is no run.
+        self.assertEqual(["palindrome madam", "palindrome madman"],
                          [r[0]["title"] for r in all_runs])
         self.assertEqual(list("madam"), all_runs[0][0]["line"])
         # madman: the first pop, n, differs from the first character, m.
         pops = [e for e in all_runs[1] if e["event"] == "pop"]
         self.assertEqual([("n", "m", False, 0)],
                          [(e["value"], e["expected"], e["same"], e["index"]) for e in pops])
-        # madam's 10; madman's 6 pushes and a pop; "0" clears what madman
-        # left, then a push and a pop.
-        self.assertEqual(10 + 7 + 3, replayed)
+        # madam's 10; madman's 6 pushes and a pop.
+        self.assertEqual(10 + 7, replayed)
         all_runs, _ = self.check("10\n([)]\nx{y}z\n0\n\n16\n\n", 10)
         stray = [e for e in all_runs[0] if e.get("stray")]
         self.assertEqual(1, len(stray))
@@ -166,7 +166,8 @@ class JsonLines(unittest.TestCase):
         out, rc, events = traced("11\n4\n2\n8\n\n16\n\n")
         self.assertEqual(0, rc)
         all_runs = self.check_runs(events, 11)
-        self.assertEqual([4, 2, 8], [r[0]["disks"] for r in all_runs])
+        # The 8 that leaves the item is solved but is no run.
+        self.assertEqual([4, 2], [r[0]["disks"] for r in all_runs])
         for r in all_runs:
             n = r[0]["disks"]
             got = [(e["from"], e["to"]) for e in r if e["event"] == "move"]
@@ -218,10 +219,12 @@ class JsonLines(unittest.TestCase):
         # Each digit goes in front of the digits before it.
         self.assertEqual("11111111", "".join(e["digit"] for e in reversed(divisions)))
         self.assertEqual(8, len(divisions))
-        all_runs, _ = self.check("9\n888\n\n16\n\n", 9)
+        all_runs, _ = self.check("9\n232\n888\n\n16\n\n", 9)
+        # The 888 that leaves the item is examined without a run.
+        self.assertEqual(1, len(all_runs))
         bases = [e for e in all_runs[0] if "base" in e]
         self.assertEqual(list(range(2, 63)), [e["base"] for e in bases])
-        self.assertEqual([10, 15, 36], [e["base"] for e in bases if e["palindrome"]])
+        self.assertEqual([10, 11, 28, 57], [e["base"] for e in bases if e["palindrome"]])
 
 
 class TheFile(unittest.TestCase):
@@ -244,8 +247,9 @@ class TheFile(unittest.TestCase):
                                    capture_output=True, env=PLAIN_ENV, timeout=60)
         self.assertEqual(plain.stdout, to_stderr.stdout)
         events = [json.loads(line) for line in to_stderr.stderr.decode().splitlines()]
-        # Per move: the move, and the frame its call opened and closed.
-        self.assertEqual(2 + 3 * 7 + 2 + 3 * 255, len(events))
+        # Per move: the move, and the frame its call opened and closed; the 8
+        # that leaves the item is no run.
+        self.assertEqual(2 + 3 * 7, len(events))
         # A disk that is full: one line on standard error, the session goes on.
         full = subprocess.run([BIN, "--trace-json=/dev/full"], input=script,
                               capture_output=True, env=PLAIN_ENV, timeout=60)
@@ -255,7 +259,8 @@ class TheFile(unittest.TestCase):
         self.assertIn(b"/dev/full", full.stderr)
 
     def test_with_the_text_trace(self):
-        script = "12\n3*(7-2)\n0\n\n16\n\n"
+        # In the English menu: the text is as the screen shows it.
+        script = "0\n12\n3*(7-2)\n0\n\n16\n\n"
         text, _ = run(script, args=("--trace",))
         out, rc, events = traced(script, args=("--trace",))
         self.assertEqual(text, out)

@@ -1,177 +1,539 @@
-"""sqstack --quiz: before a step is shown, the trace asks what it will be,
-reads the answer from the lines that follow, says "right" or what the answer
-was, then shows the step; each run that asked ends with its score. The
-questions follow the menu's language. A file of answers replays a quiz."""
+"""sqstack --quiz: before a step, the trace shows the state the step finds
+and asks what the step will be; it reads the answer from the lines that
+follow, in any of its forms (a symbol or a word, in English or Chinese),
+asks again when the reply is in none of them, says "right", or names the
+right answer and the rule that decides it; then it shows the step. Each run
+that asked ends with its score; at most 30 questions a run. Everything it
+says follows the menu's language. The value that leaves an item is asked
+nothing.
 
+The right answers here come from small models of each demonstration's
+rules, written apart from the program: the order of a stack's pops, the
+remainders of a division, the moves of Hanoi, the operator table of the
+textbook, the exact-fill search, the queens' backtracking, the maze's order
+of ways."""
+
+import json
+import os
 import re
+import tempfile
 import unittest
 
 from terminal import Job
-from test_apps_expression import HEAD as EXPR_HEAD, PROMPT as EXPR_PROMPT, value
 from test_puzzles_hanoi import moves
-from test_trace import (HEADING, QUEEN_PUSH, ROWS_3_TIMES_7_MINUS_2, TABLE_HEADING,
-                        knapsack_decisions, maze_answers, row, t)
-from transcript import EOF_END, START, TranscriptCase, after_demo, menu, posix_only
+from test_puzzles_maze import DEFAULT
+from test_trace import fit
+from transcript import EOF_END, START, TranscriptCase, menu, posix_only, run
 
 QUIZ = ("--quiz",)
-ASK_EXPR = "? top %s, read %s: push, reduce or pair? (< > =)"
-ASK_EXPR_CN = "? 栈顶 %s，读到 %s：入栈、归约还是配对？(< > =)"
+PREFIX = "\t  | "
 
 
 def trace_lines(out):
-    return [line[len("\t  | "):] for line in out.split("\n") if line.startswith("\t  | ")]
+    return [line[len(PREFIX):] for line in out.split("\n") if line.startswith(PREFIX)]
 
 
-class Expression(TranscriptCase):
-    # 3*(7-2): the table is consulted at *, (, -, ) twice, and # twice.
-    ANSWERS = ["<", "<", "<", ">", "=", ">", "="]
+def asked(out):
+    """(question, reply) for each question the trace asked, the reply being
+    the first line the quiz said after it."""
+    lines = trace_lines(out)
+    return [(q[2:], lines[i + 1]) for i, q in enumerate(lines) if q.startswith("? ")]
 
-    # The steps asked about (from 1): the table is consulted there, with
-    # the top of opter and the character read.
-    ASKED = {2: ("#", "*"), 3: ("*", "("), 5: ("(", "-"), 7: ("-", ")"), 8: ("(", ")"),
-             10: ("*", "#"), 11: ("#", "#")}
 
-    def table(self, replies):
-        """The quizzed table of 3*(7-2) in English, `replies` being what the
-        quiz says to each answer: each question and its reply come before
-        the row of its step."""
-        said = iter(replies)
-        lines = [HEADING, TABLE_HEADING]
-        for step, text in enumerate(ROWS_3_TIMES_7_MINUS_2, 1):
-            if step in self.ASKED:
-                lines += [ASK_EXPR % self.ASKED[step], next(said)]
-            lines.append(text)
-        return t(*lines)
+def scores(out):
+    return [l for l in trace_lines(out) if l.startswith("score: ") or l.startswith("得分：")]
 
-    def test_all_right(self):
-        # The answers follow the expression's line; the quiz of "0" is
-        # answered too.
-        script = "0\n12\n3*(7-2)\n" + "\n".join(self.ANSWERS) + "\n0\n=\n\n"
-        zero = t(TABLE_HEADING, row(1, "[#]", "[]", "0", "push operand 0"),
-                 row(2, "[#]", "[0]", "\\n", "line end, read as #"),
-                 ASK_EXPR % ("#", "#"), "right",
-                 row(3, "[#]", "[0]", "#", "pair # # removed: end"),
-                 row(4, "[]", "[0]", "#", "value 0"), "score: 1 of 1")
-        self.assertTranscript(
-            script,
-            START + menu(True) + EXPR_HEAD + EXPR_PROMPT + "\n"
-            + self.table(["right"] * 7) + t("score: 7 of 7") + value("15")
-            + EXPR_PROMPT + "\n" + zero + value("0") + after_demo(True) + EOF_END,
-            args=QUIZ)
 
-    def test_two_wrong_answers_are_named(self):
-        # Blanks and case do not matter; an empty answer counts as not
-        # answered.
-        answers = ["<", " < ", ">", ">", "", ">", "="]
-        out = self.output("0\n12\n3*(7-2)\n" + "\n".join(answers) + "\n0\n=\n\n", args=QUIZ)
-        replies = ["right", "right", "the answer was <", "right", "the answer was =", "right",
-                   "right"]
-        self.assertIn(self.table(replies) + t("score: 5 of 7"), out)
+# ---- models of the rules ------------------------------------------------------
 
-    def test_chinese_while_the_chinese_menu_is_shown(self):
-        out = self.output("12\n3*(7-2)\n<\nx\n", args=QUIZ)
+DIGITS = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+
+
+def remainders(number, base):
+    """The divisions of number by base until the quotient is 0: the digit of
+    each remainder, in the order they are found (the last digit first)."""
+    found = []
+    while True:
+        found.append(DIGITS[number % base])
+        number //= base
+        if number == 0:
+            return found
+
+
+PRECEDENCE = {"+": 1, "-": 1, "*": 2, "/": 2}
+
+
+def relation(top, read):
+    """The textbook's operator table: '<' push what was read, '>' reduce the
+    top, '=' a pair; None where the table has no entry."""
+    if top == "(" and read == ")" or top == "#" and read == "#":
+        return "="
+    if top == "(" and read == "#" or top == "#" and read == ")":
+        return None
+    if read == "(" or top in "(#":
+        return "<"
+    if read in ")#":
+        return ">"
+    return "<" if PRECEDENCE[read] > PRECEDENCE[top] else ">"
+
+
+def relations(line):
+    """The table's answers while one valid expression of digits, operators
+    and parentheses is evaluated with two stacks (operators from '#')."""
+    answers, ops, text, i = [], ["#"], line + "#", 0
+    while ops:
+        ch = text[i]
+        if ch.isdigit():
+            i += 1
+            continue
+        r = relation(ops[-1], ch)
+        answers.append(r)
+        if r == "<":
+            ops.append(ch)
+            i += 1
+        elif r == ">":
+            ops.pop()
+        else:
+            ops.pop()
+            if ch == "#":
+                break
+            i += 1
+    return answers
+
+
+def knapsack_decisions(w, volume):
+    """The exact-fill stack search: items tried by increasing index, each one
+    that fits taken ("p"), each that does not skipped ("s"); at the end of
+    the items (or a full backpack) the top comes off and the search goes on
+    after it. Ends when the stack is empty and nothing is left to try."""
+    decisions, stack, held, k = [], [], 0, 0
+    while True:
+        while held < volume and k < len(w):
+            if held + w[k] <= volume:
+                stack.append(k)
+                held += w[k]
+                decisions.append("p")
+            else:
+                decisions.append("s")
+            k += 1
+        if not stack:
+            return decisions
+        k = stack.pop()
+        held -= w[k]
+        k += 1
+        if not stack and k == len(w):
+            return decisions
+
+
+def queen_columns(n):
+    """The columns (from 1) of the queens the backtracking search places, in
+    order: each row tries its columns from the left, a column no queen above
+    attacks takes the queen, and a row with none left sends the search back."""
+    placed, cols = [], []
+
+    def attacked(col):
+        row = len(cols)
+        return any(c == col or abs(c - col) == row - r for r, c in enumerate(cols))
+
+    def fill():
+        if len(cols) == n:
+            return
+        for col in range(n):
+            if not attacked(col):
+                cols.append(col)
+                placed.append(col + 1)
+                fill()
+                cols.pop()
+
+    fill()
+    return placed
+
+
+def maze_ways(grid, start=(1, 1), goal=(10, 12)):
+    """The depth-first search on a stack of cells: from the cell on top it
+    goes the first way, in the order right, down, left, up, to an open cell
+    inside the border; a cell with none is a dead end ("b"). Each step is
+    (way, the cell it starts from); the goal on top ends the search."""
+    grid = [list(r) for r in grid]
+    grid[start[0]][start[1]] = 2
+    stack, steps = [start], []
+    ways = (("r", 0, 1), ("d", 1, 0), ("l", 0, -1), ("u", -1, 0))
+    while stack:
+        p = stack.pop()
+        if p == goal:
+            return steps
+        for way, dr, dc in ways:
+            q = (p[0] + dr, p[1] + dc)
+            if 1 <= q[0] <= 10 and 1 <= q[1] <= 12 and grid[q[0]][q[1]] == 0:
+                stack += [p, q]
+                grid[q[0]][q[1]] = 2
+                steps.append((way, p))
+                break
+        else:
+            steps.append(("b", p))
+    return steps
+
+
+class Models(unittest.TestCase):
+    """Each model, on a case worked by hand."""
+
+    def test_models(self):
+        self.assertEqual(list("11111111"), remainders(255, 2))
+        self.assertEqual(["<", "<", "<", ">", "=", ">", "="], relations("3*(7-2)"))
+        self.assertEqual(["<", ">", "<", ">", "="], relations("1-2+3"))
+        self.assertEqual(["p", "p", "s", "s", "s", "s", "p", "p", "s", "p"],
+                         knapsack_decisions([1, 8, 4, 3, 5, 2], 10)[:10])
+        self.assertEqual([1, 3, 4, 2, 2, 4, 1, 3], queen_columns(4)[:8])
+        self.assertEqual([("d", (1, 1)), ("d", (2, 1)), ("r", (3, 1))], maze_ways(DEFAULT)[:3])
+
+
+# ---- full scores --------------------------------------------------------------
+
+def english(script):
+    return "0\n" + script
+
+
+class FullScores(TranscriptCase):
+    """Answered from the models, every question is right; a run asks at
+    most 30, says so when it stops, and counts the steps it did not ask."""
+
+    def quiz(self, script):
+        return self.output(english(script), args=QUIZ)
+
+    def assert_all_right(self, out, questions, runs=1):
+        replies = [r for _, r in asked(out)]
+        self.assertEqual(["right"] * len(replies), replies, asked(out)[:5])
+        if questions <= 30:
+            self.assertEqual(["score: %d of %d" % (questions, questions)] * runs, scores(out))
+        else:
+            self.assertEqual(["score: 30 of 30; %d steps not asked" % (questions - 30)] * runs,
+                             scores(out))
+            self.assertIn("30 questions asked: no more in this run, the steps go on",
+                          trace_lines(out))
+
+    def test_pop(self):
+        # 60 values created; the pop takes 60. The exit is no run.
+        out = self.quiz("1\n\n4\n60\n\n")
+        self.assertEqual([("pop: which value comes off?", "right")], asked(out))
+        self.assert_all_right(out, 1)
+
+    def test_palindrome_pops(self):
+        # Each pop until the first difference; case and blanks count.
+        for line, pops in (("aBa", "aBa"), ("a b", "b"), ("上海上", "上海上")):
+            with self.subTest(line=line):
+                answers = ["space" if c == " " else c for c in pops]
+                out = self.quiz("7\n%s\n%s\n0\n\n" % (line, "\n".join(answers)))
+                self.assert_all_right(out, len(pops))
+
+    def test_brackets(self):
+        # ( [ ] ) pair; ] does not pair with (.
+        out = self.quiz("10\n([])\ny\nyes\n0\n\n10\n(]\nno\n0\n\n")
+        self.assertEqual(["score: 2 of 2", "score: 1 of 1"], scores(out))
+        self.assertEqual(["right"] * 3, [r for _, r in asked(out)])
+
+    def test_remainders(self):
+        for src, obj, number, value in ((16, 2, "ff", 255), (10, 62, "3843", 3843),
+                                        (10, 16, "0", 0)):
+            with self.subTest(number=number, base=obj):
+                digits = remainders(value, obj)
+                out = self.quiz("8\n%d\n%d\n%s\n%s\n\n" % (src, obj, number, "\n".join(digits)))
+                self.assert_all_right(out, len(digits))
+
+    def test_hanoi(self):
+        for n in (1, 3, 5):
+            with self.subTest(disks=n):
+                answers = [a + c for a, c in moves(n)][:30]
+                out = self.quiz("11\n%d\n%s\n8\n\n" % (n, "\n".join(answers)))
+                self.assert_all_right(out, 2 ** n - 1)
+
+    def test_expressions(self):
+        for line in ("3*(7-2)", "1-2+3", "2*(3+4)/7", "((1))", "8/2/2-1*3"):
+            with self.subTest(line=line):
+                answers = relations(line)
+                out = self.quiz("12\n%s\n%s\n0\n\n" % (line, "\n".join(answers)))
+                self.assert_all_right(out, len(answers))
+
+    def test_knapsack(self):
+        decisions = knapsack_decisions([1, 8, 4, 3, 5, 2], 10)
+        out = self.quiz("13\n\n%s\n\n" % "\n".join(decisions[:30]))
+        self.assert_all_right(out, len(decisions))
+
+    def test_queens(self):
+        for n in (4, 5):
+            with self.subTest(n=n):
+                columns = [str(c) for c in queen_columns(n)][:30]
+                # Both searches place the same queens in the same order.
+                out = self.quiz("14\n%d\n%s\n%s\n\n" % (n, "\n".join(columns), "\n".join(columns)))
+                self.assert_all_right(out, len(queen_columns(n)), runs=2)
+
+    def test_maze(self):
+        ways = [w for w, _ in maze_ways(DEFAULT)]
+        out = self.quiz("15\n\n%s\n\n" % "\n".join(ways[:30]))
+        self.assert_all_right(out, len(ways))
+        # The cells counted from 1, as the screen counts.
+        self.assertEqual("at 2,2: which way? (r d l u, or b for back)", asked(out)[0][0])
+
+
+# ---- wrong answers, explained --------------------------------------------------
+
+class WrongAnswers(TranscriptCase):
+    """A wrong answer gets the right one and the rule that decides the step,
+    from the state, in one or two lines; an empty reply shows the answer the
+    same way; a reply in no form is asked again, naming the forms."""
+
+    def explained(self, script, question, answer, *reason):
+        out = self.output(english(script), args=QUIZ)
         lines = trace_lines(out)
-        self.assertEqual([ASK_EXPR_CN % ("#", "*"), "答对了", ASK_EXPR_CN % ("*", "("),
-                          "答案是 <"],
-                         [l for l in lines if l.startswith("?") or l.startswith("答")][:4])
+        at = lines.index("? " + question)
+        self.assertEqual(["not quite: the answer is " + answer] + ["  " + r for r in reason],
+                         lines[at + 1:at + 2 + len(reason)], lines[at:at + 4])
+        return out
 
+    def test_each_kind(self):
+        cases = [
+            ("1\n\n4\n59\n\n", "pop: which value comes off?", "60",
+             ["a pop takes the top, the value pushed last: 60"]),
+            ("7\nab\nA\n0\n\n", "pop: which character comes off?", "b",
+             ["a pop takes the top, the character pushed last: b"]),
+            # Case counts: A is not a.
+            ("7\naa\nA\n0\n\n", "pop: which character comes off?", "a",
+             ["a pop takes the top, the character pushed last: a"]),
+            ("10\n(]\ny\n0\n\n", "read ]: does it pair with the top? (y/n)", "n",
+             ["] does not close (, the top: no pair, the brackets cannot match"]),
+            ("10\n)\ny\n0\n\n", "read ): does it pair with the top? (y/n)", "n",
+             ["the stack is empty: ) has nothing to close"]),
+            ("10\n()\nn\n0\n\n", "read ): does it pair with the top? (y/n)", "y",
+             [") closes (, the top: they pair, and ( is popped"]),
+            ("8\n10\n2\n6\n1\n\n", "6 / 2: which digit is the remainder?", "0",
+             ["6 = 3 x 2 + 0: the remainder 0 is the digit 0"]),
+            ("12\n1+2*3\n<\n>\n", "top +, read *: push, reduce or pair? (< > =)", "<",
+             ["* binds tighter than + on top: the table says <, push *"]),
+            ("12\n1*2+3\n<\n<\n", "top *, read +: push, reduce or pair? (< > =)", ">",
+             ["* on top is not weaker than +: the table says >, reduce *"]),
+            ("12\n(1)\n>\n", "top #, read (: push, reduce or pair? (< > =)", "<",
+             ["( is always pushed, whatever the top (#): the table says <"]),
+            ("11\n2\nAC\n8\n\n", "disk 1: from which peg to which? (e.g. AC)", "AB",
+             ["hanoi(1,A,C,B) moves its one disk straight from A to B",
+              "first half of hanoi(2,A,B,C): the smaller disks go A to B"]),
+            ("13\n\nS\n", "W0 = 1, holding 0 of 10: push or skip? (p/s)", "p",
+             ["0 + 1 = 1 is not more than 10: W0 = 1 fits, push it"]),
+            ("14\n4\n2\n", "row 1, trying from column 1: where does its queen go? (1-4)", "1",
+             ["column 1 is the first no queen attacks"]),
+            ("14\n4\n1\n4\n", "row 2, trying from column 1: where does its queen go? (1-4)", "3",
+             ["attacked: 1 by row 1 (same column), 2 by row 1 (diagonal)",
+              "column 3 is the first no queen attacks"]),
+            ("15\n\nr\n", "at 2,2: which way? (r d l u, or b for back)", "d",
+             ["the search tries right, down, left, up:",
+              "right 2,3 is a wall; down 3,2 is open"]),
+        ]
+        for script, question, answer, reason in cases:
+            with self.subTest(question=question):
+                self.explained(script, question, answer, *reason)
 
-class Puzzles(TranscriptCase):
-    def score(self, out):
-        return re.findall(r"\t  \| (score: .*)\n", out)
-
-    def test_hanoi_two_disks(self):
-        out = self.output("0\n11\n2\nAB\nac\n b C \n8\n" + "\n" * 255 + "\n", args=QUIZ)
+    def test_an_empty_reply_shows_the_answer(self):
+        out = self.output(english("1\n\n4\n\n\n"), args=QUIZ)
         lines = trace_lines(out)
-        self.assertEqual(["? disk 1: from which peg to which? (e.g. AC)", "right"], lines[1:3])
-        self.assertIn("? disk 2: from which peg to which? (e.g. AC)", lines)
-        # Each question comes before its move is printed.
-        self.assertLess(out.index("? disk 1"), out.index("Step 1: Move from A to B"))
-        self.assertEqual("score: 3 of 3", self.score(out)[0])
-        self.assertEqual([(a + c) for a, c in moves(2)], ["AB", "AC", "BC"])
+        at = lines.index("? pop: which value comes off?")
+        self.assertEqual(["the answer is 60",
+                          "  a pop takes the top, the value pushed last: 60"], lines[at + 1:at + 3])
+        self.assertEqual(["score: 0 of 1"], scores(out))
 
-    def test_thirty_questions_a_run(self):
-        # Hanoi 5 has 31 moves: 30 asked (all right here), the last shown
-        # unasked.
-        answers = "\n".join(a + c for a, c in moves(5)[:30])
-        out = self.output("0\n11\n5\n" + answers + "\n8\n" + "\n" * 255 + "\n", args=QUIZ)
-        self.assertEqual("score: 30 of 30, 1 steps not asked", self.score(out)[0])
-
-    def test_knapsack_decisions(self):
-        # The stack search's pushes are "p", its skipped items "s".
-        decisions = knapsack_decisions(self.output("13\n\n\n", args=("--trace",)))
-        self.assertEqual(["p", "p", "s", "s", "s", "s", "p", "p", "s", "p"], decisions[:10])
-        out = self.output("0\n13\n\n" + "\n".join(decisions) + "\n\n", args=QUIZ)
-        self.assertEqual(["score: 30 of 30, %d steps not asked" % (len(decisions) - 30)],
-                         self.score(out))
-        self.assertIn("? item 8, holding 1 of 10: push or skip? (p/s)", trace_lines(out))
-
-    def test_queens_four(self):
-        # Each queen placed is asked its column, in both searches.
-        traced = self.output("14\n4\n\n", args=("--trace",))
-        columns = [QUEEN_PUSH.match(line).group(3) for line in trace_lines(traced)
-                   if QUEEN_PUSH.match(line)]
-        columns = columns[:len(columns) // 2]  # the recursive search's; the stack's are the same
-        self.assertEqual(["1", "3", "4", "2"], columns[:4])
-        out = self.output("0\n14\n4\n" + "\n".join(columns * 2) + "\n\n", args=QUIZ)
-        self.assertEqual(["score: %d of %d" % (len(columns), len(columns))] * 2, self.score(out))
-        self.assertIn("? row 2: which column for its queen? (1-4)", trace_lines(out))
-
-    def test_maze_from_a_file_of_ways(self):
-        ways = maze_answers(self.output("15\n\n\n", args=("--trace",)))
-        self.assertEqual(["d", "d", "r", "r", "u"], ways[:5])
-        with_words = ["right" if w == "r" else w for w in ways]  # the word works too
-        out = self.output("0\n15\n\n" + "\n".join(with_words) + "\n\n", args=QUIZ)
-        self.assertEqual(["score: 30 of 30, %d steps not asked" % (len(ways) - 30)],
-                         self.score(out))
-        self.assertEqual(["? at 1,1: which way? (r d l u, or b for back)", "right"],
-                         trace_lines(out)[2:4])
-
-
-class OtherItems(TranscriptCase):
-    def test_pop_palindrome_brackets_and_division(self):
-        out = self.output("0\n1\n\n4\n60\n\n7\naba\nA\nx\na\n0\n0\n\n10\n(]\nn\n0\n\n"
-                          "8\n16\n2\nf\n1\n1\n\n\n", args=QUIZ)
+    def test_a_reply_in_no_form_is_asked_again(self):
+        # "maybe" and "x" are no answer to a yes-or-no question: not scored.
+        out = self.output(english("10\n()\nmaybe\nx\nyes\n0\n\n"), args=QUIZ)
         lines = trace_lines(out)
-        asked = [(q, lines[i + 1]) for i, q in enumerate(lines) if q.startswith("? ")]
-        self.assertEqual([
-            ("? pop: which value comes off?", "right"),
-            # aba: "A" is right (case does not matter), "x" is not.
-            ("? pop: which character comes off?", "right"),
-            ("? pop: which character comes off?", "the answer was b"),
-            ("? pop: which character comes off?", "right"),
-            ("? pop: which character comes off?", "right"),  # the line "0"
-            ("? read ]: does it pair with the top? (y/n)", "right"),
-            ("? 15 / 2: which digit is the remainder?", "right"),
-            ("? 7 / 2: which digit is the remainder?", "right"),
-            ("? 3 / 2: which digit is the remainder?", "the answer was 1"),
-            ("? 1 / 2: which digit is the remainder?", "the answer was 1"),
-        ], asked)
+        at = lines.index("? read ): does it pair with the top? (y/n)")
+        self.assertEqual(["answer with y (yes) or n (no)", "answer with y (yes) or n (no)",
+                          "right"], lines[at + 1:at + 4])
+        self.assertEqual(["score: 1 of 1"], scores(out))
+        # A column outside the board is no column.
+        out = self.output(english("14\n4\n9\n1\n"), args=QUIZ)
+        self.assertIn("answer with a column from 1 to 4", trace_lines(out))
 
 
-class Events(unittest.TestCase):
-    def test_each_question_comes_before_its_steps_events(self):
-        from test_trace_json import JsonLines, runs, traced
-        script = "0\n12\n3*(7-2)\n" + "\n".join(Expression.ANSWERS) + "\n0\n=\n\n"
+# ---- answers as people write them ---------------------------------------------
+
+class Forms(unittest.TestCase):
+    """Symbols and words, in either language, are the same answers: the
+    transcripts are the same whichever is typed."""
+
+    def same(self, symbols, *others):
+        base, _ = run(english(symbols), args=QUIZ)
+        for other in others:
+            with self.subTest(other=other):
+                out, _ = run(english(other), args=QUIZ)
+                self.assertEqual(base, out)
+
+    def test_each_kind_of_answer(self):
+        self.same("12\n3*(7-2)\n<\n<\n<\n>\n=\n>\n=\n0\n\n",
+                  "12\n3*(7-2)\npush\n入栈\nPush\nreduce\npair\n归约\n配对\n0\n\n")
+        self.same("11\n2\nAB\nAC\nBC\n8\n\n",
+                  "11\n2\nA to B\nA->C\nb c\n8\n\n",
+                  "11\n2\n从A到B\na→c\nB, C\n8\n\n")
+        self.same("10\n(]\nn\n0\n\n10\n()\ny\n0\n\n",
+                  "10\n(]\nno\n0\n\n10\n()\nyes\n0\n\n",
+                  "10\n(]\n否\n0\n\n10\n()\n是\n0\n\n")
+        decisions = knapsack_decisions([1, 8, 4, 3, 5, 2], 10)[:30]
+        words = {"p": "push", "s": "skip"}
+        chinese = {"p": "装入", "s": "跳过"}
+        self.same("13\n\n%s\n\n" % "\n".join(decisions),
+                  "13\n\n%s\n\n" % "\n".join(words[d] for d in decisions),
+                  "13\n\n%s\n\n" % "\n".join(chinese[d] for d in decisions))
+        ways = [w for w, _ in maze_ways(DEFAULT)][:30]
+        words = {"r": "right", "d": "down", "l": "left", "u": "up", "b": "back"}
+        chinese = {"r": "右", "d": "下", "l": "左", "u": "上", "b": "回退"}
+        self.same("15\n\n%s\n\n" % "\n".join(ways),
+                  "15\n\n%s\n\n" % "\n".join(words[w] for w in ways),
+                  "15\n\n%s\n\n" % "\n".join(chinese[w] for w in ways))
+        # A blank, as space or 空格; a digit, or its value.
+        self.same("7\na b\nspace\na\n0\n\n", "7\na b\n空格\na\n0\n\n")
+        self.same("8\n10\n16\n255\nf\nf\n\n", "8\n10\n16\n255\n15\nF\n\n")
+
+
+# ---- the basis of each question on the screen ------------------------------------
+
+class Pictures(TranscriptCase):
+    """Before its question, the state the step finds, within the window."""
+
+    def before(self, script, question):
+        lines = trace_lines(self.output(english(script), args=QUIZ))
+        at = lines.index("? " + question)
+        return lines, at
+
+    def test_each_picture(self):
+        lines, at = self.before("1\n\n4\n60\n\n", "pop: which value comes off?")
+        # The stack as the pop finds it, fitted to what is left of the line.
+        self.assertEqual("s now: " + fit([str(v) for v in range(1, 61)], 68 - len("s now: ")),
+                         lines[at - 1])
+        lines, at = self.before("7\nabc\nc\n", "pop: which character comes off?")
+        self.assertEqual(["s now: [a b c]", "line: a b c", "      ^ character 1"],
+                         lines[at - 3:at])
+        lines, at = self.before("10\n(a]\nn\n0\n\n", "read ]: does it pair with the top? (y/n)")
+        self.assertEqual(["s now: [(]", "line: ( a ]", "          ^ character 3"],
+                         lines[at - 3:at])
+        lines, at = self.before("8\n10\n2\n6\n0\n", "3 / 2: which digit is the remainder?")
+        self.assertEqual("divide 3 by 2; digits so far: 0", lines[at - 1])
+        lines, at = self.before("11\n2\nAB\n", "disk 2: from which peg to which? (e.g. AC)")
+        self.assertEqual(["peg A: 2", "peg B: 1", "peg C: ", "open calls: [hanoi(2,A,B,C)]"],
+                         lines[at - 4:at])
+        lines, at = self.before("13\n\np\np\n",
+                                "W2 = 4, holding 9 of 10: push or skip? (p/s)")
+        self.assertEqual(["items: W0 = 1, W1 = 8, W2 = 4, W3 = 3, W4 = 5, W5 = 2",
+                          "backpack holds 9 of 10: [1 8]"], lines[at - 2:at])
+        # Row 2 goes on from column 4 once its queen in column 3 came off.
+        lines, at = self.before("14\n4\n1\n3\n4\n", "row 2, trying from column 4: where does "
+                                                    "its queen go? (1-4)")
+        self.assertEqual(["     1 2 3 4", "   1 Q . . .", ">  2 - - - .", "   3 . . . .",
+                          "   4 . . . .", "Q queen, - tried, > the row being filled"],
+                         lines[at - 6:at])
+        lines, at = self.before("14\n4\n1\n3\n4\n2\n", "row 3, trying from column 1: where "
+                                                       "does its queen go? (1-4)")
+        self.assertEqual(["   1 Q . . .", "   2 . . . Q", ">  3 . . . ."], lines[at - 5:at - 2])
+        lines, at = self.before("15\n\nd\n", "at 3,2: which way? (r d l u, or b for back)")
+        self.assertEqual("     1  2  3  4  5  6  7  8  9 10 11 12 13 14", lines[at - 14])
+        self.assertEqual("  2  #  o  #  .  .  .  #  .  #  #  .  #  #  #", lines[at - 12])
+        self.assertEqual("  3  #  @  #  .  #  .  #  .  .  .  .  .  #  #", lines[at - 11])
+        self.assertEqual(" 11  #  .  #  .  .  .  .  #  .  .  .  .  G  #", lines[at - 3])
+        for l in lines:
+            self.assertLessEqual(len(l) + 12, 80, l)
+
+    def test_the_question_comes_after_the_state_it_asks_about(self):
+        # A line's first question finds the stack the line emptied, not what
+        # the line before left: its clear goes out before the question.
+        from test_trace_json import runs, traced
+        _, _, events = traced(english("10\n((\n}\nn\n0\n\n"), args=QUIZ)
+        second = runs(events)[1]
+        kinds = [e["event"] if "question" not in e else "question" for e in second]
+        self.assertEqual(["run", "clear", "question"], kinds[:3])
+
+
+# ---- one language ---------------------------------------------------------------
+
+# Words of the teaching layer may name stacks, calls and pegs: these are no
+# English.
+NAMES = {"opter", "opval", "hanoi"}
+PEGS = re.compile(r"^[ABC]+$")
+
+
+class OneLanguage(TranscriptCase):
+    def test_no_english_word_with_the_chinese_menu(self):
+        scripts = ["1\n\n4\n1\n\n", "7\naba\nx\n\n\n\n", "10\n(]\nn\n0\n\n",
+                   "8\n10\n2\n6\n\n\n\n\n", "9\n121\n888\n\n", "11\n2\nx\nAB\n\n\n8\n\n",
+                   "12\n3*(7-2)\nq\n<\n\n\n\n\n\n\n\n0\n\n", "13\n\n" + "\n" * 40 + "\n",
+                   "14\n4\n" + "\n" * 30 + "\n", "15\n\n" + "\n" * 40 + "\n"]
+        for script in scripts:
+            with self.subTest(script=script[:10]):
+                out = self.output(script, args=QUIZ)
+                lines = trace_lines(out)
+                self.assertTrue(lines)
+                for line in lines:
+                    words = {w for w in re.findall(r"[A-Za-z]{2,}", line)
+                             if w not in NAMES and not PEGS.match(w)}
+                    self.assertEqual(set(), words, line)
+
+    def test_the_score_in_chinese(self):
+        out = self.output("11\n1\nAC\n8\n\n", args=QUIZ)
+        self.assertEqual(["得分：1 题答对 1 题"], scores(out))
+        self.assertIn("答对了", trace_lines(out))
+
+
+# ---- the value that leaves an item ------------------------------------------------
+
+class Exits(TranscriptCase):
+    def test_the_way_out_is_asked_nothing(self):
+        for script in ("7\n0\n\n", "10\n0\n\n", "12\n0\n\n", "11\n8\n\n", "9\n888\n\n"):
+            with self.subTest(script=script):
+                out = self.output(english(script), args=QUIZ)
+                self.assertEqual([], trace_lines(out))
+
+
+# ---- the answers in the stream ---------------------------------------------------
+
+class AnswerEvents(unittest.TestCase):
+    def test_answers_and_the_runs_totals(self):
+        from test_trace_json import runs, traced
+        # 3*(7-2): two wrong (one in no form first), one shown, four right.
+        replies = ["push", "<", "reduce", ">", "", ">", "="]
+        script = english("12\n3*(7-2)\n" + replies[0] + "\nbad\n" + "\n".join(replies[1:])
+                         + "\n0\n\n")
         _, rc, events = traced(script, args=QUIZ)
         self.assertEqual(0, rc)
         first = runs(events)[0]
-        self.assertEqual(list(range(1, len(first) + 1)), [e["step"] for e in first])
-        questions = [i for i, e in enumerate(first) if "question" in e]
-        self.assertEqual(7, len(questions))
-        self.assertEqual(["<", ">", "="], first[questions[0]]["choices"])
-        # The push of "*" comes after its question, and its row after that.
-        asked = first[questions[0]]
-        self.assertEqual("top #, read *: push, reduce or pair? (< > =)", asked["question"])
-        after = first[questions[0] + 1]
-        self.assertEqual(("push", "opter", "*"), (after["event"], after["stack"], after["value"]))
-        checker = JsonLines()
-        checker.replay(first)
+        answers = [e for e in first if e["event"] == "answer"]
+        self.assertEqual(relations("3*(7-2)"), [e["expected"] for e in answers])
+        self.assertEqual(replies, [e["given"] for e in answers])
+        self.assertEqual(["<", "<", ">", ">", "", ">", "="], [e["answer"] for e in answers])
+        self.assertEqual([True, True, False, True, False, True, True],
+                         [e["right"] for e in answers])
+        self.assertEqual({"relation"}, {e["kind"] for e in answers})
+        for e in answers:
+            self.assertIsInstance(e["ms"], int)
+            self.assertGreaterEqual(e["ms"], 0)
+            self.assertRegex(e["explanation"], r"^[a-z-]+$")
+            self.assertTrue(e["question"].startswith("top "))
+        self.assertEqual("end-reduces", answers[5]["explanation"])
+        # Each answer follows its question; the step's events follow it.
+        for e in answers:
+            k = first.index(e)
+            self.assertEqual(e["question"], first[k - 1]["question"])
+            self.assertEqual("relation", first[k - 1]["kind"])
+        end = first[-1]
+        self.assertEqual((7, 5), (end["asked"], end["right"]))
+        # A run that asked nothing (60 pushes) has no totals.
+        _, _, events = traced(english("1\n\n"), args=QUIZ)
+        self.assertNotIn("asked", runs(events)[0][-1])
 
+    def test_without_the_quiz_no_answers(self):
+        from test_trace_json import traced
+        _, _, events = traced(english("12\n3*(7-2)\n0\n\n"))
+        self.assertEqual([], [e for e in events if e["event"] == "answer" or "question" in e])
+
+
+# ---- Ctrl-C --------------------------------------------------------------------
 
 @posix_only("a pseudo-terminal")
 class CtrlCInAQuiz(unittest.TestCase):
-    def test_the_score_still_closes_the_run(self):
+    def test_a_question_cut_is_not_counted(self):
         job = Job(args=("--quiz",))
         try:
             job.expect("Please choose:")
@@ -186,7 +548,7 @@ class CtrlCInAQuiz(unittest.TestCase):
             job.expect("? disk 2")
             job.key(b"\x03")
             text = job.expect("Interrupted.").decode()
-            self.assertIn("\t  | score: 1 of 2\n", text)
+            self.assertIn("\t  | score: 1 of 1\n", text)
         finally:
             job.proc.kill()
             job.close()

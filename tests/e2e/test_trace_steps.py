@@ -1,8 +1,10 @@
 """sqstack --step on a terminal: after each trace line the program waits;
 Enter shows the next step, a number n the next n, c the rest of the run and
 q the rest of the run untraced. The answers are lines typed after the line
-the demonstration works on. And a traced run cut by Ctrl-C still says how
-many of its steps were not shown."""
+the demonstration works on; the line end the terminal echoes for them is
+taken back. And a traced run cut by Ctrl-C still says how many of its steps
+were not shown. The sessions use the English menu, whose words the trace
+then speaks."""
 
 import re
 import time
@@ -12,6 +14,8 @@ from terminal import Job
 from transcript import posix_only
 
 CTRL_C = b"\x03"
+# The cursor up one line, and the line cleared: an echoed line end taken back.
+TAKEN_BACK = b"\x1b[A\x1b[2K"
 HINT = "Enter: next step  5 Enter: 5 steps  c Enter: run on  q Enter: quiet"
 # How long a step that must not come yet is given to come anyway.
 SETTLE = 0.3
@@ -31,6 +35,8 @@ class StepMode(unittest.TestCase):
     def setUp(self):
         self.job = Job(args=("--step",))
         self.job.expect("Please choose:")
+        self.job.send("0")
+        self.job.expect("Please choose:")
 
     def tearDown(self):
         if self.job.proc.poll() is None:
@@ -38,13 +44,15 @@ class StepMode(unittest.TestCase):
             self.job.close()
 
     def waiting(self, text):
-        """`text` appears, and then nothing more until the user answers."""
-        self.job.expect(text)
+        """`text` appears, and then nothing more until the user answers;
+        returns what came with it."""
+        got = self.job.expect(text)
         time.sleep(SETTLE)
         self.job.seen += self.job.read_available()
         # Colour changes are no text.
         self.assertEqual(b"", re.sub(rb"\x1b\[[0-9;]*m", b"", self.job.seen),
                          "the program went on without waiting")
+        return got
 
     def test_enter_a_number_c_and_q(self):
         self.job.send("12")
@@ -53,7 +61,9 @@ class StepMode(unittest.TestCase):
         self.job.expect(row(1, "[#]", "[]", "3", "push operand 3"))
         self.waiting(HINT + "\n")
         self.job.send("")
-        self.waiting(row(2, "[#]", "[3]", "*", "push *"))
+        after = self.waiting(row(2, "[#]", "[3]", "*", "push *"))
+        # The Enter typed at the wait leaves no blank line: it is taken back.
+        self.assertIn(TAKEN_BACK, after)
         self.job.send("3")
         self.job.expect(row(3, "[# *]", "[3]", "(", "push ("))
         self.job.expect(row(4, "[# * (]", "[3]", "7", "push operand 7"))
@@ -71,10 +81,10 @@ class StepMode(unittest.TestCase):
         rest = self.job.expect("The value of the Expression is: 3")
         self.assertNotIn(b"\t  | ", rest)
         self.job.expect("Please input an Expression: ")
+        # The 0 that leaves the item is no run: nothing to wait at.
         self.job.send("0")
-        self.job.expect(row(1, "[#]", "[]", "0", "push operand 0"))
-        self.job.send("c")
-        self.job.expect("Press ANY key to return to the menu.")
+        left = self.job.expect("Press ANY key to return to the menu.")
+        self.assertNotIn(b"\t  | ", left)
         self.job.send("")
         self.job.expect("Please choose:")
         self.job.send("16")
@@ -97,6 +107,8 @@ class CtrlCInATracedRun(unittest.TestCase):
     def test_the_count_comes_before_the_word(self):
         job = Job(args=("--trace",))
         try:
+            job.expect("Please choose:")
+            job.send("0")
             job.expect("Please choose:")
             job.send("11")
             job.expect("Please input a number: ")
