@@ -168,7 +168,7 @@ class KnapsackTrace : public KnapsackObserver {
         q.expected = fits ? "p" : "s";
         std::string items;
         for (int i = 0; i < n_; ++i)
-            items += (i > 0 ? ", " : "") + teaching::say(Word::kItem, i, w_[i]);
+            items += (i > 0 ? teaching::say(Word::kComma) : "") + teaching::say(Word::kItem, i, w_[i]);
         q.picture.push_back(teaching::say(Word::kItems, items));
         const std::string words = teaching::say(Word::kBackpack, held, volume_, "");
         q.picture.push_back(

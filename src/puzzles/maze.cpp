@@ -207,10 +207,10 @@ class MazeTrace : public MazeObserver {
                 part = teaching::say(Word::kWayVisited, name, cellText(next));
             else
                 part = teaching::say(Word::kWayWall, name, cellText(next));
-            tried += (tried.empty() ? "" : "; ") + part;
+            tried += (tried.empty() ? "" : teaching::say(Word::kSeparator)) + part;
             if (k + 1 == way) break;
         }
-        if (way == 0) tried += "; " + teaching::say(Word::kWayNoneOpen);
+        if (way == 0) tried += teaching::say(Word::kSeparator) + teaching::say(Word::kWayNoneOpen);
         q.explanation = way == 0 ? "dead-end-goes-back" : "first-open-way";
         q.reason = {teaching::say(Word::kWhyWayOrder), tried};
         return q;

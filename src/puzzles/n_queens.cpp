@@ -169,7 +169,7 @@ class QueenTrace : public QueenObserver, public PlacementObserver {
             for (int r = 0; r < row; ++r) {
                 const int d = columns[r] - c;
                 if (d != 0 && d != row - r && d != r - row) continue;
-                attacked += (attacked.empty() ? "" : ", ") +
+                attacked += (attacked.empty() ? "" : teaching::say(Word::kComma)) +
                             teaching::say(Word::kAttackedBy, columnText(c), r + 1,
                                           teaching::say(d == 0 ? Word::kSameColumn : Word::kDiagonal));
                 break;

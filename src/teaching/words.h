@@ -23,6 +23,8 @@ enum class Word {
     kStepNumber,  // {1}. {2}: a numbered step of items 7 and 10
     kVerdictAt,  // {1}: the step, {2}: the verdict
     kMoreBelow,  // {1}: elements left out at the bottom of a stack
+    kSeparator,  // between the parts of a list
+    kComma,  // between the items of a list
     kBefore,  // {1}: a stack, {2}: it as the step finds it
     // The quiz.
     kAsk,  // {1}: the question

@@ -11,6 +11,8 @@ const WordTable& chineseWords() {
         {Word::kStepNumber, "{1}. {2}"},
         {Word::kVerdictAt, "第 {1} 步得出结论：{2}"},
         {Word::kMoreBelow, "... (另 {1} 个)"},
+        {Word::kSeparator, "；"},
+        {Word::kComma, "，"},
         {Word::kBefore, "此时的 {1}：{2}"},
 
         {Word::kAsk, "? {1}"},

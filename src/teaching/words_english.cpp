@@ -11,6 +11,8 @@ const WordTable& englishWords() {
         {Word::kStepNumber, "{1}. {2}"},
         {Word::kVerdictAt, "verdict at step {1}: {2}"},
         {Word::kMoreBelow, "... ({1} more)"},
+        {Word::kSeparator, "; "},
+        {Word::kComma, ", "},
         {Word::kBefore, "{1} now: {2}"},
 
         {Word::kAsk, "? {1}"},
