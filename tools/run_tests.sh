@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 # locales for the GBK ones, valgrind for memcheck, groff and man for the
 # manual page. The fuzzing toolchain is installed by tools/run_fuzz.sh.
 source tools/ensure_packages.sh
-ensure_packages cmake make g++ libgtest-dev python3 locales valgrind groff-base man-db
+ensure_packages cmake make g++ libgtest-dev python3 locales valgrind groff-base man-db tmux
 
 # The GBK tests need a GBK locale.
 if ! locale -a 2>/dev/null | grep -qix 'zh_CN.gbk'; then

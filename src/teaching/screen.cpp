@@ -71,7 +71,8 @@ std::vector<std::string> wrapLine(const std::string& text, int width, int indent
         }
         // Wider than a line: cut at the line's end, marked.
         if (used > 0 && used + blankWidth + 1 + markWidth > room()) next();
-        if (used > 0) {
+        // The blanks before the word stay, unless it starts a continuation.
+        if (used > 0 || (lines.empty() && line.empty())) {
             line += blanks;
             used += blankWidth;
         }

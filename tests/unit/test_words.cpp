@@ -19,9 +19,11 @@ std::set<int> places(const char* words) {
     return found;
 }
 
-TEST(Words, EnglishHasEveryWord) {
-    for (std::size_t i = 0; i < teaching::kWordCount; ++i)
-        EXPECT_NE(nullptr, teaching::englishWords()[i]) << "word " << i;
+TEST(Words, EveryLanguageHasEveryWord) {
+    for (const console::Language language :
+         {console::Language::kChinese, console::Language::kEnglish})
+        for (std::size_t i = 0; i < teaching::kWordCount; ++i)
+            EXPECT_NE(nullptr, teaching::wordsOf(language)[i]) << "word " << i;
 }
 
 TEST(Words, EveryLanguageHasTheSamePlaces) {
