@@ -278,7 +278,7 @@ TEST(TextWidth, WrapAtBlanksAndCutOnlyAtTheLinesEnd) {
         {"上海自来水", 7, 0, {"上海自\\", "来水"}},
         // Leading blanks stay: the table's rows start with them.
         {"   7  [#]", 20, 0, {"   7  [#]"}},
-        {"  abcdefghijkl", 10, 0, {"  abcdefg\\\\", "hijkl"}},
+        {"  abcdefghijkl", 10, 0, {"  abcdefg\\", "hijkl"}},
         // A stack's elements are never split.
         {"[12 34 56]", 7, 0, {"[12 34", "56]"}},
         // A lone question mark keeps what follows on its line.
