@@ -3,8 +3,8 @@
 # installs Debian's chromium and the test's node packages (puppeteer-core,
 # from web/package-lock.json), tests the page's pure parts on their own in
 # node (tests/web/*_test.js: the panel's state, the history and the step
-# controls, the terminal driver), and runs tests/web/test_page.py and
-# test_page_panel.py, which drive the page in headless Chromium. The
+# controls, the terminal driver, the words), and runs tests/web/test_page.py
+# and test_page_panel.py, which drive the page in headless Chromium. The
 # screenshots, the plans and the page's buffers are kept in
 # build-web/browser-test/.
 set -euo pipefail

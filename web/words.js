@@ -10,7 +10,10 @@
   const WORDS = {
     zh: {
       htmlLang: 'zh-CN',
+      // The program's menu that goes with these words (it has 'zh' and 'en').
       menu: 'zh',
+      // The language's own name, on the button that switches to it; and the
+      // names of the languages in these words, for the button's title.
       languageName: '中文',
       name_zh: '中文',
       name_en: '英文',
@@ -183,7 +186,6 @@
     },
     en: {
       htmlLang: 'en',
-      // The program's menu that goes with these words (it has 'zh' and 'en').
       menu: 'en',
       languageName: 'English',
       name_zh: 'Chinese',
