@@ -18,11 +18,20 @@
 // Prints the median and the range of each over REPEAT runs (page loads:
 // twice as many).
 //   node web_page.js SITE_DIR [REPEAT]
+// With "trace" after REPEAT, only Hanoi 16 to its end in plain mode and in
+// trace mode (?trace, the panel shown), interleaved, side by side: Enter to
+// the next prompt drawn, the time the page's main thread was busy meanwhile
+// (the program runs there too; less spread by other work on the machine
+// than the wall time), and the page's JavaScript heap after each run, once
+// the garbage is collected (the states kept for Back are in it). A second
+// site (built from another commit) is timed the same way, interleaved with
+// the first.
+//   node web_page.js SITE_DIR [REPEAT] trace [OTHER_SITE_DIR]
 'use strict';
 
 const { openBrowser } = require('../tests/web/static_server');
 
-const [siteDir, repeatArg] = process.argv.slice(2);
+const [siteDir, repeatArg, what, otherSite] = process.argv.slice(2);
 const REPEAT = Number(repeatArg || 5);
 
 // Runs in the page: the row the cursor stands on.
@@ -51,14 +60,75 @@ function median(times) {
   return sorted[Math.floor(sorted.length / 2)];
 }
 
-function summary(times) {
+function summary(times, unit, digits) {
   const sorted = times.slice().sort((a, b) => a - b);
-  return `${median(times).toFixed(0)} ms (${sorted[0].toFixed(0)}-${sorted[sorted.length - 1].toFixed(0)})`;
+  const d = digits || 0;
+  return `${median(times).toFixed(d)} ${unit || 'ms'} (${sorted[0].toFixed(d)}-${sorted[sorted.length - 1].toFixed(d)})`;
+}
+
+// Hanoi 16 in plain mode and in trace mode, interleaved, on each site.
+async function traceAgainstPlain(sites) {
+  const prompt = '        Please choose:';
+  const hanoiPrompt = '        Please input a number: ';
+  const runs = [];
+  for (const site of sites) {
+    for (const query of ['', '?trace']) runs.push({ site, query, times: [], busy: [], heaps: [] });
+  }
+  for (let i = 0; i < REPEAT; i++) {
+    for (const run of runs) {
+      const context = await run.site.browser.createBrowserContext();
+      const page = await context.newPage();
+      await page.setViewport({ width: 1280, height: 900 });
+      await page.goto(run.site.url + run.query);
+      await untilRow(page, prompt);
+      await line(page, '11', hanoiPrompt);
+      await page.keyboard.type('16');
+      const before = (await page.metrics()).TaskDuration;
+      const start = await page.evaluate(() => performance.now());
+      await page.keyboard.press('Enter');
+      const end = await untilRow(page, hanoiPrompt);
+      const after = (await page.metrics()).TaskDuration;
+      const total = await page.evaluate(() => {
+        const buffer = window.term.buffer.active;
+        return buffer.getLine(buffer.baseY + buffer.cursorY - 2).translateToString(true);
+      });
+      if (!total.includes('The total steps are: 65535')) throw new Error('unexpected: ' + total);
+      run.times.push(end - start);
+      run.busy.push((after - before) * 1000);
+      const cdp = await page.createCDPSession();
+      await cdp.send('HeapProfiler.collectGarbage');
+      run.heaps.push((await page.metrics()).JSHeapUsedSize / (1024 * 1024));
+      await context.close();
+    }
+  }
+  console.log('Hanoi 16 to its end, Enter to the next prompt drawn; heap after the run:');
+  for (let k = 0; k < runs.length; k += 2) {
+    const [plain, traced] = [runs[k], runs[k + 1]];
+    console.log(plain.site.name);
+    for (const [what, run] of [['plain (no trace):       ', plain], ['?trace, the panel shown:', traced]]) {
+      console.log(`  ${what} ${summary(run.times)}, main thread busy ${summary(run.busy)}, ` +
+        `heap ${summary(run.heaps, 'MiB', 1)}`);
+    }
+    console.log('  trace/plain: ' + (median(traced.times) / median(plain.times)).toFixed(2) +
+      ' (main thread busy: ' + (median(traced.busy) / median(plain.busy)).toFixed(2) + ')');
+  }
 }
 
 async function main() {
   const opened = await openBrowser(siteDir);
   const { browser, url } = opened;
+  if (what === 'trace') {
+    const other = otherSite ? await openBrowser(otherSite) : null;
+    try {
+      const sites = [{ name: siteDir, browser, url }];
+      if (other) sites.push({ name: otherSite, browser: other.browser, url: other.url });
+      await traceAgainstPlain(sites);
+    } finally {
+      await opened.close();
+      if (other) await other.close();
+    }
+    return;
+  }
   const prompt = '        Please choose:';
   const hanoiPrompt = '        Please input a number: ';
   const times = { load: [], hanoi: [], terminal: [], program: [], interrupt: [] };

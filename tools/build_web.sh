@@ -13,10 +13,17 @@ root=$(pwd)
 build=build-web
 site=$build/site
 page_files=(web/*.html web/*.js web/*.css)
+item_files=(web/items/*.js)
+
+copy_page() {
+    mkdir -p "$site/items"
+    cp "${page_files[@]}" "$site/"
+    cp "${item_files[@]}" "$site/items/"
+}
 
 if [[ ${1:-} == --page ]]; then
     [[ -f $site/sqstack.wasm ]] || { echo "no site in $site yet: run $0 first" >&2; exit 1; }
-    cp "${page_files[@]}" "$site/"
+    copy_page
     exit 0
 fi
 
@@ -40,7 +47,7 @@ cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" --target sqstack
 # ---- the page --------------------------------------------------------------------
 rm -rf "$site"
 mkdir -p "$site/fonts"
-cp "${page_files[@]}" "$site/"
+copy_page
 cp "$build/sqstack.js" "$build/sqstack.wasm" "$site/"
 xterm=$npm_dir/node_modules/@xterm/xterm
 cp "$xterm/lib/xterm.js" "$xterm/css/xterm.css" "$site/"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The web page's test in a real browser: builds the page (tools/build_web.sh),
 # installs Debian's chromium and the test's node packages (puppeteer-core,
-# from web/package-lock.json), tests the stack panel's state on its own
-# (tests/web/panel_state_test.js, in node), and runs tests/web/test_page.py
+# from web/package-lock.json), tests the page's pure parts on their own in
+# node (tests/web/*_test.js: the panel's state, the history and the step
+# controls, the terminal driver, the words), and runs tests/web/test_page.py
 # and test_page_panel.py, which drive the page in headless Chromium. The
 # screenshots, the plans and the page's buffers are kept in
 # build-web/browser-test/.
@@ -23,5 +24,5 @@ export NODE_PATH=$(pwd)/$npm_dir/node_modules
 export SQSTACK_SITE=$(pwd)/build-web/site
 export SQSTACK_WEB_ARTIFACTS=$(pwd)/build-web/browser-test
 cd tests/web
-node --test panel_state_test.js
+node --test ./*_test.js
 python3 -m unittest -v test_page test_page_panel

@@ -1,12 +1,13 @@
-// The page's side of sqstack in the browser: the terminal (xterm.js), the
-// line editor that gives the program its lines, Ctrl-C, the maze file,
-// starting the program again after it has ended, and the page around them:
-// its words in two languages, the lines a link types (?run=), the trace,
-// step and quiz modes (?trace, ?step, ?quiz) with the stack panel and its
-// controls (steps.js) and the quiz's answers (quiz.js), the touch bar, the
-// font that fits 80 columns into the window, and the messages of a page that
-// cannot run. The program's side is
-// src/console/platform/web.cpp; it reaches this file through `Module.sqstack`.
+// The page around sqstack in the browser: the address's mode and lines, the
+// page's words in its languages (words.js), the messages of a page that
+// cannot run, the terminal (xterm.js) with its driver (terminal.js: the line
+// editor, Ctrl-C), starting the program and starting it again after it has
+// ended, the trace, step and quiz modes (?trace, ?step, ?quiz) with the
+// stack panel and its controls (steps.js) and the quiz's answers (quiz.js),
+// the touch bar, keys, the maze file, the session's link, the worked
+// examples and the font that fits 80 columns into the window. The program's
+// side is src/console/platform/web.cpp; it reaches this file through
+// `Module.sqstack`.
 'use strict';
 
 (function () {
@@ -16,11 +17,9 @@
   const SMALLEST_FONT = 4;
   // The least width of the panel beside the terminal, and the gap, in rem.
   const PANEL_BESIDE = 23;
-  // Lines longer than this are cut while they are typed or pasted; the program
-  // keeps a bounded prefix of a line anyway.
-  const MAX_LINE = 2 * 1024 * 1024;
 
-  const say = window.SqstackWords.say;
+  const Words = window.SqstackWords;
+  const say = Words.say;
   const $ = (id) => document.getElementById(id);
 
   // ---- the address: the mode and the lines to type ------------------------------
@@ -64,13 +63,25 @@
   document.body.className = 'mode-' + mode;
 
   // ---- the page's words -------------------------------------------------------
-  // Chinese first, as the menu; the page follows the menu's language until
-  // its own button picks one.
+  // In the first language of words.js, as the menu; the page follows the
+  // menu's language until its own button picks one.
 
-  let lang = 'zh';
+  let lang = Words.LANGUAGES[0];
   let langChosen = false;
   const t = (key, values) => say(lang, key, values);
   const languageChanged = [];
+
+  // A text in every language of the page, each in its own span.
+  function inEveryLanguage(node, key) {
+    node.replaceChildren();
+    Words.LANGUAGES.forEach((language, i) => {
+      const span = document.createElement('span');
+      span.lang = say(language, 'htmlLang');
+      span.textContent = say(language, key);
+      if (i > 0) node.append(' ');
+      node.append(span);
+    });
+  }
 
   function applyWords() {
     document.documentElement.lang = t('htmlLang');
@@ -90,15 +101,17 @@
       node.setAttribute('aria-label', t(node.dataset.wordLabel));
     }
     const button = $('language');
-    button.textContent = t('otherLanguage');
-    button.lang = t('otherLanguageLang');
-    button.title = t('languageButton');
-    button.setAttribute('aria-label', t('languageButton'));
+    const other = Words.nextLanguage(lang);
+    button.textContent = say(other, 'languageName');
+    button.lang = say(other, 'htmlLang');
+    const title = t('languageButton', { language: Words.nameOf(other, lang) });
+    button.title = title;
+    button.setAttribute('aria-label', title);
     languageChanged.forEach((then) => then());
   }
 
   function setLanguage(next, byReader) {
-    if (next !== 'en' && next !== 'zh') return;
+    if (!Words.LANGUAGES.includes(next)) return;
     if (byReader) langChosen = true;
     else if (langChosen) return;
     if (next === lang && !byReader) return;
@@ -106,18 +119,21 @@
     applyWords();
   }
 
-  $('language').addEventListener('click', () => setLanguage(lang === 'zh' ? 'en' : 'zh', true));
+  $('language').addEventListener('click', () => setLanguage(Words.nextLanguage(lang), true));
+  inEveryLanguage($('loading-words'), 'loading');
   applyWords();
 
   // ---- a page that cannot run says why ------------------------------------------
+  // In every language of the page, since it cannot know which its reader
+  // reads: the words of `key`, with `values` filled in ({code} as code).
 
-  function showProblem(paragraphs) {
+  function showProblem(key, values) {
     const box = $('problem');
     box.replaceChildren();
-    for (const [language, parts] of paragraphs) {
+    for (const language of Words.LANGUAGES) {
       const p = document.createElement('p');
-      p.lang = language;
-      for (const part of parts) {
+      p.lang = say(language, 'htmlLang');
+      for (const part of Words.sayParts(language, key, values || {})) {
         if (typeof part === 'string') {
           p.append(part);
         } else {
@@ -135,29 +151,16 @@
 
   if (window.location.protocol === 'file:') {
     const folder = decodeURIComponent(window.location.pathname.replace(/\/[^/]*$/, '')) || '.';
-    const command = { code: 'python3 -m http.server --bind 127.0.0.1 --directory "' + folder + '" 8000' };
-    const url = { code: 'http://127.0.0.1:8000/' };
-    showProblem([
-      ['zh-CN', ['本页不能直接从磁盘上的文件打开：浏览器不允许以 file:// 打开的页面载入它的程序。' +
-        '请用一个网页服务器提供这个文件夹，例如在终端里运行 ', command, '，然后打开 ', url, '。']],
-      ['en', ['This page cannot run from a file on your disk: a browser does not let a page ' +
-        'opened as file:// load its program. Serve the folder with a web server instead, for ' +
-        'example by running ', command, ' in a terminal, then open ', url, '.']],
-    ]);
+    showProblem('fromDisk', {
+      command: { code: 'python3 -m http.server --bind 127.0.0.1 --directory "' + folder + '" 8000' },
+      url: { code: 'http://127.0.0.1:8000/' },
+    });
     return;
   }
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function' ||
       typeof window.Terminal !== 'function' || typeof window.createSqstack !== 'function') {
     const missing = typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function';
-    showProblem(missing ? [
-      ['zh-CN', ['这个浏览器不能运行 WebAssembly，而程序需要它。请用新版的 Firefox、Chrome、Edge 或 ' +
-        'Safari 打开本页（并确认没有关闭 WebAssembly）。']],
-      ['en', ['This browser cannot run WebAssembly, which the program needs. Open the page in a ' +
-        'current Firefox, Chrome, Edge or Safari (and check that WebAssembly is not turned off).']],
-    ] : [
-      ['zh-CN', ['本页的文件不全（xterm.js 或 sqstack.js 没有载入）。请重新载入页面。']],
-      ['en', ['Some of the page’s files did not load (xterm.js or sqstack.js). Reload the page.']],
-    ]);
+    showProblem(missing ? 'noWasm' : 'filesMissing');
     return;
   }
 
@@ -194,354 +197,23 @@
   });
   window.term = term;
 
-  // ---- output ---------------------------------------------------------------
-  // The terminal parses what it is given later, in slices; `backlog` counts
-  // the bytes it has not parsed yet, so that the program can wait for it.
+  // ---- the terminal driver ---------------------------------------------------------
+  // What the program writes, the lines it reads and Ctrl-C (terminal.js).
 
-  let backlog = 0;
-  let drainWaiters = [];
-  let atLineStart = true;  // the last text handed to the terminal ended a line
-
-  const TRAILING_SEQUENCES = /(\x1b\[[0-9;?]*[@-~])+$/;
-  const LEADING_SEQUENCES = /^(\x1b\[[0-9;?]*[@-~])+/;
-
-  // The last (or first) few characters of a string or of bytes, as text.
-  function edge(data, last) {
-    const part = last ? data.slice(-64) : data.slice(0, 64);
-    return typeof part === 'string' ? part : String.fromCharCode.apply(null, part);
-  }
-
-  function put(data) {
-    const size = data.length;
-    if (size === 0) return;
-    const tail = edge(data, true).replace(TRAILING_SEQUENCES, '');
-    if (tail !== '') atLineStart = /[\n\r]$/.test(tail);
-    backlog += size;
-    term.write(data, () => {
-      backlog -= size;
-      if (backlog === 0 && drainWaiters.length > 0) {
-        const waiters = drainWaiters;
-        drainWaiters = [];
-        waiters.forEach((wake) => wake());
-      }
-    });
-  }
-
-  // Resolves once the terminal has parsed everything, a new task later (so
-  // the page can draw and hear keys in between).
-  function caughtUp() {
-    return new Promise((resolve) => {
-      const go = () => setTimeout(resolve, 0);
-      if (backlog === 0) go(); else drainWaiters.push(go);
-    });
-  }
-
-  // ^C on a line of its own. Ctrl-C while the program writes: the program
-  // stops at its next checkpoint, and what it wrote before that may still
-  // come; the ^C goes on the line before its "Interrupted.", where it
-  // stopped. A program that writes nothing more (a quiet search, or one that
-  // ended) gets it once the terminal has caught up.
-  let caret = null;  // 'waiting' for the program's word, or 'written' and the line still open
-  let caretTimer = null;
-  const STOPPED = '\n\tInterrupted.';
-  const STOPPED_BYTES = Array.from(STOPPED, (c) => c.charCodeAt(0));
-
-  // Where the program's "Interrupted." starts in `data`, or -1.
-  function indexOfStopped(data) {
-    if (typeof data === 'string') return data.indexOf(STOPPED);
-    outer: for (let i = 0; i + STOPPED_BYTES.length <= data.length; ++i) {
-      for (let k = 0; k < STOPPED_BYTES.length; ++k) {
-        if (data[i + k] !== STOPPED_BYTES[k]) continue outer;
-      }
-      return i;
-    }
-    return -1;
-  }
-
-  function writeCaret() {
-    clearTimeout(caretTimer);
-    put(atLineStart ? '^C' : '\r\n^C');
-    caret = 'written';
-  }
-
-  function programWrite(data) {
-    lastWrite = performance.now();
-    if (caret === 'waiting') {
-      const stopped = indexOfStopped(data);
-      if (stopped < 0) {
-        put(data);
-        return;
-      }
-      put(data.slice(0, stopped));
-      writeCaret();
-      data = data.slice(stopped);
-    }
-    if (caret === 'written') {
-      const start = edge(data, false).replace(LEADING_SEQUENCES, '');
-      if (start !== '' || data.length > 64) {
-        if (!/^[\r\n]/.test(start)) put('\r\n');
-        caret = null;
-      }
-    }
-    put(data);
-  }
-
-  // A program that has gone quiet (a search that writes nothing, or one
-  // already stopped) gets its ^C once the terminal has shown everything and
-  // nothing more has come for a while.
-  const QUIET_MS = 150;
-  let lastWrite = 0;
-
-  function caretAfterOutput() {
-    caret = 'waiting';
-    clearTimeout(caretTimer);
-    const started = performance.now();
-    const check = () => {
-      if (caret !== 'waiting') return;
-      const now = performance.now();
-      const busy = backlog > 0 || now - lastWrite < QUIET_MS;
-      if (busy && now - started < 5000) caretTimer = setTimeout(check, QUIET_MS / 2);
-      else writeCaret();
-    };
-    caretTimer = setTimeout(check, QUIET_MS);
-  }
-
-  // Before the program waits: the ^C it heard is on the screen.
-  function settleCaret() {
-    if (caret === 'waiting') writeCaret();
-    if (caret === 'written') {
-      put('\r\n');
-      caret = null;
-    }
-  }
-
-  // ---- input ----------------------------------------------------------------
-  // A line is shown as it is typed only while the program waits for one.
-  // Lines that come while it is busy, and the lines of a paste after the first,
-  // wait unseen and are shown when the program takes them, so that a pasted
-  // block reads like the same lines typed one by one.
-
-  function cellWidth(code) {
-    if (code < 0x1100) return 1;
-    const wide = [
-      [0x1100, 0x115f], [0x2e80, 0x303e], [0x3041, 0x33ff], [0x3400, 0x4dbf],
-      [0x4e00, 0x9fff], [0xa000, 0xa4cf], [0xac00, 0xd7a3], [0xf900, 0xfaff],
-      [0xfe30, 0xfe4f], [0xff00, 0xff60], [0xffe0, 0xffe6], [0x20000, 0x3fffd],
-    ];
-    return wide.some(([from, to]) => code >= from && code <= to) ? 2 : 1;
-  }
-
-  let input = freshInput();
+  let program = null;   // the running module, or null when none runs
   let running = false;  // a program was started and has not ended
-  let typed = [];       // the lines given to the program since it started
 
-  function freshInput() {
-    return {
-      program: null,      // the running module, or null when none runs
-      waiter: null,       // resolves the program's wait for a line
-      asking: false,      // the program asked for a line (the editor may not be up yet)
-      interrupted: false, // Ctrl-C came since the program asked
-      editing: false,     // the edited line is shown and follows the keys
-      edit: [],           // the shown line: {text, width, row, col} per character
-      cursor: null,       // where the next character of the shown line goes
-      start: null,        // where the shown line starts
-      queue: [],          // complete lines not taken yet: {text, typeAhead}
-      hidden: '',         // the start of a line that is not shown yet
-      hiddenTypeAhead: false,
-    };
-  }
-
-  function editText() {
-    return input.edit.map((c) => c.text).join('');
-  }
-
-  // What the editor shows goes to the terminal in one piece per batch of keys.
-  let shown = '';
-
-  function show(text) {
-    shown += text;
-  }
-
-  function showNow() {
-    if (shown !== '') put(shown);
-    shown = '';
-  }
-
-  function echo(ch) {
-    const width = cellWidth(ch.codePointAt(0));
-    let { row, col } = input.cursor;
-    if (col + width > COLS) {
-      row += 1;
-      col = 0;
-    }
-    input.edit.push({ text: ch, width, row, col });
-    input.cursor = { row, col: col + width };
-    show(ch);
-  }
-
-  // Moves the terminal's cursor from where the shown line's cursor stands.
-  function moveTo(target) {
-    const rows = target.row - input.cursor.row;
-    input.cursor = target;
-    return (rows < 0 ? '\x1b[' + -rows + 'A' : rows > 0 ? '\x1b[' + rows + 'B' : '') +
-      '\x1b[' + (target.col + 1) + 'G';
-  }
-
-  function rubOut() {
-    const last = input.edit.pop();
-    if (last === undefined) return;
-    let erase = moveTo({ row: last.row, col: last.col }) + '\x1b[K';
-    // The cursor goes to the end of what is left; after a full row, to the
-    // start of the next one, as the terminal's own wrapping puts it.
-    const previous = input.edit[input.edit.length - 1];
-    let end = previous === undefined ? input.start
-      : { row: previous.row, col: previous.col + previous.width };
-    if (end.col >= COLS) end = { row: end.row + 1, col: 0 };
-    erase += moveTo(end);
-    show(erase);
-  }
-
-  function startEditing() {
-    const buffer = term.buffer.active;
-    input.editing = true;
-    input.edit = [];
-    input.cursor = { row: buffer.baseY + buffer.cursorY, col: buffer.cursorX };
-    input.start = input.cursor;
-    const hidden = input.hidden;
-    input.hidden = '';
-    input.hiddenTypeAhead = false;
-    for (const ch of hidden) echo(ch);
-    showNow();
-  }
-
-  function give(result) {
-    const wake = input.waiter;
-    input.waiter = null;
-    input.asking = false;
-    input.editing = false;
-    if (result.line !== undefined) typed.push(result.line);
-    quiz.lineTaken(result.line === undefined ? null : result.line);
-    wake(result);
-  }
-
-  // The program's read: the next line, or {interrupted} after Ctrl-C, or
-  // {ended} after Ctrl-D on an empty line.
-  async function readLine() {
-    input.asking = true;
-    input.interrupted = false;
-    settleCaret();
-    await caughtUp();
-    loaded();
-    if (input.interrupted) {
-      input.asking = false;
-      quiz.lineTaken(null);
-      return { interrupted: true };
-    }
-    if (input.queue.length > 0) {
-      const next = input.queue.shift();
-      put(next.text + '\r\n');
-      input.asking = false;
-      typed.push(next.text);
-      quiz.lineTaken(next.text);
-      return { line: next.text };
-    }
-    return new Promise((resolve) => {
-      input.waiter = resolve;
-      startEditing();
-    });
-  }
-
-  function dropTypeAhead() {
-    input.queue = input.queue.filter((line) => !line.typeAhead);
-    if (input.hiddenTypeAhead) input.hidden = '';
-  }
-
-  function enter(typeAhead) {
-    if (input.editing) {
-      show('\r\n');
-      give({ line: editText() });
-    } else {
-      input.queue.push({ text: input.hidden, typeAhead: typeAhead || input.hiddenTypeAhead });
-      input.hidden = '';
-      input.hiddenTypeAhead = false;
-    }
-  }
-
-  function interrupt() {
-    const atPrompt = input.asking;
-    input.interrupted = true;
-    input.queue = [];
-    input.hidden = '';
-    input.edit = [];
-    if (atPrompt) {
-      // After the prompt and what was typed at it, as a terminal echoes it;
-      // what the program writes next starts a line of its own (the score of
-      // a quiz stopped at its question, before "Interrupted.").
-      show('^C');
-      caret = 'written';
-      input.program._sqstack_interrupt();
-      if (input.waiter !== null) give({ interrupted: true });
-      return;
-    }
-    caretAfterOutput();
-    if (!stepper.interrupted()) input.program._sqstack_interrupt();
-  }
-
-  function endOfInput() {
-    if (!input.editing || input.edit.length > 0) return;
-    give({ ended: true });
-  }
-
-  function takeKeys(data) {
-    if (!running) {
-      if (data === '\r') restart();
-      return;
-    }
-    if (input.program === null) return;  // still loading
-    // One key gives one character (or one escape sequence); a paste gives many.
-    const pasted = [...data].length > 1 && data[0] !== '\x1b';
-    const typeAhead = !pasted && !input.asking;
-    for (let i = 0; i < data.length; ) {
-      const ch = String.fromCodePoint(data.codePointAt(i));
-      i += ch.length;
-      if (ch === '\x1b') {
-        // An escape sequence (arrows, function keys): not part of a line.
-        if (data[i] === '[' || data[i] === 'O') {
-          i += 1;
-          while (i < data.length && !/[@-~]/.test(data[i])) i += 1;
-          i += 1;
-        }
-      } else if (ch === '\r' || ch === '\n') {
-        if (ch === '\r' && data[i] === '\n') i += 1;
-        enter(typeAhead);
-      } else if (ch === '\x7f' || ch === '\b') {
-        if (input.editing) rubOut();
-        else input.hidden = [...input.hidden].slice(0, -1).join('');
-      } else if (ch === '\x03') {
-        interrupt();
-      } else if (ch === '\x04') {
-        endOfInput();
-      } else if (ch >= ' ') {
-        if (input.editing) {
-          if (input.edit.length < MAX_LINE) echo(ch);
-        } else if (input.hidden.length < MAX_LINE) {
-          input.hidden += ch;
-          input.hiddenTypeAhead = input.hiddenTypeAhead || typeAhead;
-        }
-      }
-    }
-    showNow();
-  }
-
-  term.onData(takeKeys);
-
-  // An answer of the quiz's buttons: typed and entered as the touch bar's keys
-  // are, in place of what was partly typed at the question.
-  function typeAnswer(text) {
-    if (!running || input.program === null) return;
-    const partial = input.editing ? input.edit.length : [...input.hidden].length;
-    takeKeys('\x7f'.repeat(partial) + text + '\r');
-  }
+  const terminal = window.SqstackTerminal.createTerminalDriver(term, {
+    lineTaken: (line) => quiz.lineTaken(line),
+    firstRead: loaded,
+    interrupt(atPrompt) {
+      if (atPrompt || !steps.interrupted()) program._sqstack_interrupt();
+    },
+    idleKeys(data) {
+      if (!running && data === '\r') restart();
+    },
+  });
+  term.onData(terminal.keys);
 
   // ---- the quiz's question ------------------------------------------------------
   // Above the stacks when the panel stands beside the terminal; right under
@@ -551,7 +223,7 @@
   const quizBox = $('quiz');
   const quiz = window.SqstackQuiz.createQuiz({
     box: quizBox, question: $('quiz-question'), choices: $('quiz-choices'), note: $('quiz-note'),
-    t, answer: typeAnswer,
+    t, answer: terminal.typeAnswer,
   });
   languageChanged.push(() => quiz.languageChanged());
   const panelBeside = window.matchMedia('(min-width: 1150px)');
@@ -574,7 +246,7 @@
 
   // ---- the stack panel and the step controls --------------------------------------
 
-  const stepper = window.SqstackSteps.createStepper({
+  const steps = window.SqstackSteps.createSteps({
     mode,
     term,
     panel: $('stacks'),
@@ -586,17 +258,20 @@
     },
     t,
     lang: () => lang,
-    caughtUp,
-    interruptProgram: () => input.program && input.program._sqstack_interrupt(),
-    programAsks: () => input.asking,
+    caughtUp: terminal.caughtUp,
+    interruptProgram: () => program && program._sqstack_interrupt(),
+    programAsks: terminal.asking,
     quiz,
   });
-  languageChanged.push(() => stepper.languageChanged());
-  window.sqstackPage = { stepper, quiz, typed: () => typed.slice() };
+  languageChanged.push(() => steps.languageChanged());
+  window.sqstackPage = { stepper: steps, quiz, typed: terminal.typed };
 
+  // The program waits at a step. A Ctrl-C it has not answered yet stops it
+  // at once: it says "Interrupted." and the ^C goes before that.
   async function stepWait() {
-    settleCaret();
-    return stepper.stepWait();
+    if (terminal.stopping()) return 'c';
+    terminal.settleCaret();
+    return steps.stepWait();
   }
 
   const panelToggle = $('panel-toggle');
@@ -609,7 +284,7 @@
 
   panelToggle.addEventListener('click', () => {
     panelHidden = !panelHidden;
-    stepper.setHidden(panelHidden);
+    steps.setHidden(panelHidden);
     $('stacks').classList.toggle('hidden-drawing', panelHidden);
     showPanelToggle();
   });
@@ -628,10 +303,10 @@
     if (event.key === 'Tab') return false;
     // Ctrl-C over selected text copies it, as in a terminal window.
     if (event.ctrlKey && event.key === 'c' && term.hasSelection()) return false;
-    if (event.ctrlKey || event.altKey || event.metaKey || !stepper.wantsKey(event.key)) return true;
+    if (event.ctrlKey || event.altKey || event.metaKey || !steps.wantsKey(event.key)) return true;
     event.preventDefault();
     swallowed = true;
-    stepper.key(event.key);
+    steps.key(event.key);
     return false;
   });
 
@@ -652,9 +327,9 @@
       quiz.key(event.key);
       return;
     }
-    if (!stepper.wantsKey(event.key)) return;
+    if (!steps.wantsKey(event.key)) return;
     event.preventDefault();
-    stepper.key(event.key);
+    steps.key(event.key);
   });
 
   const KEY_SHORTCUTS = {
@@ -666,13 +341,13 @@
   // The touch bar's keys and the Stop buttons: as if typed in the terminal.
   function press(name) {
     if (name === 'stop') {
-      takeKeys('\x03');
+      terminal.keys('\x03');
     } else if (name === 'step') {
-      stepper.key(' ');
-    } else if (stepper.wantsKey(name)) {
-      stepper.key(name);
+      steps.key(' ');
+    } else if (steps.wantsKey(name)) {
+      steps.key(name);
     } else {
-      takeKeys(name === 'Enter' ? '\r' : name === 'Backspace' ? '\x7f' : name);
+      terminal.keys(name === 'Enter' ? '\r' : name === 'Backspace' ? '\x7f' : name);
     }
   }
 
@@ -726,7 +401,7 @@
     mazeInput.value = '';
     showMazeStatus();
     mazeForget.hidden = false;
-    if (input.program !== null) putMaze(input.program);
+    if (program !== null) putMaze(program);
     term.focus();
   });
 
@@ -735,7 +410,7 @@
     mazeRefusal = null;
     showMazeStatus();
     mazeForget.hidden = true;
-    if (input.program !== null) putMaze(input.program);
+    if (program !== null) putMaze(program);
     term.focus();
   });
 
@@ -757,7 +432,7 @@
   }
 
   $('copy-link').addEventListener('click', async () => {
-    const link = new URL(addressOf(mode, typed), window.location.href).href;
+    const link = new URL(addressOf(mode, terminal.typed()), window.location.href).href;
     const field = $('session-link');
     field.value = link;
     let copied = false;
@@ -778,34 +453,35 @@
     if (!$('copied').hidden) $('copied-words').textContent = t('copied');
   });
 
+  // Each worked example: its words' key in words.js and the lines it types.
   const EXAMPLES = [
-    { zh: '带括号的表达式：3*(7-2)', en: 'An expression with brackets: 3*(7-2)', runs: ['12', '3*(7-2)'] },
-    { zh: '3 个盘的汉诺塔', en: 'Tower of Hanoi with 3 disks', runs: ['11', '3'] },
-    { zh: '4 皇后：先递归搜索，再用栈搜索', en: '4 queens: the recursive search, then the stack search', runs: ['14', '4'] },
-    { zh: '默认迷宫', en: 'The default maze', runs: ['15', ''] },
-    { zh: '回文与差一点的回文：racecar、racecat', en: 'A palindrome and a near-miss: racecar, racecat', runs: ['7', 'racecar', 'racecat'] },
-    { zh: '括号匹配与不匹配：{[()]}、{[(])}', en: 'Brackets that match, then a mismatch: {[()]}, {[(])}', runs: ['10', '{[()]}', '{[(])}'] },
-    { zh: '栈 s 增长超过 10 格：创建顺序栈压入 1 到 60', en: 'The stack s grows past 10 slots: item 1 pushes 1 to 60', runs: ['1'] },
-    { zh: '入栈 42，再出栈', en: 'Push 42, then pop it', runs: ['3', '42', '', '4'] },
-    { zh: '数制转换：16 进制的 ff 转为 2 进制', en: 'Number conversion: ff from base 16 to base 2', runs: ['8', '16', '2', 'ff'] },
-    { zh: '数字回文：17 在 2 到 62 进制中', en: 'Palindrome numbers: 17 in the bases 2 to 62', runs: ['9', '17'] },
-    { zh: '背包：体积 10，物品 1 8 4 3 5 2', en: 'The knapsack: volume 10, items 1 8 4 3 5 2', runs: ['13', ''] },
-    { zh: '含加号的表达式：1+2*3', en: 'An expression with a plus: 1+2*3', runs: ['12', '1+2*3'] },
-    // The quiz asks in the menu's language: the English list's link switches
-    // the menu to English first.
-    { zh: '测验：先预测 3*(7-2) 的每一步，再看它', en: 'Quiz: predict each step of 3*(7-2), then see it',
-      runs: ['12', '3*(7-2)'], mode: 'quiz', english: ['0'] },
+    { words: 'exampleExpression', runs: ['12', '3*(7-2)'] },
+    { words: 'exampleHanoi', runs: ['11', '3'] },
+    { words: 'exampleQueens', runs: ['14', '4'] },
+    { words: 'exampleMaze', runs: ['15', ''] },
+    { words: 'examplePalindromes', runs: ['7', 'racecar', 'racecat'] },
+    { words: 'exampleBrackets', runs: ['10', '{[()]}', '{[(])}'] },
+    { words: 'exampleGrowth', runs: ['1'] },
+    { words: 'examplePushPop', runs: ['3', '42', '', '4'] },
+    { words: 'exampleConversion', runs: ['8', '16', '2', 'ff'] },
+    { words: 'examplePalindromeNumbers', runs: ['9', '17'] },
+    { words: 'exampleKnapsack', runs: ['13', ''] },
+    { words: 'examplePlus', runs: ['12', '1+2*3'] },
+    // The quiz asks in the menu's language: a list in the words of the
+    // English menu switches the menu (0) first.
+    { words: 'exampleQuiz', runs: ['12', '3*(7-2)'], mode: 'quiz', inMenuLanguage: true },
   ];
 
   function listExamples() {
     const list = $('example-list');
     list.replaceChildren();
+    const switchMenu = t('menu') === 'en' ? ['0'] : [];
     for (const example of EXAMPLES) {
       const item = document.createElement('li');
       const link = document.createElement('a');
-      const runs = lang === 'en' && example.english ? example.english.concat(example.runs) : example.runs;
+      const runs = example.inMenuLanguage ? switchMenu.concat(example.runs) : example.runs;
       link.href = addressOf(example.mode || 'step', runs);
-      link.textContent = example[lang];
+      link.textContent = t(example.words);
       item.append(link);
       list.append(item);
     }
@@ -867,20 +543,18 @@
     textarea.addEventListener('keyup', () => { keyDown = false; }, true);
     textarea.addEventListener('input', (event) => {
       if (!keyDown && event.inputType === 'insertText' && event.data && !event.isComposing) {
-        takeKeys(event.data);
+        terminal.keys(event.data);
       }
     }, true);
   }
 
-  // The rows a screen reader reads: Chinese where the menu is, English
-  // elsewhere.
+  // The rows a screen reader reads, each in the language of its text.
   function markRowLanguages(tree) {
     let pending = false;
     const mark = () => {
       pending = false;
       for (const row of tree.children) {
-        const zh = /[\u3000-\u9fff\uff00-\uffef]/.test(row.textContent);
-        const want = zh ? 'zh-CN' : 'en';
+        const want = say(Words.languageOf(row.textContent), 'htmlLang');
         if (row.lang !== want) row.lang = want;
       }
     };
@@ -924,10 +598,11 @@
   function load() {
     return createSqstack({
       sqstack: {
-        write: programWrite, backlog: () => backlog, yieldToPage: caughtUp, readLine, dropTypeAhead,
-        traceEvent: (text) => stepper.traceEvent(text),
+        write: terminal.write, backlog: terminal.backlog, yieldToPage: terminal.caughtUp,
+        readLine: terminal.readLine, dropTypeAhead: terminal.dropTypeAhead,
+        traceEvent: (text) => steps.traceEvent(text),
         stepWait,
-        menuLanguage: (language) => setLanguage(language, false),
+        menuLanguage: (menu) => setLanguage(Words.forMenu(menu), false),
       },
       print: note,
       printErr: note,
@@ -936,11 +611,8 @@
 
   async function start(loading, lines) {
     running = true;
-    input = freshInput();
-    input.queue = lines.map((text) => ({ text, typeAhead: false }));
-    typed = [];
-    caret = null;
-    stepper.reset();
+    terminal.begin(lines);
+    steps.reset();
     quiz.reset();
     endedLine.hidden = true;
     window.sqstackExitStatus = undefined;
@@ -949,15 +621,13 @@
       module = await loading;
     } catch (error) {
       console.error(error);
-      showProblem([
-        ['zh-CN', [say('zh', 'loadFailed', { error: String(error && error.message || error) })]],
-        ['en', [say('en', 'loadFailed', { error: String(error && error.message || error) })]],
-      ]);
+      showProblem('loadFailed', { error: String(error && error.message || error) });
       running = false;
       return;
     }
     putMaze(module);
-    input.program = module;
+    program = module;
+    terminal.run();
     term.focus();
     let status;
     try {
@@ -967,9 +637,9 @@
       console.error(error);
       status = 1;
     }
-    input.program = null;
-    settleCaret();
-    await caughtUp();
+    program = null;
+    terminal.ended();
+    await terminal.caughtUp();
     running = false;
     window.sqstackExitStatus = status;
     endedLine.hidden = false;

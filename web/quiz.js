@@ -9,7 +9,7 @@
 'use strict';
 
 (function (exports) {
-  const CHINESE = /[\u3000-\u9fff\uff00-\uffef]/;
+  const Words = window.SqstackWords;
 
   // env: {box (the #quiz element), question, choices, note (its parts),
   //       t(key, values), answer(text): types text and Enter for the program}
@@ -70,7 +70,8 @@
       }
       env.question.hidden = false;
       env.question.textContent = asked.question;
-      env.question.lang = CHINESE.test(asked.question) ? 'zh-CN' : 'en';
+      // In the language the program asks in.
+      env.question.lang = Words.say(Words.languageOf(asked.question), 'htmlLang');
       const choices = Array.isArray(asked.choices) ? asked.choices.map(String) : [];
       showChoices(choices);
       if (phase === 'open') {

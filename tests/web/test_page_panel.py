@@ -6,8 +6,8 @@ control; the colours of every text; the page's words in both languages;
 what a page that cannot run says.
 
 The panel is checked against the events the page was given (recorded on
-their way in): after each step, the stacks it draws are the contents the
-events last gave them. Pictures of the panel for items 1, 11, 12, 14 and 15
+their way in): after each step, the stacks it draws are the run's starting
+stacks with the pushes, pops and clears since replayed on them. Pictures of the panel for items 1, 11, 12, 14 and 15
 are kept in the artifacts folder (SQSTACK_WEB_ARTIFACTS).
 """
 
@@ -36,17 +36,23 @@ def shown(value):
 
 
 def stacks_after(events):
-    """Every stack's contents after the events of the newest run: what the
-    panel must draw."""
-    runs = [i for i, e in enumerate(events) if e["event"] == "run"]
-    stacks = {}
-    for event in events[runs[-1]:]:
-        if event["event"] == "run":
-            stacks = {name: list(values) for name, values in event["stacks"].items()}
-        elif "contents" in event and "stack" in event:
-            stacks[event["stack"]] = event["contents"]
-        elif "frames" in event:
-            stacks["frames"] = event["frames"]
+    """Every stack's contents after the events of the newest run: its run
+    event's stacks with each push, pop and clear replayed on them (a pop
+    takes the top value). What the panel must draw."""
+    start = max(i for i, e in enumerate(events) if e["event"] == "run")
+    stacks = {name: list(values) for name, values in events[start]["stacks"].items()}
+    for event in events[start + 1:]:
+        kind = event["event"]
+        if kind not in ("push", "pop", "clear"):
+            continue
+        stack = stacks.setdefault(event["stack"], [])
+        if kind == "push":
+            stack.append(event["value"])
+        elif kind == "pop":
+            if stack:
+                stack.pop()
+        else:
+            stack.clear()
     return stacks
 
 
@@ -84,6 +90,22 @@ def stepping():
           {"key": "p"}, {"waitPaused": 9}, {"key": "p"}, {"probe": "panel", "as": "played"},
           {"click": "#step-end"}, {"waitRunOver": True}, {"waitLast": EXPRESSION_ROW},
           {"probe": "panel", "as": "end"}, {"snapshot": "end", "cells": []})
+    return s
+
+
+def lines_alike():
+    """The knapsack's search says "skip 2: 9 + 2 > 10" at three steps (6, 23
+    and 50): Back lights each step's own line, found by its step's number."""
+    s = Scenario("lines alike", query="?step&run=13&run=")
+    s.viewport = [1280, 900]
+    s.events = True
+    s.act({"waitPaused": 1}, {"type": "59"}, {"key": "Enter"}, {"waitPaused": 60},
+          {"snapshot": "rows", "cells": []})
+    at = 60
+    for step in (50, 23, 6):
+        s.act(*[{"key": "ArrowLeft"}] * (at - step),
+              {"waitPanel": {"lines": step, "view": step}}, {"probe": "panel", "as": "back %d" % step})
+        at = step
     return s
 
 
@@ -262,7 +284,7 @@ def cannot_run():
 
 
 def scenarios():
-    return [stepping(), run_links(), quiz(), quiz_phone(), phone(), narrow(), keyboard(), languages()] + \
+    return [stepping(), lines_alike(), run_links(), quiz(), quiz_phone(), phone(), narrow(), keyboard(), languages()] + \
         items() + cannot_run()
 
 
@@ -340,6 +362,21 @@ class PanelPage(unittest.TestCase):
         # Step goes on from the newest state.
         self.assertEqual("newest", probes["7"]["view"])
         self.assertPanelShows(probes["7"], probes["7"]["events"], 7)
+
+    def test_back_lights_the_line_of_its_own_step(self):
+        record = self.result("lines alike")
+        rows = record["snapshots"]["rows"]["rows"]
+        for step in (50, 23, 6):
+            with self.subTest(step=step):
+                probe = record["probes"]["back %d" % step]
+                shown = [e for e in probe["events"] if "text" in e]
+                text = shown[step - 1]["text"]
+                self.assertEqual("skip 2: 9 + 2 > 10", text)
+                # The nth line of these words is the nth step that has them.
+                nth = [e["text"] for e in shown[:step]].count(text) - 1
+                alike = [i for i, row in enumerate(rows) if row == on_screen("\t  | " + text)]
+                self.assertEqual(3, len(alike))
+                self.assertEqual(alike[nth], probe["debug"]["markedRow"])
 
     def test_play_pause_and_to_the_end(self):
         record = self.result("stepping")

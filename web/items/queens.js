@@ -1,0 +1,61 @@
+// Item 14, N queens, on the panel: the board (up to 8 by 8) with the queen
+// just placed safe or attacked, the stack `Q` of the queens' columns and the
+// solutions found.
+'use strict';
+
+(function (State) {
+  const BIGGEST_BOARD = 8;
+
+  State.register({
+    items: [14],
+    stacks: ['Q'],
+    start: (event) => ({
+      n: Number(event.n) || 0,
+      search: event.search || '',
+      safe: null,
+      solutions: 0,
+    }),
+    stack: (state, event) => ({
+      safe: event.event === 'push' && event.safe !== undefined ? Boolean(event.safe) : null,
+    }),
+    note: (state, event) => (event.solution === undefined ? null : { solutions: event.solution }),
+    draw(state, body, kit) {
+      const { el, add, t } = kit;
+      add(body, el('p', 'what', (state.search === 'stack' ? t('searchStack') : t('searchRecursive')) +
+        ' · N = ' + state.n + ' · ' + t('solutions', { n: state.solutions })));
+      const columns = el('div', 'columns');
+      if (state.n > 0 && state.n <= BIGGEST_BOARD) {
+        const q = State.stackOf(state, 'Q');
+        const board = el('table', 'board');
+        board.setAttribute('aria-label', t('board'));
+        for (let r = 0; r < state.n; r++) {
+          const tr = el('tr');
+          for (let c = 0; c < state.n; c++) {
+            const td = el('td', (r + c) % 2 ? 'dark' : 'light');
+            if (r < q.length && q[r] === c) {
+              td.textContent = 'Q';
+              td.classList.add('queen');
+              td.title = t('queenAt', { r, c });
+              if (r === q.length - 1) {
+                td.classList.add('top');
+                if (state.last.kind === 'push' && state.safe !== null) td.classList.add(state.safe ? 'safe' : 'attacked');
+              }
+            }
+            tr.appendChild(td);
+          }
+          board.appendChild(tr);
+        }
+        add(columns, board);
+      }
+      const figure = kit.stackFigure(state, 'Q', { title: (c, r) => t('queenAt', { r, c }) });
+      figure.querySelector('figcaption').append(el('span', 'count', ' · ' + t('fromZero')));
+      add(columns, figure);
+      add(body, columns);
+      if (state.n > BIGGEST_BOARD) add(body, el('p', 'note', t('bigBoard', { n: state.n })));
+      if (state.last.kind === 'push' && state.safe !== null) {
+        add(body, el('p', 'what' + (state.safe ? '' : ' bad'), t(state.safe ? 'safe' : 'attacked')));
+      }
+    },
+  });
+})(typeof module === 'object' && module.exports ? require('../panel_state.js')
+  : window.SqstackPanelState);
