@@ -44,7 +44,7 @@ class JsonWriter {
 
     std::string text_;
     // One entry per open object or array: whether a value was written in it.
-    std::vector<bool> written_;
+    std::vector<char> written_;
     bool afterKey_ = false;
 };
 

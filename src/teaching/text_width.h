@@ -19,7 +19,8 @@ int displayWidth(const std::string& text, bool gbk);
 // that do not fit from the bottom are counted instead: "[... (41 more) 59 60]";
 // at least the top element is shown. `element(i)` is element i from the
 // bottom's text; only the elements shown are asked for. `below(k)` gives the
-// words for k elements left out ("... (k more)").
+// words for k elements left out ("... (k more)"), which are as wide for
+// every k as its digits make them.
 template <typename Element, typename Below>
 std::string fitStack(std::size_t size, const Element& element, int width, bool gbk,
                      const Below& below) {
@@ -37,13 +38,16 @@ std::string fitStack(std::size_t size, const Element& element, int width, bool g
     std::size_t left = 0;  // elements left out at the bottom
     if (used > width) {
         // Not all fit: from the top, as many as leave room for the count of
-        // those left out below (at least the top one).
+        // those left out below (at least the top one). The count's words are
+        // as wide as those for 0 and the count's further digits.
+        const int belowWidth = displayWidth(below(0), gbk) - 1;
         used = 2;
         kept = 0;
         while (kept < shown.size()) {
             const std::size_t i = size - kept;  // this element is number i from the bottom
             const int w = widths[kept] + (kept == 0 ? 0 : 1);
-            const int room = i > 1 ? displayWidth(below(i - 1), gbk) + 1 : 0;
+            const int room =
+                i > 1 ? belowWidth + static_cast<int>(std::to_string(i - 1).size()) + 1 : 0;
             if (kept > 0 && used + w + room > width) break;
             used += w;
             ++kept;
