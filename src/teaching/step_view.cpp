@@ -28,7 +28,7 @@ void StepView::runStarted(Run&) {
 }
 
 void StepView::event(Run& run, const Event& event) {
-    if (event.hasLine() && lines_.shownLast()) wait(run);
+    if (event.hasLine() && lines_.shownLast() && !run.ending()) wait(run);
 }
 
 void StepView::wait(Run& run) {

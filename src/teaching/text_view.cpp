@@ -17,7 +17,7 @@ void TextView::runStarted(Run&) {
 void TextView::event(Run& run, const Event& event) {
     if (!event.hasLine()) return;
     shownLast_ = false;
-    if (run.quiet()) return;
+    if (run.quiet() || run.ending()) return;
     if (full()) {
         ++hidden_;
         return;

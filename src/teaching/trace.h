@@ -241,6 +241,10 @@ class Run {
     // or asked about.
     bool quiet() const { return quiet_; }
     void beQuiet() { quiet_ = true; }
+    // The run is being closed: what it still hands out is not shown or
+    // waited at (a step cut by Ctrl-C or the end of the input while its
+    // question waited).
+    bool ending() const { return closed_; }
     // An event a view adds (the quiz's question), delivered at once.
     template <typename Fill>
     void emit(const char* kind, Fill&& fill) {

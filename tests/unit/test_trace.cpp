@@ -639,3 +639,73 @@ TEST(StackCommandTrace, TheGrowthHookLeavesWithTheCommand) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- the quiz ------------------------------------------------------------------
+
+teaching::Question popQuestion() {
+    teaching::Question q;
+    q.kind = "pop-value";
+    q.text = "which value?";
+    q.form = teaching::AnswerForm::kNumber;
+    q.expected = "1";
+    q.picture = {"s now: [1]"};
+    q.explanation = "pop-takes-top";
+    q.reason = {"the top"};
+    return q;
+}
+
+TEST(Quiz, AQuestionCutByTheEndOfInputIsNotCountedAndNothingWaits) {
+    // Nothing to answer with: the input ends at the question. The step cut
+    // there is neither shown nor waited at, and no score is given.
+    ConsoleFixture console("");
+    StepModeOn step;
+    QuizOn quiz;
+    EXPECT_THROW(
+        {
+            teaching::Visit visit(4);
+            teaching::Run run(visit, "cut", {});
+            run.step("pop", [](teaching::Event& e) {
+                e.ask(popQuestion);
+                e.line("pop 1");
+            });
+        },
+        console::EndOfInput);
+    EXPECT_EQ((std::vector<std::string>{kHeading, "s now: [1]", "? which value?"}),
+              traceLines(console.output()));
+}
+
+TEST(Quiz, RightWrongShownAndAskedAgain) {
+    const struct {
+        const char* replies;
+        std::vector<std::string> said;  // the lines after the question
+    } kCases[] = {
+        {"1\n", {"right", "pop 1"}},
+        {" +1 \n", {"right", "pop 1"}},
+        {"2\n", {"not quite: the answer is 1", "  the top", "pop 1"}},
+        {"\n", {"the answer is 1", "  the top", "pop 1"}},
+        {"x\none\n1\n",
+         {"answer with a whole number", "answer with a whole number", "right", "pop 1"}},
+    };
+    for (const auto& c : kCases) {
+        ConsoleFixture console(c.replies);
+        QuizOn quiz;
+        {
+            teaching::Visit visit(4);
+            teaching::Run run(visit, "quiz", {});
+            run.step("pop", [](teaching::Event& e) {
+                e.ask(popQuestion);
+                e.line("pop 1");
+            });
+        }
+        std::vector<std::string> lines = traceLines(console.output());
+        ASSERT_GE(lines.size(), 4u) << c.replies;
+        EXPECT_EQ("? which value?", lines[2]) << c.replies;
+        const std::vector<std::string> after(lines.begin() + 3, lines.end() - 1);
+        EXPECT_EQ(c.said, after) << c.replies;
+        EXPECT_EQ(0u, lines.back().find("score: ")) << c.replies;
+    }
+}
+
+}  // namespace
