@@ -48,7 +48,9 @@ void QuizView::asking(Run& run, const Question& question) {
     for (;;) {
         {
             const WaitForUser waiting;
-            given = console::utf8Text(in.readAside(), in.encoding());
+            // The line read first: it may decide the input's encoding.
+            const std::string reply = in.readAside();
+            given = console::utf8Text(reply, in.encoding());
         }
         answer = normalReply(question, given);
         // An empty reply asks to be shown the step.

@@ -67,5 +67,24 @@ class OneReading(unittest.TestCase):
         self.assertIn(PAL_PROMPT.encode() + NO.encode(), out)
 
 
+class QuizAnswers(unittest.TestCase):
+    """The quiz's answers are lines like any other: 是 reads the same from a
+    GBK file as from a UTF-8 one, and under either locale."""
+
+    def setUp(self):
+        self.assertTrue(have_gbk_locale(),
+                        "the zh_CN.GBK locale is missing: localedef -i zh_CN -f GBK zh_CN.GBK")
+
+    def test_chinese_answers_in_either_encoding(self):
+        right = "答对了"
+        for env, encoding in ((GBK_ENV, "gbk"), (GBK_ENV, "utf-8"), (UTF8_ENV, "utf-8")):
+            with self.subTest(locale=env["LC_ALL"], file=encoding):
+                script = "10\n()\n是\n0\n\n".encode(encoding)
+                out, rc = run(script, env=env, args=("--quiz",))
+                self.assertEqual(0, rc)
+                shown = "gbk" if env is GBK_ENV else "utf-8"
+                self.assertIn(("\t  | " + right + "\n").encode(shown), out)
+
+
 if __name__ == "__main__":
     unittest.main()
