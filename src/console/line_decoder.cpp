@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "console/utf8.h"
+
 namespace console {
 
 namespace {
@@ -12,41 +14,13 @@ bool ascii(const std::string& line) {
     return true;
 }
 
-// Whether every byte belongs to a valid UTF-8 character: no overlong form,
-// no surrogate, nothing above U+10FFFF, nothing cut short.
+// Whether every byte belongs to a valid UTF-8 character.
 bool validUtf8(const std::string& line) {
     const auto* p = reinterpret_cast<const unsigned char*>(line.data());
-    const std::size_t n = line.size();
-    std::size_t i = 0;
-    while (i < n) {
-        const unsigned char b = p[i];
-        std::size_t length = 0;
-        unsigned long cp = 0;
-        if (b < 0x80) {
-            ++i;
-            continue;
-        }
-        if (b >= 0xC2 && b <= 0xDF) {
-            length = 2;
-            cp = b & 0x1Fu;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            length = 3;
-            cp = b & 0x0Fu;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            length = 4;
-            cp = b & 0x07u;
-        } else {
-            return false;
-        }
-        if (i + length > n) return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            if ((p[i + k] & 0xC0u) != 0x80u) return false;
-            cp = (cp << 6) | (p[i + k] & 0x3Fu);
-        }
-        if ((length == 3 && cp < 0x800) || (length == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-            (cp >= 0xD800 && cp <= 0xDFFF))
-            return false;
-        i += length;
+    for (std::size_t i = 0; i < line.size();) {
+        const std::size_t n = utf8Length(p + i, line.size() - i);
+        if (n == 0) return false;
+        i += n;
     }
     return true;
 }
