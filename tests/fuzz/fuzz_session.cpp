@@ -240,7 +240,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // observers, step mode, the quiz and the events are fuzzed along with the
     // dialogues: bit 0 the text trace, bit 1 its waits (their keys read from
     // the same input), bit 2 the quiz, bit 3 the events as JSON; and the
-    // output's: bit 4 colours, bit 5 GBK (texts written and files read).
+    // output's: bit 6 colours, bit 7 GBK (texts written and files read),
+    // which a digit or a line end in the first byte leaves off.
     const unsigned views = size > 0 ? data[0] : 0u;
     program::CommandLine line;
     line.trace = (views & 1u) != 0;
@@ -251,12 +252,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     place.inputIsTerminal = true;  // the waits read their keys from the script
     program::installTeachingViews(line, place, (views & 8u) != 0 ? &events : nullptr);
     console::OutputOptions options;
-    options.colours = (views & 16u) != 0;
-    options.gbk = (views & 32u) != 0;
+    options.colours = (views & 64u) != 0;
+    options.gbk = (views & 128u) != 0;
     console::InputOptions input;
     input.local = options.gbk ? console::Encoding::gbk : console::Encoding::utf8;
     auto sink = std::make_unique<WatchingSink>();
-    auto source = std::make_unique<ScriptSource>(bytes, scriptSize, line.trace, *sink);
+    // The searches are followed when any view is on: the text trace or the events.
+    const bool followed = line.trace || (views & 8u) != 0;
+    auto source = std::make_unique<ScriptSource>(bytes, scriptSize, followed, *sink);
     {
         console::ConsoleSession session(std::move(source), std::move(sink), options, input);
         program::runSession(session);

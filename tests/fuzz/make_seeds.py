@@ -39,9 +39,9 @@ MAZE_FILES = {
     "15-maze-file-no-road": MAZE.replace(b"0", b"1"),
 }
 # The first byte: bit 0 the trace, 1 its waits, 2 the quiz, 3 the events as
-# JSON, 4 colours, 5 GBK.
+# JSON, 6 colours, 7 GBK.
 VIEWS = {"plain": 0x00, "trace": 0x01, "step": 0x03, "quiz": 0x05, "json": 0x09,
-         "colours": 0x10, "gbk": 0x20, "all": 0x3D}
+         "colours": 0x40, "gbk": 0x80, "all": 0xCD}
 EXIT = b"16\n\n"
 
 PARSER_SEEDS = {
