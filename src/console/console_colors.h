@@ -49,7 +49,7 @@ void setMagentaon5f();     // 0x5D
 // The trace's lines: bright yellow on blue, a background of their own apart
 // from the dialogue's purple. It reads at 7:1 or better on the usual
 // palettes (xterm's, VGA's, the Windows console's, old and new), where black
-// on purple, the colour of the other texts' background, reads at 2.2 to 4.5.
+// on the dialogue's purple reads at 2.2:1 to 4.5:1.
 constexpr std::uint16_t kTraceColour = 0x1E;
 void setTraceColour();
 

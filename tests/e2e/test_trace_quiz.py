@@ -186,7 +186,8 @@ class CtrlCInAQuiz(unittest.TestCase):
             job.expect("? disk 2")
             job.key(b"\x03")
             text = job.expect("Interrupted.").decode()
-            self.assertIn("\t  | score: 1 of 2\n", text)
+            # The line without its colour changes.
+            self.assertIn("\t  | score: 1 of 2\n", re.sub(r"\x1b\[[0-9;]*m", "", text))
         finally:
             job.proc.kill()
             job.close()
