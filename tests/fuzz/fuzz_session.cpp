@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the whole program in-process. The input is a
 // script of lines for the menu loop, optionally followed by two NUL bytes and
 // the contents of a maze.txt placed in the working directory. The first
-// byte's low bits choose the trace's views and the output's options (below).
+// byte's bits choose the trace's views and the output's options (below).
 // Run it from a scratch directory of its own (tools/run_fuzz.sh does).
 //
 // Sizes that would only make a run slow are bounded by this target, not by
@@ -41,8 +41,9 @@ constexpr std::uint64_t kMostOutput = std::uint64_t{1} << 18;
 // A dialogue whose entries are bounded, known by the banner it writes first.
 // A line read while it runs ends the input when it is longer than `longest`
 // bytes (0: no limit), holds a number that `refused` refuses (null: none),
-// told whether the trace is on, or is more than the `mostTraced`th line read
-// since the banner while the trace is on (0: no limit).
+// told whether a view follows the dialogue (the text trace or the events),
+// or is more than the `mostTraced`th line read since the banner while one
+// does (0: no limit).
 struct Bounded {
     const char* banner;
     std::size_t longest;
