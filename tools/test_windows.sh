@@ -40,14 +40,15 @@ trap 'wineserver -k 2>/dev/null || true' EXIT
 # interest starts them, with no pipe of a test for them to hold.
 wine cmd /c exit </dev/null >/dev/null 2>&1 || true
 
-# The release: exactly the program, the README and the example maze, and the
-# program started in its folder loads that maze.
+# The release: exactly the program, the README for Windows, the manual and
+# the example maze, and the program started in its folder loads that maze
+# (tests/e2e/test_windows_release.py looks at the README and the resources).
 (cd build-win && rm -f sqstack-*-win*.zip && cpack -G ZIP >/dev/null)
 zip=$(ls build-win/sqstack-*-win64.zip)
 release=$(mktemp -d)
 unzip -q "$zip" -d "$release"
 folder="$release/$(basename "$zip" .zip)"
-(cd "$folder" && ls | sort | tr '\n' ' ') | grep -qx 'README.md maze.txt sqstack.exe ' ||
+(cd "$folder" && ls | sort | tr '\n' ' ') | grep -qx 'README.txt manual.txt maze.txt sqstack.exe ' ||
     { echo "$zip holds: $(ls "$folder")"; exit 1; }
 shown=$(cd "$folder" && printf '15\nx\n\n' | wine ./sqstack.exe | tr -d '\r')
 # The release's program carries no debug sections (RelWithDebInfo keeps them).
@@ -56,7 +57,7 @@ if grep -q '\.debug' <<<"$sections"; then echo "sqstack.exe in $zip has debug se
 rm -rf "$release"
 grep -q 'The Maze Data of maze.txt Are' <<<"$shown" && grep -q 'Road was found' <<<"$shown" ||
     { echo "the program in $zip did not solve its example maze"; exit 1; }
-echo "release: $zip holds the program, the README and a maze it solves"
+echo "release: $zip holds the program, the README, the manual and a maze it solves"
 
 cd build-win
 ctest --output-on-failure -j "$(nproc 2>/dev/null || echo 2)"

@@ -99,6 +99,10 @@ void setMagentaon5f() {
     apply(0x5D);
 }
 
+void setTraceColour() {
+    apply(kTraceColour);
+}
+
 bool color(int _color) {
     return console::out().setAttribute(static_cast<unsigned>(_color) & 0xFFFFu);
 }

@@ -46,6 +46,13 @@ void setCayonon5f();       // 0x5B
 void setGreenon5f();       // 0x5A
 void setMagentaon5f();     // 0x5D
 
+// The trace's lines: bright yellow on blue, a background of their own apart
+// from the dialogue's purple. It reads at 7:1 or better on the usual
+// palettes (xterm's, VGA's, the Windows console's, old and new), where black
+// on the dialogue's purple reads at 2.2:1 to 4.5:1.
+constexpr std::uint16_t kTraceColour = 0x1E;
+void setTraceColour();
+
 // Sets the attribute to the low 16 bits of `_color`; true when a colour
 // sequence was written (colours are on).
 bool color(int _color);

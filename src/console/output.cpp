@@ -40,10 +40,10 @@ Output::Output(std::ostream& stream, OutputOptions options)
     : ownSink_(std::make_unique<StreamSink>(stream)),
       sink_(*ownSink_),
       options_(options),
-      buffer_(kBufferSize) {}
+      buffer_(new char[kBufferSize]) {}
 
 Output::Output(Sink& sink, OutputOptions options)
-    : sink_(sink), options_(options), buffer_(kBufferSize) {}
+    : sink_(sink), options_(options), buffer_(new char[kBufferSize]) {}
 
 Output::~Output() {
     // An output that cannot be written any more has nowhere to say so.
@@ -57,21 +57,21 @@ void Output::write(const char* bytes, std::size_t n) {
     if (n == 0) return;
     total_ += n;
     atLineStart_ = bytes[n - 1] == '\n';
-    if (n > buffer_.size() - used_) {
+    if (n > kBufferSize - used_) {
         flush();
-        if (n >= buffer_.size()) {
+        if (n >= kBufferSize) {
             emit(bytes, n);
             return;
         }
     }
-    std::memcpy(buffer_.data() + used_, bytes, n);
+    std::memcpy(buffer_.get() + used_, bytes, n);
     used_ += n;
 }
 
 void Output::flush() {
     const std::size_t n = used_;
     used_ = 0;
-    if (n > 0) emit(buffer_.data(), n);
+    if (n > 0) emit(buffer_.get(), n);
 }
 
 void Output::emit(const char* bytes, std::size_t n) {
@@ -148,7 +148,7 @@ void Output::glyph(bool filled) {
     if (options_.gbk)
         write(filled ? "\xA1\xF6" : "\xA1\xF5", 2);
     else
-        write(filled ? "\xE2\x96\xA0 " : "\xE2\x96\xA1 ", 4);
+        write(filled ? "\xE2\x96\xA0 " : "\xE2\x96\xA1 ", options_.wideGlyphs ? 3 : 4);
 }
 
 bool Output::setAttribute(unsigned attribute) {

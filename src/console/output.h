@@ -45,7 +45,8 @@ class Output {
 
     // `value` right-aligned in a field of at least `width` characters.
     void padded(long long value, int width);
-    // A board or maze cell glyph, two columns wide: "■" when `filled`, else "□".
+    // A board or maze cell glyph, two columns wide: "■" when `filled`, else
+    // "□", followed by a blank where the glyph takes one column.
     void glyph(bool filled);
     // Writes the colour sequence of a console attribute (see console_colors.h).
     // Returns whether a sequence was written.
@@ -85,7 +86,9 @@ class Output {
     std::unique_ptr<Sink> ownSink_;
     Sink& sink_;
     OutputOptions options_;
-    std::vector<char> buffer_;
+    // Not cleared when made: only the bytes written are ever read, so a short
+    // run touches no more of it than it uses.
+    std::unique_ptr<char[]> buffer_;
     std::size_t used_ = 0;
     std::uint64_t total_ = 0;
     bool atLineStart_ = true;

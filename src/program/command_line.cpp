@@ -23,10 +23,14 @@ const char kKeys[] =
     "  Ctrl-C    stops a running demonstration and returns to the menu;\n"
     "            at the menu's \"Please choose:\" it ends the program\n";
 
+// The options, in three parts around the platform's words: what it calls
+// its terminal, and a device that --trace-json can write to.
 const char kOptions[] =
     "Options:\n"
     "  --trace   show the stacks at work, step by step\n"
-    "  --step    the same, waiting after each step on a terminal: Enter shows\n"
+    "  --step    the same, waiting after each step on a ";
+const char kOptionsAfterTerminal[] =
+    ": Enter shows\n"
     "            the next step, a number n and Enter the next n, c and Enter\n"
     "            the rest of the run, q and Enter the rest of the run untraced\n"
     "  --quiz    the trace asks you each step before it shows it, with the state\n"
@@ -36,8 +40,11 @@ const char kOptions[] =
     "            explained; each run is scored\n"
     "  --trace-json=FILE\n"
     "            write every step of every run to FILE as JSON Lines (one\n"
-    "            event per line; /dev/stderr works); the screen is unchanged\n"
+    "            event per line; ";
+const char kOptionsAfterDevice[] =
+    "); the screen is unchanged\n"
     "  --help    show this text and exit\n"
+    "  -h        the same as --help\n"
     "  --version show the version and exit\n";
 
 const char kSlashQuestion[] = "  /?        the same as --help\n";
@@ -60,7 +67,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
     bool version = false;
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
-        if (std::strcmp(arg, "--help") == 0 || (slashQuestion && std::strcmp(arg, "/?") == 0)) {
+        if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0 ||
+            (slashQuestion && std::strcmp(arg, "/?") == 0)) {
             help = true;
         } else if (std::strcmp(arg, "--version") == 0) {
             version = true;
@@ -99,10 +107,12 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
 void writeHelp(std::ostream& out) {
     const console::platform::HelpTexts texts = console::platform::helpTexts();
     out << "Usage: sqstack [--trace | --step | --quiz] [--trace-json=FILE]\n"
-        << "       sqstack --help | " << (texts.slashQuestion ? "/? | " : "") << "--version\n\n";
+        << "       sqstack -h | --help | " << (texts.slashQuestion ? "/? | " : "")
+        << "--version\n\n";
     out << kAbout << '\n';
     out << kKeys << texts.endKeys << '\n';
-    out << kOptions << (texts.slashQuestion ? kSlashQuestion : "") << '\n';
+    out << kOptions << texts.terminal << kOptionsAfterTerminal << texts.eventDevice
+        << kOptionsAfterDevice << (texts.slashQuestion ? kSlashQuestion : "") << '\n';
     if (texts.environment[0] != '\0') out << "Environment:\n" << texts.environment << '\n';
     out << kFiles << '\n';
     out << kLimits;

@@ -1,5 +1,5 @@
-// The program's command line: no arguments runs the menu; --help (and, on
-// Windows, /?) and --version answer and exit; --trace shows the stacks at
+// The program's command line: no arguments runs the menu; --help and -h (and,
+// on Windows, /?) and --version answer and exit; --trace shows the stacks at
 // work, --step one step at a time, --quiz asks the steps before showing them,
 // --trace-json=FILE writes their events to a file.
 #pragma once

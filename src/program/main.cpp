@@ -6,6 +6,8 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "console/platform/platform.h"
 #include "program/command_line.h"
@@ -15,7 +17,12 @@
 #include "teaching/view.h"
 
 int main(int argc, char** argv) {
-    const program::CommandLine line = program::parseCommandLine(argc, argv);
+    // On Windows the arguments as UTF-16 made UTF-8, whatever the code page.
+    const std::vector<std::string> arguments = console::platform::commandLineArguments(argc, argv);
+    std::vector<const char*> pointers;
+    for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
+    const program::CommandLine line =
+        program::parseCommandLine(static_cast<int>(pointers.size()), pointers.data());
     switch (line.action) {
         case program::CommandLine::Action::kHelp:
             program::writeHelp(std::cout);
@@ -24,7 +31,9 @@ int main(int argc, char** argv) {
             program::writeVersion(std::cout);
             return std::cout.flush() ? 0 : 1;
         case program::CommandLine::Action::kError:
-            std::cerr << line.error << '\n';
+            // The argument it names may hold any character: said in Unicode
+            // on a Windows console.
+            console::platform::writeErrorLine(line.error);
             return 2;
         case program::CommandLine::Action::kRun:
             break;
@@ -34,8 +43,8 @@ int main(int argc, char** argv) {
         std::string error;
         eventFile = teaching::EventFile::open(line.traceJson, error);
         if (eventFile == nullptr) {
-            std::fprintf(stderr, "sqstack: cannot open '%s' for the trace: %s\n",
-                         line.traceJson.c_str(), error.c_str());
+            console::platform::writeErrorLine("sqstack: cannot open '" + line.traceJson +
+                                              "' for the trace: " + error);
             return 2;
         }
     }

@@ -1,6 +1,7 @@
 #include "program/teaching_views.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -46,8 +47,9 @@ bool installTeachingViews(const CommandLine& line, const ViewPlace& place,
             // The quiz shows a question's picture itself.
             views.push_back(std::make_unique<teaching::StepView>(keys, lines, !line.quiz));
         } else if (line.step) {
-            console::platform::writeErrorLine(
-                "sqstack: --step waits only on a terminal; the trace runs on");
+            console::platform::writeErrorLine(std::string("sqstack: --step waits only on a ") +
+                                              console::platform::helpTexts().terminal +
+                                              "; the trace runs on");
             stepping = false;
         }
         if (line.quiz) views.push_back(std::make_unique<teaching::QuizView>());

@@ -16,11 +16,16 @@ namespace {
 // Continuation lines of a step are indented by two more blanks.
 constexpr int kContinuationIndent = 2;
 
+// The line in the trace's colour from its bar on: the tab before it and the
+// line end after it in the normal colour, so that neither the indent nor a
+// line that scrolls in takes the trace's background.
 void write(console::Output& output, const std::string& utf8, int indent) {
-    setBlackon5f();
-    output << "\t  | " << std::string(static_cast<std::size_t>(indent), ' ')
-           << (output.gbk() ? console::utf8ToGbk(utf8) : utf8) << console::endl;
+    output << "\t";
+    setTraceColour();
+    output << "  | " << std::string(static_cast<std::size_t>(indent), ' ')
+           << (output.gbk() ? console::utf8ToGbk(utf8) : utf8);
     setWhiteon5f();
+    output << console::endl;
 }
 
 // The length in bytes of the UTF-8 character at `i` (a stray byte alone).

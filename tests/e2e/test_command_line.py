@@ -7,7 +7,8 @@ import subprocess
 import tempfile
 import unittest
 
-from transcript import BIN, PLAIN_ENV, START, EOF_END, UNDER_WINE, posix_only
+from transcript import (BIN, PLAIN_ENV, START, EOF_END, UNDER_WINE, posix_only, run_with_errors,
+                        shown_path)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE_DIR = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -61,12 +62,28 @@ class Options(unittest.TestCase):
     def test_slash_question_mark_is_the_help(self):
         self.assertEqual(call(["--help"]), call(["/?"]))
 
+    def test_dash_h_is_the_help(self):
+        self.assertEqual(call(["--help"]), call(["-h"]))
+
+    def test_the_help_speaks_of_the_platform(self):
+        _, out, _ = call(["--help"])
+        options = out[out.index("Options:"):]
+        if UNDER_WINE:
+            # Windows has consoles, and no /dev/stderr: CON is its console.
+            self.assertIn("waiting after each step on a console", options)
+            self.assertIn("CON is the console", options)
+            self.assertNotIn("/dev/", out)
+            self.assertNotIn("terminal", options)
+        else:
+            self.assertIn("waiting after each step on a terminal", options)
+            self.assertIn("/dev/stderr works", options)
+
     def test_version(self):
         rc, out, err = call(["--version"])
         self.assertEqual((0, "sqstack %s\n" % project_version(), ""), (rc, out, err))
 
     def test_wrong_arguments(self):
-        cases = [(["--bogus"], "'--bogus'"), (["-h"], "'-h'"), (["maze.txt"], "'maze.txt'"),
+        cases = [(["--bogus"], "'--bogus'"), (["-x"], "'-x'"), (["maze.txt"], "'maze.txt'"),
                  (["--trace", "--colour"], "'--colour'"), (["--help", "x"], "'x'")]
         if not UNDER_WINE:
             cases.append((["/?"], "'/?'"))  # a path like any other on Unix
@@ -82,6 +99,34 @@ class Options(unittest.TestCase):
     def test_no_arguments_runs_the_menu(self):
         rc, out, err = call([], stdin=b"")
         self.assertEqual((0, START + EOF_END, ""), (rc, out, err))
+
+
+class TraceFile(unittest.TestCase):
+    """--trace-json=FILE opens FILE whatever characters its path holds: on
+    Windows through the wide calls, also under an English code page (the
+    tests' locale is C.UTF-8, which gives Wine's programs code page 1252)."""
+
+    def test_a_path_with_chinese_folder_names(self):
+        with tempfile.TemporaryDirectory() as parent:
+            folder = os.path.join(os.path.realpath(parent), "迷宫 文件")
+            os.mkdir(folder)
+            path = os.path.join(folder, "步骤.jsonl")
+            out, rc, err = run_with_errors("12\n1+2\n0\n\n16\n\n",
+                                           args=["--trace-json=" + shown_path(path)])
+            self.assertEqual((0, b""), (rc, err))
+            with open(path, encoding="utf-8") as f:
+                events = f.read().splitlines()
+            self.assertIn('"title":"expression 1+2"', events[0])
+            self.assertTrue(all(e.startswith('{"item":12,') for e in events), events)
+
+    def test_a_path_that_cannot_be_opened_is_named_whole(self):
+        with tempfile.TemporaryDirectory() as parent:
+            path = shown_path(os.path.join(os.path.realpath(parent), "没有 这个", "x.jsonl"))
+            out, rc, err = run_with_errors("16\n\n", args=["--trace-json=" + path])
+            self.assertEqual((2, b""), (rc, out))
+            self.assertTrue(err.decode("utf-8").startswith("sqstack: cannot open '%s' for the trace: "
+                                                           % path), err)
+            self.assertEqual(1, err.count(b"\n"))
 
 
 @posix_only("the Windows program is installed from its zip")

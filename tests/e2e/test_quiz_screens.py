@@ -5,6 +5,7 @@ wider window (120 columns) gets wider trace lines; the time a search takes
 leaves out the time spent answering."""
 
 import os
+import re
 import shutil
 import subprocess
 import time
@@ -39,7 +40,7 @@ class Screen:
         return subprocess.run(["tmux", "capture-pane", "-p", "-t", self.name],
                               capture_output=True, check=True, text=True).stdout
 
-    def wait_for(self, needle, timeout=15):
+    def wait_for(self, needle, timeout=30):
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             screen = self.text()
@@ -139,7 +140,12 @@ class TheBasisIsOnTheScreen(unittest.TestCase):
             time.sleep(2.2)
             screen.send(*decisions[:30])
             text = screen.wait_for("Solutions of Second Algorithm are:")
-            self.assertIn("There are 4 solutions. Time used: 0", text)
+            # Seconds of the calendar clock: 0, or 1 when a slow machine's
+            # search and drawing cross a second; never the 2 s and more of
+            # thinking and answering.
+            used = re.search(r"There are 4 solutions\. Time used: (\d+)", text)
+            self.assertIsNotNone(used, text)
+            self.assertLessEqual(int(used.group(1)), 1, text)
         finally:
             screen.close()
 

@@ -803,7 +803,7 @@ class Maze(EnglishCase):
 class Step(unittest.TestCase):
     def test_on_a_pipe_step_is_the_trace_and_says_so(self):
         import subprocess
-        from transcript import BIN, PLAIN_ENV
+        from transcript import BIN, PLAIN_ENV, UNDER_WINE
         script = b"12\n3*(7-2)\n0\n\n16\n\n"
         traced = subprocess.run([BIN, "--trace"], input=script, capture_output=True,
                                 env=PLAIN_ENV, timeout=60)
@@ -813,6 +813,9 @@ class Step(unittest.TestCase):
         self.assertEqual(b"", traced.stderr)
         self.assertEqual(1, stepped.stderr.count(b"\n"), stepped.stderr)
         self.assertIn(b"--step", stepped.stderr)
+        # In the platform's words: Windows has consoles.
+        self.assertIn(b"waits only on a " + (b"console" if UNDER_WINE else b"terminal"),
+                      stepped.stderr)
         self.assertEqual(0, stepped.returncode)
 
 

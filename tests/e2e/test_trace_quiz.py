@@ -548,7 +548,9 @@ class CtrlCInAQuiz(unittest.TestCase):
             job.expect("? disk 2")
             job.key(b"\x03")
             text = job.expect("Interrupted.").decode()
-            self.assertIn("\t  | score: 1 of 1\n", text)
+            # The line without its colour changes; the question Ctrl-C cut is
+            # not counted.
+            self.assertIn("\t  | score: 1 of 1\n", re.sub(r"\x1b\[[0-9;]*m", "", text))
         finally:
             job.proc.kill()
             job.close()

@@ -33,7 +33,8 @@ class StepMode(unittest.TestCase):
     maxDiff = None
 
     def setUp(self):
-        self.job = Job(args=("--step",))
+        # Without colours: a trace line's colour changes stand inside it.
+        self.job = Job(env_extra={"NO_COLOR": "1"}, args=("--step",))
         self.job.expect("Please choose:")
         self.job.send("0")
         self.job.expect("Please choose:")
@@ -117,8 +118,8 @@ class CtrlCInATracedRun(unittest.TestCase):
             job.key(CTRL_C)
             text = job.expect("Interrupted.", timeout=30).decode("utf-8", "replace")[-200:]
             # Between the run's output and the word, only colour changes.
-            self.assertRegex(text, r"\t  \| \.\.\. \d+ more steps not shown\n(\x1b\[[0-9;]*m)*\n\t"
-                                   r"Interrupted\.$")
+            text = re.sub(r"\x1b\[[0-9;]*m", "", text)
+            self.assertRegex(text, r"\t  \| \.\.\. \d+ more steps not shown\n\n\tInterrupted\.$")
             # 400 lines were shown; the count is of the moves made after them.
             hidden = int(re.search(r"\.\.\. (\d+) more", text).group(1))
             self.assertGreaterEqual(hidden, 5000 - 400)

@@ -29,7 +29,8 @@ ESCAPE = re.compile(rb"\x1b\[[0-9;?]*[A-Za-z]")
 class WineConsole:
     """The program on Wine's console on a fresh pseudo-terminal."""
 
-    def __init__(self, cwd=None, args=(), **env):
+    def __init__(self, cwd=None, args=(), stdin=None, **env):
+        """`stdin`: a file for standard input instead of the console."""
         master, slave = pty.openpty()
         attrs = termios.tcgetattr(slave)
         attrs[0] &= ~termios.ICRNL  # Enter reaches the console as CR
@@ -37,7 +38,8 @@ class WineConsole:
         termios.tcsetattr(slave, termios.TCSANOW, attrs)
         full_env = dict(PLAIN_ENV, TERM="xterm", WINEDEBUG="-all",
                         WINEPREFIX=os.environ.get("WINEPREFIX", ""), **env)
-        self.proc = subprocess.Popen(["wine", EXE, *args], stdin=slave, stdout=slave, stderr=slave,
+        self.proc = subprocess.Popen(["wine", EXE, *args], stdin=stdin if stdin else slave,
+                                     stdout=slave, stderr=slave,
                                      env=full_env, cwd=cwd, start_new_session=True)
         os.close(slave)
         self.master = master
@@ -179,6 +181,52 @@ class WindowsConsole(unittest.TestCase):
                 # The console's own colours are back: its last colour change
                 # is a reset.
                 self.assertEqual(b"\x1b[m", SGR.findall(console.raw)[-1])
+
+    def test_an_answer_file_reads_the_same_to_the_console_and_to_a_file(self):
+        # Code page 936. A file on standard input is read by one rule
+        # whatever the output is: a byte-order mark means UTF-8; otherwise
+        # the first line with a byte above 127 decides, UTF-8 when it is
+        # valid UTF-8, else GBK. 上海海上 reads the same backwards only when
+        # it is read in its own encoding.
+        gbk_env = dict(LANG="zh_CN.GBK", LC_ALL="zh_CN.GBK")
+        palindrome = "上海海上"
+        bom = b"\xef\xbb\xbf"
+        yes, no = b"YES. It is a palindrome string.", b"NO. It is not a palindrome string."
+        utf8, gbk = palindrome.encode("utf-8"), palindrome.encode("gbk")
+        cases = [
+            # (the file, its byte-order mark, its Chinese line, the verdicts
+            # of abc, the Chinese line and 0)
+            ("UTF-8", b"", utf8, [no, yes, yes]),
+            ("GBK (ANSI)", b"", gbk, [no, yes, yes]),
+            ("UTF-8 with a byte-order mark", bom, utf8, [no, yes, yes]),
+            # The mark says UTF-8: GBK bytes are then no characters.
+            ("GBK after a byte-order mark", bom, gbk, [no, no, yes]),
+        ]
+        verdict = re.compile(re.escape(yes) + b"|" + re.escape(no))
+        for name, mark, chinese, verdicts in cases:
+            with self.subTest(name), tempfile.TemporaryDirectory() as folder:
+                answers = os.path.join(folder, "answers.txt")
+                with open(answers, "wb") as f:
+                    f.write(mark + b"7\nabc\n" + chinese + b"\n0\n\n16\n\n")
+                # sqstack < answers.txt, on the console.
+                with open(answers, "rb") as stdin:
+                    console = WineConsole(stdin=stdin, **gbk_env)
+                    self.assertEqual(0, console.finish())
+                self.assertIn("顺序栈基本操作演示系统", console.text().decode("gbk", "replace"))
+                self.assertEqual(verdicts, verdict.findall(console.text()))
+                # sqstack < answers.txt > out.txt
+                out = os.path.join(folder, "out.txt")
+                with open(answers, "rb") as stdin, open(out, "wb") as stdout:
+                    status = subprocess.call(["wine", EXE], stdin=stdin, stdout=stdout,
+                                             stderr=subprocess.DEVNULL,
+                                             env=dict(PLAIN_ENV, WINEDEBUG="-all",
+                                                      WINEPREFIX=os.environ.get("WINEPREFIX", ""),
+                                                      **gbk_env))
+                self.assertEqual(0, status)
+                with open(out, "rb") as f:
+                    written = f.read()
+                self.assertIn("顺序栈基本操作演示系统".encode("gbk"), written)
+                self.assertEqual(verdicts, verdict.findall(written))
 
     def test_the_maze_files_reason_names_a_chinese_folder_whole(self):
         # Standard error on a console is written in Unicode: the folder's

@@ -1,25 +1,27 @@
 // Feeds arbitrary bytes to the whole program in-process. The input is a
 // script of lines for the menu loop, optionally followed by two NUL bytes and
-// the contents of a maze.txt placed in the working directory. When the first
-// byte is odd the session runs in trace mode. Run it from a scratch directory
-// of its own (tools/run_fuzz.sh does).
+// the contents of a maze.txt placed in the working directory. The first
+// byte's bits choose the trace's views and the output's options (below).
+// Run it from a scratch directory of its own (tools/run_fuzz.sh does).
 //
-// Board sizes and disk counts that would only make a run slow are skipped by
-// this target, not by the program: while the Hanoi or N queens dialogue is
-// running, a line holding a number above the limit ends the input there.
+// Sizes that would only make a run slow are bounded by this target, not by
+// the program: while a dialogue runs, a line that holds a number beyond its
+// limits, or is longer than its limit, ends the input there; so does the
+// end of a long script or of a large output (kMostLines, kMostOutput). The
+// output is only counted and looked at for the dialogues' banners as it is
+// written, never kept: a run costs what the program does, and little more.
 #include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <istream>
-#include <ostream>
-#include <streambuf>
+#include <memory>
 #include <string>
 
 #include "apps/expression.h"
+#include "console/console.h"
+#include "console/platform/streams.h"
 #include "program/session.h"
 #include "program/teaching_views.h"
 #include "puzzles/counter.h"
@@ -30,96 +32,151 @@
 
 namespace {
 
-const char kHanoiBanner[] = "Hanoi Tower Problem";
-const char kQueensBanner[] = "N Queens Problem";
-const char kMenuPrompt[] = "\n\tPlease choose:";
+// A run's script is cut after this many lines, and after the line that
+// made its output larger than this: what a longer run does, a shorter one
+// that repeats less does too.
+constexpr int kMostLines = 200;
+constexpr std::uint64_t kMostOutput = std::uint64_t{1} << 18;
 
-// Collects the program's output and remembers which dialogue spoke last.
-class Sink : public std::streambuf {
+// A dialogue whose entries are bounded, known by the banner it writes first.
+// A line read while it runs ends the input when it is longer than `longest`
+// bytes (0: no limit), holds a number that `refused` refuses (null: none),
+// told whether a view follows the dialogue (the text trace or the events),
+// or is more than the `mostTraced`th line read since the banner while one
+// does (0: no limit).
+struct Bounded {
+    const char* banner;
+    std::size_t longest;
+    bool (*refused)(long long number, bool traced);
+    int mostTraced;
+};
+
+const Bounded kBounded[] = {
+    // Untraced, 1023 moves; traced, 31 moves and their open calls (other
+    // runs fill the trace's 400 lines).
+    {"Hanoi Tower Problem", 0, [](long long n, bool traced) { return n > (traced ? 5 : 10); }, 0},
+    // Untraced, up to 352 solutions: more boards than the search prints.
+    // Traced, the boards up to 5, and 9, which is too large to trace.
+    {"N Queens Problem", 0,
+     [](long long n, bool traced) { return n > 9 || (traced && n > 5 && n < 9); }, 0},
+    // Numbers beyond 64 bits (the exact conversion), not thousands of digits.
+    {"Number System Conversion", 64, nullptr, 0},
+    // Each number traced in 61 bases: a few numbers a visit.
+    {"Palindrom Number", 64, nullptr, 4},
+    // The menu ends every dialogue.
+    {"Please choose:", 0, nullptr, 0},
+};
+constexpr std::size_t kDialogues = sizeof kBounded / sizeof kBounded[0];
+constexpr std::size_t kMenu = kDialogues - 1;
+
+// Counts the program's output and remembers which dialogue wrote its banner
+// last. The banners are looked for in each write, and across the end of the
+// write before it (for a banner cut in two).
+class WatchingSink : public console::Sink {
    public:
-    enum class Dialogue { kOther, kHanoi, kQueens };
-
-    // Looks only at the text written since the last call (with an overlap for
-    // a marker cut in two) and keeps the last marker's dialogue.
-    Dialogue dialogue() {
-        const std::size_t from = scanned_ > 64 ? scanned_ - 64 : 0;
-        std::size_t best = std::string::npos;
-        for (auto [marker, which] : {std::pair{kHanoiBanner, Dialogue::kHanoi},
-                                     std::pair{kQueensBanner, Dialogue::kQueens},
-                                     std::pair{kMenuPrompt, Dialogue::kOther}}) {
-            std::size_t pos = text_.rfind(marker);
-            if (pos != std::string::npos && pos >= from &&
-                (best == std::string::npos || pos > best)) {
-                best = pos;
-                state_ = which;
-            }
+    void write(const char* bytes, std::size_t n) override {
+        written_ += n;
+        std::string across = carry_;
+        across.append(bytes, n < kKeep ? n : kKeep);
+        std::size_t at = 0;
+        if (!lastBanner(bytes, n, 0, at))
+            lastBanner(across.data(), across.size(), carry_.size(), at);
+        // The last bytes written, for the next write.
+        if (n >= kKeep) {
+            carry_.assign(bytes + n - kKeep, kKeep);
+        } else {
+            carry_.append(bytes, n);
+            if (carry_.size() > kKeep) carry_.erase(0, carry_.size() - kKeep);
         }
-        scanned_ = text_.size();
-        return state_;
     }
 
-    // Keeps only a tail of the text, enough to find the markers.
-    void trim() {
-        if (text_.size() <= (1u << 16)) return;
-        dialogue();
-        text_.erase(0, text_.size() - 4096);
-        scanned_ = text_.size();
-    }
-
-   protected:
-    std::streamsize xsputn(const char* s, std::streamsize n) override {
-        text_.append(s, static_cast<std::size_t>(n));
-        return n;
-    }
-    int overflow(int c) override {
-        if (c != EOF) text_.push_back(static_cast<char>(c));
-        return c;
-    }
+    std::size_t dialogue() const { return dialogue_; }
+    // How many banners were written: a new one starts a dialogue anew.
+    std::uint64_t banners() const { return banners_; }
+    std::uint64_t written() const { return written_; }
 
    private:
-    std::string text_;
-    std::size_t scanned_ = 0;
-    Dialogue state_ = Dialogue::kOther;
+    static constexpr std::size_t kKeep = 32;  // longer than every banner
+
+    // Finds the banner that starts last in `text` and ends after its first
+    // `from` bytes, and makes it the dialogue; false when there is none.
+    // Candidates are found with memchr and compared byte by byte: a library
+    // comparison would be traced by the fuzzer at every position.
+    bool lastBanner(const char* text, std::size_t n, std::size_t from, std::size_t& at) {
+        bool found = false;
+        for (std::size_t d = 0; d < kDialogues; ++d) {
+            const char* banner = kBounded[d].banner;
+            const std::size_t length = std::strlen(banner);
+            for (std::size_t i = 0; i + length <= n;) {
+                const void* hit = std::memchr(text + i, banner[0], n - length + 1 - i);
+                if (hit == nullptr) break;
+                i = static_cast<std::size_t>(static_cast<const char*>(hit) - text);
+                std::size_t k = 1;
+                while (k < length && text[i + k] == banner[k]) ++k;
+                if (i + length <= from) k = 0;
+                if (k == length && (!found || i >= at)) {
+                    found = true;
+                    at = i;
+                    dialogue_ = d;
+                }
+                if (k == length) ++banners_;
+                ++i;
+            }
+        }
+        return found;
+    }
+
+    std::uint64_t written_ = 0;
+    std::uint64_t banners_ = 0;
+    std::string carry_;
+    std::size_t dialogue_ = kMenu;
 };
 
 // Hands the script to the program one line at a time, and looks at each line
 // before the program gets it.
-class Source : public std::streambuf {
+class ScriptSource : public console::LineSource {
    public:
-    Source(const char* data, std::size_t size, Sink& sink)
-        : data_(data), size_(size), sink_(sink) {}
+    ScriptSource(const char* data, std::size_t size, bool traced, const WatchingSink& sink)
+        : data_(data), size_(size), traced_(traced), sink_(sink) {}
 
-   protected:
-    int underflow() override {
-        if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-        if (pos_ >= size_) return EOF;
+    bool readLine(std::string& line) override {
+        if (pos_ >= size_ || lines_ >= kMostLines || sink_.written() > kMostOutput) return false;
         const char* start = data_ + pos_;
         const void* nl = std::memchr(start, '\n', size_ - pos_);
-        std::size_t len =
+        const std::size_t length =
             nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - start) + 1 : size_ - pos_;
-        sink_.trim();
-        Sink::Dialogue d = sink_.dialogue();
-        long long limit = d == Sink::Dialogue::kHanoi ? 12 : d == Sink::Dialogue::kQueens ? 10 : -1;
-        if (limit >= 0 && holdsNumberAbove(start, len, limit)) {
-            pos_ = size_;
-            return EOF;
+        const Bounded& bounded = kBounded[sink_.dialogue()];
+        if (sink_.banners() != banners_) {
+            banners_ = sink_.banners();
+            inDialogue_ = 0;
         }
-        pos_ += len;
-        char* begin = const_cast<char*>(start);
-        setg(begin, begin, begin + len);
-        return traits_type::to_int_type(*gptr());
+        ++inDialogue_;
+        if ((bounded.longest != 0 && length > bounded.longest + 1) ||
+            (bounded.refused != nullptr && refuses(start, length, bounded.refused)) ||
+            (traced_ && bounded.mostTraced != 0 && inDialogue_ > bounded.mostTraced)) {
+            pos_ = size_;
+            return false;
+        }
+        pos_ += length;
+        ++lines_;
+        line.assign(start, length);
+        console::LineAssembler::finish(line);
+        return true;
     }
 
    private:
-    static bool holdsNumberAbove(const char* p, std::size_t n, long long limit) {
+    // Whether a number written in the line (its digits, at most 18 of them
+    // taken) is one `refused` refuses.
+    bool refuses(const char* p, std::size_t n, bool (*refused)(long long, bool)) const {
         for (std::size_t i = 0; i < n;) {
             if (p[i] >= '0' && p[i] <= '9') {
                 long long v = 0;
+                int digits = 0;
                 while (i < n && p[i] >= '0' && p[i] <= '9') {
-                    if (v <= limit) v = v * 10 + (p[i] - '0');
+                    if (digits++ < 18) v = v * 10 + (p[i] - '0');
                     ++i;
                 }
-                if (v > limit) return true;
+                if (refused(v, traced_)) return true;
             } else {
                 ++i;
             }
@@ -129,8 +186,12 @@ class Source : public std::streambuf {
 
     const char* data_;
     std::size_t size_;
+    bool traced_;
     std::size_t pos_ = 0;
-    Sink& sink_;
+    int lines_ = 0;
+    std::uint64_t banners_ = 0;
+    int inDialogue_ = 0;  // lines read since the last banner
+    const WatchingSink& sink_;
 };
 
 void resetGlobals() {
@@ -179,7 +240,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The first byte's low bits choose the trace's views, so that the
     // observers, step mode, the quiz and the events are fuzzed along with the
     // dialogues: bit 0 the text trace, bit 1 its waits (their keys read from
-    // the same input), bit 2 the quiz, bit 3 the events as JSON.
+    // the same input), bit 2 the quiz, bit 3 the events as JSON; and the
+    // output's: bit 6 colours, bit 7 GBK (texts written and files read),
+    // which a digit or a line end in the first byte leaves off.
     const unsigned views = size > 0 ? data[0] : 0u;
     program::CommandLine line;
     line.trace = (views & 1u) != 0;
@@ -189,11 +252,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     program::ViewPlace place;
     place.inputIsTerminal = true;  // the waits read their keys from the script
     program::installTeachingViews(line, place, (views & 8u) != 0 ? &events : nullptr);
-    Sink sink;
-    Source source(bytes, scriptSize, sink);
-    std::istream in(&source);
-    std::ostream out(&sink);
-    program::runSession(in, out);
+    console::OutputOptions options;
+    options.colours = (views & 64u) != 0;
+    options.gbk = (views & 128u) != 0;
+    console::InputOptions input;
+    input.local = options.gbk ? console::Encoding::gbk : console::Encoding::utf8;
+    auto sink = std::make_unique<WatchingSink>();
+    // The searches are followed when any view is on: the text trace or the events.
+    const bool followed = line.trace || (views & 8u) != 0;
+    auto source = std::make_unique<ScriptSource>(bytes, scriptSize, followed, *sink);
+    {
+        console::ConsoleSession session(std::move(source), std::move(sink), options, input);
+        program::runSession(session);
+    }
     program::removeTeachingViews();
     return 0;
 }

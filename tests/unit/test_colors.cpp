@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <iterator>
 #include <map>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "console/console.h"
 #include "console/console_colors.h"
@@ -213,6 +218,91 @@ TEST(ConsoleColors, GbkCodesets) {
     for (const char* name : {"UTF-8", "ANSI_X3.4-1968", "BIG5", "gbk", ""})
         EXPECT_FALSE(console::isGbkCodeset(name)) << name;
     EXPECT_FALSE(console::isGbkCodeset(nullptr));
+}
+
+// ---- the trace's colour reads on the usual palettes -----------------------------
+
+// A palette of sixteen colours as 0xRRGGBB.
+struct Palette {
+    const char* name;
+    std::uint32_t colours[16];
+};
+
+// The Windows console's palettes in its attribute order (black, blue, green,
+// aqua, red, purple, yellow, white, then the intense ones), VGA's in the same
+// order, and xterm's defaults in ANSI's order (black, red, green, yellow,
+// blue, magenta, cyan, white, then the bright ones).
+const Palette kLegacyConsole = {
+    "the legacy console",
+    {0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0xC0C0C0, 0x808080,
+     0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF}};
+const Palette kWindows10 = {
+    "Windows 10's console",
+    {0x0C0C0C, 0x0037DA, 0x13A10E, 0x3A96DD, 0xC50F1F, 0x881798, 0xC19C00, 0xCCCCCC, 0x767676,
+     0x3B78FF, 0x16C60C, 0x61D6D6, 0xE74856, 0xB4009E, 0xF9F1A5, 0xF2F2F2}};
+const Palette kVga = {
+    "VGA",
+    {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA, 0x555555,
+     0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF}};
+const Palette kXterm = {
+    "xterm (ANSI order)",
+    {0x000000, 0xCD0000, 0x00CD00, 0xCDCD00, 0x0000EE, 0xCD00CD, 0x00CDCD, 0xE5E5E5, 0x7F7F7F,
+     0xFF0000, 0x00FF00, 0xFFFF00, 0x5C5CFF, 0xFF00FF, 0x00FFFF, 0xFFFFFF}};
+
+// WCAG's relative luminance of an sRGB colour.
+double luminance(std::uint32_t rgb) {
+    const auto linear = [](std::uint32_t channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear((rgb >> 16) & 0xFFu) + 0.7152 * linear((rgb >> 8) & 0xFFu) +
+           0.0722 * linear(rgb & 0xFFu);
+}
+
+double contrast(std::uint32_t a, std::uint32_t b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of an attribute's text on its background: on the consoles and
+// VGA by its palette indices, on xterm by the colours its ANSI sequence names
+// (30-37 and 90-97 the text, 40-47 and 100-107 the background).
+std::vector<std::pair<std::string, double>> contrasts(unsigned attribute) {
+    std::vector<std::pair<std::string, double>> found;
+    for (const Palette* palette : {&kLegacyConsole, &kWindows10, &kVga})
+        found.emplace_back(palette->name, contrast(palette->colours[attribute & 0xFu],
+                                                   palette->colours[(attribute >> 4) & 0xFu]));
+    unsigned fg = 0, bg = 0;
+    EXPECT_EQ(2, std::sscanf(console::ansiSequence(attribute).c_str(), "\x1b[%u;%um", &fg, &bg));
+    const auto index = [](unsigned code, unsigned normal) {
+        return code >= normal + 60 ? code - normal - 60 + 8 : code - normal;
+    };
+    found.emplace_back(kXterm.name, contrast(kXterm.colours[index(fg, 30) & 0xFu],
+                                             kXterm.colours[index(bg, 40) & 0xFu]));
+    return found;
+}
+
+TEST(ConsoleColors, ContrastAsWcagComputesIt) {
+    EXPECT_DOUBLE_EQ(21.0, contrast(0x000000, 0xFFFFFF));
+    EXPECT_DOUBLE_EQ(1.0, contrast(0x808080, 0x808080));
+    // Black on purple, the trace's colour before: readable on none but xterm,
+    // and there only just not.
+    const std::map<std::string, double> kBlackOnPurple = {{kLegacyConsole.name, 2.23},
+                                                          {kWindows10.name, 2.44},
+                                                          {kVga.name, 3.29},
+                                                          {kXterm.name, 4.48}};
+    for (const auto& [palette, ratio] : contrasts(0x50))
+        EXPECT_NEAR(kBlackOnPurple.at(palette), ratio, 0.005) << palette;
+}
+
+TEST(ConsoleColors, TheTraceReadsOnEveryPalette) {
+    for (const auto& [palette, ratio] : contrasts(kTraceColour)) EXPECT_GE(ratio, 4.5) << palette;
+    // It stands apart from the dialogue: its own background, not purple.
+    EXPECT_NE(0x5u, (kTraceColour >> 4) & 0xFu);
+    ConsoleFixture console("", coloured());
+    setTraceColour();
+    EXPECT_EQ(sequenceFor(kTraceColour), console.output());
 }
 
 }  // namespace

@@ -21,13 +21,18 @@
 
 namespace {
 
-const std::string kBlack = "\x1b[30;45m";
+const std::string kTrace = "\x1b[93;44m";
 const std::string kNormal = "\x1b[97;45m";
 const std::string kGreen = "\x1b[92;45m";
 const std::string kHeading = "stacks are written bottom to top: [bottom ... top]";
 
 std::string line(const std::string& text) {
     return "\t  | " + text + "\n";
+}
+
+// A trace line with colours: the bar and the text in the trace's colour.
+std::string coloured(const std::string& text) {
+    return "\t" + kTrace + "  | " + text + kNormal + "\n";
 }
 
 // The lines of the text trace in `output`, without their "\t  | ".
@@ -109,9 +114,7 @@ TEST(Trace, EachLineInItsOwnColourThenTheNormalOne) {
     step(run, "a");
     trace.note("b");
     // The line end before the first line is written in the colour in force.
-    EXPECT_EQ("\n" + kBlack + line(kHeading) + kNormal + kBlack + line("a") + kNormal + kBlack +
-                  line("b") + kNormal,
-              console.output());
+    EXPECT_EQ("\n" + coloured(kHeading) + coloured("a") + coloured("b"), console.output());
 }
 
 TEST(Trace, FourHundredLinesEachRunThenTheExactCount) {
@@ -614,8 +617,7 @@ TEST(StackCommandTrace, PopIsTracedBeforeItsGreenHeading) {
     s.push(5);
     ConsoleFixture console("", options);
     pop();
-    const std::string expected = "\n" + kBlack + line(kHeading) + kNormal + kBlack +
-                                 line("pop 5  []") + kNormal + kGreen +
+    const std::string expected = "\n" + coloured(kHeading) + coloured("pop 5  []") + kGreen +
                                  "\n\tPop data 5 success. The current status of the stack is: \n";
     EXPECT_EQ(expected, console.output().substr(0, expected.size()));
     s.clear();

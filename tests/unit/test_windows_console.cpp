@@ -56,6 +56,7 @@ class FakeConsole : public Console {
                 while (column % 8 != 0);
             } else {
                 paint();
+                if (wide(text[i])) paint();
             }
         }
         return true;
@@ -98,7 +99,19 @@ class FakeConsole : public Console {
         std::fill_n(cells.begin() + static_cast<std::ptrdiff_t>(first), count, to);
     }
 
+    void setCursor(std::size_t c, std::size_t r) override {
+        column = c;
+        row = r;
+        events.push_back("cursor:" + std::to_string(c) + "," + std::to_string(r));
+    }
+
     void type(const std::u16string& text) { typed.push_back({Read::kText, text}); }
+
+    // The cells the console gives a character: two for the board glyphs (■
+    // □) when its font makes them wide, as a Chinese one does.
+    bool wide(char16_t unit) const {
+        return wideGlyphs && (unit == u'\u25A0' || unit == u'\u25A1');
+    }
 
     // Row `r` of the buffer as one letter per cell: `letters` names the
     // attributes, '?' any other.
@@ -118,6 +131,7 @@ class FakeConsole : public Console {
     std::uint16_t attribute;
     std::vector<std::uint16_t> cells;
     bool tellsItsBuffer = true;
+    bool wideGlyphs = false;
 
     std::deque<Typed> typed;
     std::vector<std::string> events;
@@ -508,6 +522,184 @@ TEST(WindowsConsole, WholeSessionOnAConsole) {
                             console.cells.begin() + static_cast<std::ptrdiff_t>(cursor), 0x07));
     EXPECT_EQ(32000 - static_cast<std::ptrdiff_t>(cursor),
               std::count(console.cells.begin(), console.cells.end(), 0x07));
+}
+
+TEST(WindowsConsole, CommandLineAsTheCRuntimeReadsIt) {
+    const struct {
+        std::u16string line;
+        std::vector<std::string> arguments;
+    } kCases[] = {
+        {u"sqstack", {"sqstack"}},
+        {u"sqstack.exe --trace  --step\t/?", {"sqstack.exe", "--trace", "--step", "/?"}},
+        // Any character, whatever the code page: UTF-16 made UTF-8.
+        {u"sqstack --trace-json=..\\迷宫\\x.jsonl", {"sqstack", "--trace-json=..\\迷宫\\x.jsonl"}},
+        {u"sqstack \"--trace-json=C:\\迷宫 文件\\x.jsonl\"",
+         {"sqstack", "--trace-json=C:\\迷宫 文件\\x.jsonl"}},
+        {u"sqstack --trace-json=\"a b\"c \"\"", {"sqstack", "--trace-json=a bc", ""}},
+        // The program's name is taken whole between its quotes.
+        {u"\"C:\\Program Files\\sqstack.exe\" -h", {"C:\\Program Files\\sqstack.exe", "-h"}},
+        {u"C:\\a\\\"b c", {"C:\\a\\\"b", "c"}},
+        // Backslashes: doubled before a quote, themselves elsewhere.
+        {u"p a\\\\b \"a\\\\\" b\\\"c d\\", {"p", "a\\\\b", "a\\", "b\"c", "d\\"}},
+        // Two quotes inside quotes stand for one.
+        {u"p \"a\"\"b\" \"unclosed x", {"p", "a\"b", "unclosed x"}},
+        {u"p   ", {"p"}},
+        {u"", {""}},
+    };
+    for (const auto& c : kCases) {
+        const std::vector<std::string> got = console::windows::splitCommandLine(c.line.c_str());
+        EXPECT_EQ(c.arguments, got) << console::windows::utf16ToUtf8(c.line.data(), c.line.size());
+    }
+    EXPECT_TRUE(console::windows::splitCommandLine(nullptr).empty());
+}
+
+// A glyph's cells, measured: written once, the cursor's advance read, the
+// cells blanked again and the cursor put back where it stood.
+TEST(WindowsConsole, GlyphWidthFromTheCursorsAdvance) {
+    const struct {
+        const char* what;
+        bool wide;
+        bool tells;
+        std::size_t column;
+        std::size_t cells;
+        std::vector<std::string> events;
+    } kCases[] = {
+        {"a Western console",
+         false,
+         true,
+         0,
+         1,
+         {"text:\u25A0", "cursor:0,3", "text: ", "cursor:0,3"}},
+        {"a Chinese console",
+         true,
+         true,
+         4,
+         2,
+         {"text:\u25A0", "cursor:4,3", "text:  ", "cursor:4,3"}},
+        // In doubt: nothing known, or too near the row's end to tell.
+        {"a console that says nothing", true, false, 0, 0, {}},
+        {"the cursor near the row's end", true, true, 18, 0, {}},
+        {"room for it",
+         true,
+         true,
+         17,
+         2,
+         {"text:\u25A0", "cursor:17,3", "text:  ", "cursor:17,3"}},
+    };
+    for (const auto& c : kCases) {
+        FakeConsole console(20, 6);
+        console.wideGlyphs = c.wide;
+        console.tellsItsBuffer = c.tells;
+        console.column = c.column;
+        console.row = 3;
+        EXPECT_EQ(c.cells, console::windows::measureCells(console, u"\u25A0")) << c.what;
+        EXPECT_EQ(c.cells == 2, console::windows::wideGlyphs(console)) << c.what;
+        console.events.resize(std::min(console.events.size(), c.events.size()));
+        EXPECT_EQ(c.events, console.events) << c.what;
+        EXPECT_EQ(c.column, console.column) << c.what;
+        EXPECT_EQ(3u, console.row) << c.what;
+    }
+    // A console whose cursor does not move along its row tells nothing.
+    class Stuck : public FakeConsole {
+       public:
+        bool write(const char16_t*, std::size_t) override { return true; }
+    } stuck;
+    EXPECT_EQ(0u, console::windows::measureCells(stuck, u"\u25A0"));
+}
+
+// The cells a line takes on a console: a tab to the next multiple of 8, a
+// board glyph two where the console makes it wide, any other unit one.
+std::size_t consoleCells(const std::string& utf8, bool wideGlyphs) {
+    std::size_t cells = 0;
+    for (char16_t unit : console::windows::utf8ToUtf16(utf8.data(), utf8.size())) {
+        if (unit == u'\t')
+            cells = (cells / 8 + 1) * 8;
+        else
+            cells += wideGlyphs && (unit == u'\u25A0' || unit == u'\u25A1') ? 2 : 1;
+    }
+    return cells;
+}
+
+// The columns a line of redirected text takes in a text editor: GBK's
+// characters two, UTF-8's board glyphs one (an ambiguous width, narrow
+// outside East Asia), ASCII one, a tab to the next multiple of 8.
+std::size_t textColumns(const std::string& line, bool gbk) {
+    std::size_t columns = 0;
+    for (std::size_t i = 0; i < line.size();) {
+        const unsigned char b = static_cast<unsigned char>(line[i]);
+        if (b == '\t') {
+            columns = (columns / 8 + 1) * 8;
+            ++i;
+        } else if (b < 0x80) {
+            ++columns;
+            ++i;
+        } else if (gbk) {
+            columns += 2;
+            i += 2;
+        } else {
+            ++columns;
+            i += b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
+        }
+    }
+    return columns;
+}
+
+// The lines of `text` that draw a board: those holding ■ or □ (in GBK, A1F6
+// and A1F5).
+std::vector<std::string> boardLines(const std::string& text, bool gbk) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (line.find(gbk ? "\xA1\xF6" : "\u25A0") != std::string::npos ||
+            line.find(gbk ? "\xA1\xF5" : "\u25A1") != std::string::npos)
+            lines.push_back(line);
+    return lines;
+}
+
+// The maze's and the queens' boards are as wide on a console as in the same
+// session's text redirected to a file: on a Chinese console, where the
+// glyphs take two cells, as in GBK; on a Western one as in UTF-8.
+TEST(WindowsConsole, BoardsAsWideAsInRedirectedText) {
+    // The maze, then 4 queens (both searches draw boards).
+    const std::string script = "15\n\n\n14\n4\n\n16\n\n";
+    for (const bool chinese : {true, false}) {
+        std::istringstream pipedIn(script);
+        std::ostringstream pipedOut;
+        console::OutputOptions redirected;
+        redirected.gbk = chinese;
+        program::runSession(pipedIn, pipedOut, redirected);
+
+        FakeConsole console(80, 400);
+        console.wideGlyphs = chinese;
+        console::OutputOptions options;
+        options.terminal = true;
+        options.wideGlyphs = console::windows::wideGlyphs(console);
+        EXPECT_EQ(chinese, options.wideGlyphs);
+        console.screen.clear();
+        console.typedAhead = false;
+        for (std::size_t at = 0; at < script.size();) {
+            const std::size_t end = script.find('\n', at);
+            const std::string line = script.substr(at, end - at);
+            console.type(std::u16string(line.begin(), line.end()) + u"\r\n");
+            at = end + 1;
+        }
+        console::windows::ConsoleColours colours(console);
+        {
+            console::ConsoleSession session(
+                std::make_unique<console::windows::ConsoleLineSource>(console, false),
+                std::make_unique<console::windows::ConsoleSink>(console, colours), options,
+                console::InputOptions{true, console::Encoding::utf8, console::Encoding::utf8});
+            program::runSession(session);
+        }
+        const std::vector<std::string> onConsole = boardLines(console.screen, false);
+        const std::vector<std::string> inText = boardLines(pipedOut.str(), chinese);
+        // 12 rows of the maze, and the boards of 4 queens.
+        ASSERT_GT(onConsole.size(), 12u) << chinese;
+        ASSERT_EQ(inText.size(), onConsole.size()) << chinese;
+        for (std::size_t i = 0; i < onConsole.size(); ++i)
+            EXPECT_EQ(textColumns(inText[i], chinese), consoleCells(onConsole[i], chinese))
+                << (chinese ? "Chinese: " : "Western: ") << onConsole[i];
+    }
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 // systems), win32.cpp, web.cpp.
 #pragma once
 
+#include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "console/platform/language.h"
 #include "console/platform/streams.h"
@@ -79,8 +81,23 @@ struct HelpTexts {
     // The lines of the Environment section: what chooses colours and the
     // encoding.
     const char* environment;
+    // What the platform calls the window the program runs in: "terminal",
+    // or "console" on Windows.
+    const char* terminal;
+    // The help's hint of a device that --trace-json can write to.
+    const char* eventDevice;
 };
 HelpTexts helpTexts();
+
+// The command line's arguments, the program's name first: on Windows read as
+// UTF-16 (GetCommandLineW) and kept as UTF-8, so that an argument holds any
+// character whatever the code page; elsewhere argv's bytes as they are.
+std::vector<std::string> commandLineArguments(int argc, char** argv);
+
+// Opens the file `path` as std::fopen does with `mode`: a path from the
+// command line, UTF-8 on Windows (opened through the wide calls), the file
+// system's bytes elsewhere. Null, with errno set, when it cannot be opened.
+std::FILE* openFile(const std::string& path, const char* mode);
 
 // Writes `line` and a line end to standard error: on a Windows console in
 // Unicode, to a Windows pipe or file in the encoding of standard output's

@@ -12,9 +12,11 @@
 #include <unistd.h>
 
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "console/platform/platform.h"
 #include "console/platform/signals.h"
@@ -345,6 +347,8 @@ HelpTexts helpTexts() {
         "  LC_ALL, LC_CTYPE, LANG\n"
         "                  a GBK locale (zh_CN.GBK, GB18030, ...) gets the Chinese\n"
         "                  texts in GBK, any other locale in UTF-8\n";
+    texts.terminal = "terminal";
+    texts.eventDevice = "/dev/stderr works";
     return texts;
 }
 
@@ -352,6 +356,14 @@ void writeErrorLine(const std::string& line) noexcept {
     eraseProgressNow();
     writeQuietly(STDERR_FILENO, line.data(), line.size());
     writeQuietly(STDERR_FILENO, "\n", 1);
+}
+
+std::vector<std::string> commandLineArguments(int argc, char** argv) {
+    return std::vector<std::string>(argv, argv + argc);
+}
+
+std::FILE* openFile(const std::string& path, const char* mode) {
+    return std::fopen(path.c_str(), mode);
 }
 
 std::string pathInCurrentDirectory(const std::string& name) {

@@ -17,6 +17,9 @@ struct OutputOptions {
     bool colours = false;   // write colour sequences
     bool gbk = false;       // transcode program texts to GBK
     bool terminal = false;  // standard output is a terminal: flush on pulses
+    // The board glyphs (■ □) take two cells on this console, as they do in
+    // GBK text: each is written without the blank that follows it elsewhere.
+    bool wideGlyphs = false;
 };
 
 // How the input layer reads its lines as text, decided once at start-up.

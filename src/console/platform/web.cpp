@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "console/platform/platform.h"
 #include "console/platform/signals.h"
@@ -216,6 +217,8 @@ HelpTexts helpTexts() {
     texts.slashQuestion = false;
     texts.endKeys = "  Ctrl-D    on an empty line ends the program\n";
     texts.environment = "";
+    texts.terminal = "terminal";
+    texts.eventDevice = "/dev/stderr works";
     return texts;
 }
 
@@ -224,6 +227,14 @@ void writeErrorLine(const std::string& line) noexcept {
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fputc('\n', stderr);
     std::fflush(stderr);
+}
+
+std::vector<std::string> commandLineArguments(int argc, char** argv) {
+    return std::vector<std::string>(argv, argv + argc);
+}
+
+std::FILE* openFile(const std::string& path, const char* mode) {
+    return std::fopen(path.c_str(), mode);
 }
 
 std::string pathInCurrentDirectory(const std::string& name) {

@@ -17,8 +17,10 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "console/platform/platform.h"
 #include "console/platform/signals.h"
@@ -278,6 +280,14 @@ class WinConsole : public windows::Console {
                                    &done);
     }
 
+    void setCursor(std::size_t column, std::size_t row) override {
+        // Cells of a buffer, as bufferInfo gave them: they fit a SHORT.
+        COORD at;
+        at.X = static_cast<SHORT>(column);
+        at.Y = static_cast<SHORT>(row);
+        SetConsoleCursorPosition(standardOutput, at);
+    }
+
    private:
     static std::size_t cells(SHORT n) { return n > 0 ? static_cast<std::size_t>(n) : 0; }
 };
@@ -402,7 +412,12 @@ StandardStreams openStandardStreams() {
 
     originalOutputCodePage = GetConsoleOutputCP();
     originalInputCodePage = GetConsoleCP();
-    if (outputIsConsole) theColours.start();
+    if (outputIsConsole) {
+        theColours.start();
+        // A console whose font gives ■ two cells (a Chinese one) gets the
+        // board glyphs without their blank, as GBK text has them.
+        streams.options.wideGlyphs = windows::wideGlyphs(theConsole);
+    }
 
     if (outputIsConsole)
         streams.output = std::make_unique<windows::ConsoleSink>(theConsole, theColours);
@@ -481,7 +496,25 @@ HelpTexts helpTexts() {
         "The console shows every text whatever its code page (chcp). Files and pipes\n"
         "get the texts in GBK under code page 936, in UTF-8 otherwise, with CR LF\n"
         "line ends.\n";
+    texts.terminal = "console";
+    texts.eventDevice = "CON is the console";
     return texts;
+}
+
+std::vector<std::string> commandLineArguments(int argc, char** argv) {
+    const wchar_t* line = GetCommandLineW();
+    if (line == nullptr) return std::vector<std::string>(argv, argv + argc);
+    std::u16string units;
+    for (; *line != L'\0'; ++line) units += static_cast<char16_t>(*line);
+    return windows::splitCommandLine(units.c_str());
+}
+
+std::FILE* openFile(const std::string& path, const char* mode) {
+    const std::u16string units = windows::utf8ToUtf16(path.data(), path.size());
+    const std::wstring widePath = wide(units.data(), units.size());
+    std::wstring wideMode;
+    for (; *mode != '\0'; ++mode) wideMode += static_cast<wchar_t>(*mode);
+    return _wfopen(widePath.c_str(), wideMode.c_str());
 }
 
 void writeErrorLine(const std::string& line) noexcept {

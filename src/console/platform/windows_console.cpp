@@ -152,6 +152,56 @@ std::size_t wholeUtf8Prefix(const char* bytes, std::size_t n) {
     return n;
 }
 
+std::vector<std::string> splitCommandLine(const char16_t* line) {
+    std::vector<std::string> arguments;
+    if (line == nullptr) return arguments;
+    const auto blank = [](char16_t c) { return c == u' ' || c == u'\t'; };
+    const char16_t* p = line;
+    // The program's name: no backslash rules, quotes only around it.
+    std::u16string name;
+    if (*p == u'"') {
+        for (++p; *p != u'\0' && *p != u'"'; ++p) name += *p;
+        if (*p == u'"') ++p;
+    }
+    for (; *p != u'\0' && !blank(*p); ++p) name += *p;
+    arguments.push_back(utf16ToUtf8(name.data(), name.size()));
+    for (;;) {
+        while (blank(*p)) ++p;
+        if (*p == u'\0') return arguments;
+        std::u16string argument;
+        bool quoted = false;
+        while (*p != u'\0' && (quoted || !blank(*p))) {
+            if (*p == u'\\') {
+                std::size_t backslashes = 0;
+                while (*p == u'\\') {
+                    ++backslashes;
+                    ++p;
+                }
+                if (*p == u'"') {
+                    argument.append(backslashes / 2, u'\\');
+                    if (backslashes % 2 == 1) {
+                        argument += u'"';
+                        ++p;
+                    }
+                } else {
+                    argument.append(backslashes, u'\\');
+                }
+            } else if (*p == u'"') {
+                if (quoted && p[1] == u'"') {
+                    argument += u'"';
+                    p += 2;
+                } else {
+                    quoted = !quoted;
+                    ++p;
+                }
+            } else {
+                argument += *p++;
+            }
+        }
+        arguments.push_back(utf16ToUtf8(argument.data(), argument.size()));
+    }
+}
+
 bool cutAtEndOfInput(std::string& line) {
     const std::size_t at = line.find('\x1a');
     if (at == std::string::npos) return false;
@@ -212,6 +262,30 @@ void ConsoleColours::handBack() noexcept {
     } catch (...) {
         // A way out goes on whatever the console does.
     }
+}
+
+// ---- measuring a character --------------------------------------------------------
+
+std::size_t measureCells(Console& console, const std::u16string& glyph) {
+    Console::Buffer before;
+    // Room for two cells and one more, so that the glyph cannot wrap.
+    if (!console.bufferInfo(before) || before.cursorColumn + 3 > before.columns) return 0;
+    if (!console.write(glyph.data(), glyph.size())) return 0;
+    Console::Buffer after;
+    std::size_t cells = 0;
+    if (console.bufferInfo(after) && after.cursorRow == before.cursorRow &&
+        after.cursorColumn > before.cursorColumn && after.cursorColumn - before.cursorColumn <= 2)
+        cells = after.cursorColumn - before.cursorColumn;
+    // The cells it took (two when that is not known) blank again.
+    console.setCursor(before.cursorColumn, before.cursorRow);
+    const std::u16string blanks(cells != 0 ? cells : 2, u' ');
+    console.write(blanks.data(), blanks.size());
+    console.setCursor(before.cursorColumn, before.cursorRow);
+    return cells;
+}
+
+bool wideGlyphs(Console& console) {
+    return measureCells(console, u"\u25A0") == 2;
 }
 
 // ---- ConsoleLineSource ----------------------------------------------------------

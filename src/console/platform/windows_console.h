@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "console/platform/streams.h"
 
@@ -60,6 +61,15 @@ std::string utf16ToUtf8(const char16_t* units, std::size_t n);
 // short at the end (at most 3 bytes) is left for the next write.
 std::size_t wholeUtf8Prefix(const char* bytes, std::size_t n);
 
+// The arguments of a command line as Windows programs read it (the C
+// runtime's rules), as UTF-8, the program's name first: arguments are parted
+// by blanks and tabs outside double quotes; a quote starts or ends a quoted
+// part and is dropped; inside one, two quotes stand for one; backslashes are
+// themselves except before a quote, where each pair stands for one and an
+// odd one makes the quote a plain character. The program's name is taken
+// whole up to the first blank, or between its quotes.
+std::vector<std::string> splitCommandLine(const char16_t* line);
+
 // Ctrl-Z typed on a console line ends the input: what was typed before it on
 // that line, if anything, is the input's last line (without a line end).
 // Cuts `line` there and returns true when the line held a Ctrl-Z.
@@ -101,7 +111,19 @@ class Console {
     // Gives `count` cells `attribute`, from cell `first` on, the cells
     // counted row by row from the buffer's top left; what they show stays.
     virtual void fillAttribute(std::uint16_t attribute, std::size_t first, std::size_t count) = 0;
+    // Puts the cursor on a cell of the buffer.
+    virtual void setCursor(std::size_t column, std::size_t row) = 0;
 };
+
+// How many cells the console gives the one character `glyph`: written once
+// at the cursor and measured by how far the cursor moved, then blanked out
+// again with the cursor put back. 0 when the console cannot tell: it says
+// nothing of its buffer, the cursor stands too near the row's end for a wide
+// character, or it did not move one or two cells along its row.
+std::size_t measureCells(Console& console, const std::u16string& glyph);
+
+// Whether the board glyphs take two cells on this console (■ measured).
+bool wideGlyphs(Console& console);
 
 // The console's colours over a run. At start-up the whole buffer is painted
 // in the normal colour, as `color 5f` does; the program's text is drawn in
