@@ -1,16 +1,16 @@
 // The line-level parsers on arbitrary bytes, each on the same input, far
 // faster than a whole session: the input layer's reads (the menus' and
 // dialogues' entries), the maze file, the input's decoder and the characters
-// of a line, the command line, and Windows' command line. Each checks what
+// of a line, the command line, Windows' command line, and the quiz's answers. Each checks what
 // must hold whatever the bytes are, and traps when it does not.
 //
 // A parser is added with one line in kParsers: its name and a function of the
-// input's bytes, e.g.
-//     {"quiz answers", [](const Bytes& b) { teaching::readAnswer(b.text()); }},
+// input's bytes.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +21,7 @@
 #include "console/platform/windows_console.h"
 #include "program/command_line.h"
 #include "puzzles/maze_file.h"
+#include "teaching/question.h"
 
 namespace {
 
@@ -199,12 +200,36 @@ struct Parser {
     void (*parse)(const Bytes&);
 };
 
+// Each line as the answer to a question of every form (the first byte picks
+// a column count and a base): a reply in a form has a normal form that is
+// itself a reply in that form, with the same normal form.
+void readAnswers(const Bytes& b) {
+    using teaching::AnswerForm;
+    const AnswerForm forms[] = {AnswerForm::kNumber,   AnswerForm::kCharacter, AnswerForm::kDigit,
+                                AnswerForm::kYesNo,    AnswerForm::kRelation,  AnswerForm::kPegs,
+                                AnswerForm::kPushSkip, AnswerForm::kColumn,    AnswerForm::kWay};
+    for (std::string line : b.lines()) {
+        if (!line.empty() && line.back() == '\n') line.pop_back();
+        for (const AnswerForm form : forms) {
+            teaching::Question q;
+            q.form = form;
+            q.limit = form == AnswerForm::kDigit ? 2 + static_cast<int>(b.first() % 61)
+                                                 : 1 + static_cast<int>(b.first() % 20);
+            const std::optional<std::string> normal = teaching::normalReply(q, line);
+            if (!normal) continue;
+            require(!normal->empty());
+            require(teaching::normalReply(q, *normal) == normal);
+        }
+    }
+}
+
 const Parser kParsers[] = {
     {"input", readEntries},
     {"maze file", parseMaze},
     {"line decoder", decodeLines},
     {"command line", parseArguments},
     {"Windows command line", splitWindowsCommandLine},
+    {"quiz answers", readAnswers},
 };
 
 }  // namespace

@@ -702,4 +702,23 @@ TEST(WindowsConsole, BoardsAsWideAsInRedirectedText) {
     }
 }
 
+TEST(ConsoleSink, TakesBackTheLineTheUserTyped) {
+    // A step's wait: the user typed 5 and Enter, which the console echoed on
+    // row 3; the cursor stands at the start of row 4.
+    FakeConsole console(20, 10);
+    console::windows::ConsoleColours colours(console);
+    console::windows::ConsoleSink sink(console, colours);
+    console.setCursor(0, 4);
+    console.events.clear();
+    sink.eraseLineAboveNative();
+    EXPECT_EQ((std::vector<std::string>{"cursor:0,3", "text:" + std::string(19, ' '),
+                                        "cursor:0,3"}),
+              console.events);
+    // At the top of the buffer there is no line above.
+    console.setCursor(0, 0);
+    console.events.clear();
+    sink.eraseLineAboveNative();
+    EXPECT_TRUE(console.events.empty());
+}
+
 }  // namespace

@@ -226,6 +226,18 @@ void ConsoleSink::write(const char* bytes, std::size_t n) {
     cutShort_ = std::move(rest);
 }
 
+void ConsoleSink::eraseLineAboveNative() {
+    Console::Buffer info;
+    if (!console_.bufferInfo(info) || info.cursorRow == 0 || info.columns < 2) return;
+    const std::size_t row = info.cursorRow - 1;
+    console_.setCursor(0, row);
+    // Blanks up to the row's last cell but one, so that the cursor stays on
+    // the row.
+    const std::u16string blanks(info.columns - 1, u' ');
+    console_.write(blanks.data(), blanks.size());
+    console_.setCursor(0, row);
+}
+
 void ConsoleSink::setNativeAttribute(unsigned attribute) {
     colours_.set(static_cast<std::uint16_t>(attribute & 0xFFFFu));
 }

@@ -162,6 +162,9 @@ class ConsoleSink : public Sink {
     void setNativeAttribute(unsigned attribute) override;
     void recolourNative() override { colours_.recolourWindow(); }
     void restoreNative() override { colours_.handBack(); }
+    // The line above the cursor blanked, the cursor at its start (a line the
+    // user typed, taken back).
+    void eraseLineAboveNative() override;
 
    private:
     Console& console_;
