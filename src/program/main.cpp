@@ -9,6 +9,7 @@
 
 #include "console/platform/platform.h"
 #include "program/command_line.h"
+#include "program/report.h"
 #include "program/session.h"
 #include "program/teaching_views.h"
 #include "teaching/event_file.h"
@@ -26,6 +27,8 @@ int main(int argc, char** argv) {
         case program::CommandLine::Action::kError:
             std::cerr << line.error << '\n';
             return 2;
+        case program::CommandLine::Action::kReport:
+            return program::runReport(line.report, line.reportFiles);
         case program::CommandLine::Action::kRun:
             break;
     }
@@ -39,9 +42,19 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    std::unique_ptr<teaching::EventFile> recordFile;
+    if (!line.record.empty()) {
+        std::string error;
+        recordFile = teaching::EventFile::open(line.record, error, "the record");
+        if (recordFile == nullptr) {
+            std::fprintf(stderr, "sqstack: cannot open '%s' for the record: %s\n",
+                         line.record.c_str(), error.c_str());
+            return 2;
+        }
+    }
     console::platform::StandardStreams streams = console::platform::openStandardStreams();
     program::installTeachingViews(line, {streams.inputOptions.terminal, streams.page},
-                                  eventFile.get());
+                                  eventFile.get(), recordFile.get());
     try {
         console::ConsoleSession console(std::move(streams.input), std::move(streams.output),
                                         streams.options, streams.inputOptions);

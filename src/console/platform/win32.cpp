@@ -15,6 +15,7 @@
 #endif
 #include <windows.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
@@ -517,6 +518,47 @@ std::string pathInCurrentDirectory(const std::string& name) {
     std::string path = windows::utf16ToUtf8(units.data(), units.size());
     if (path.back() != '\\' && path.back() != '/') path += '\\';
     return path + name;
+}
+
+std::string argumentAsUtf8(const std::string& argument) {
+    return recode(argument, CP_ACP, CP_UTF8);
+}
+
+std::string argumentAsShown(const std::string& argument) {
+    return argumentAsUtf8(argument);
+}
+
+bool writeStandardOutput(const std::string& bytes) {
+    HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+    if (output == INVALID_HANDLE_VALUE || output == nullptr) return false;
+    if (isConsole(output)) {
+        const std::u16string text = windows::utf8ToUtf16(bytes.data(), bytes.size());
+        const std::wstring units = wide(text.data(), text.size());
+        std::size_t done = 0;
+        while (done < units.size()) {
+            std::size_t chunk = std::min<std::size_t>(units.size() - done, 8192);
+            // A character of two units is written whole.
+            const wchar_t last = units[done + chunk - 1];
+            if (chunk > 1 && last >= 0xD800 && last <= 0xDBFF) --chunk;
+            DWORD n = 0;
+            if (!WriteConsoleW(output, units.data() + done, static_cast<DWORD>(chunk), &n,
+                               nullptr) ||
+                n == 0)
+                return false;
+            done += n;
+        }
+        return true;
+    }
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const std::size_t chunk = std::min<std::size_t>(bytes.size() - done, std::size_t{1} << 20);
+        DWORD n = 0;
+        if (!WriteFile(output, bytes.data() + done, static_cast<DWORD>(chunk), &n, nullptr) ||
+            n == 0)
+            return false;
+        done += n;
+    }
+    return true;
 }
 
 }  // namespace console::platform
