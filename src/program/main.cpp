@@ -47,8 +47,8 @@ int main(int argc, char** argv) {
         std::string error;
         recordFile = teaching::EventFile::open(line.record, error, "the record");
         if (recordFile == nullptr) {
-            std::fprintf(stderr, "sqstack: cannot open '%s' for the record: %s\n",
-                         line.record.c_str(), error.c_str());
+            console::platform::writeErrorLine("sqstack: cannot open '" + line.record +
+                                              "' for the record: " + error);
             return 2;
         }
     }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <nlohmann/json.hpp>
+#include <utility>
 #include <vector>
 
 #include "console/platform/platform.h"
@@ -32,7 +33,7 @@ enum class Ending { kWhole, kStopped, kUnread };
 // nothing could be read.
 Ending readStudentFile(const std::string& path, Tally& tally, std::string& why, long long& line) {
     line = 0;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = console::platform::openFile(path, "rb");
     if (file == nullptr) {
         why = std::strerror(errno);
         return Ending::kUnread;
@@ -115,7 +116,11 @@ std::string countEventLine(std::string_view line, Tally& tally) {
 int runReport(ReportKind kind, const std::vector<std::string>& paths) {
     std::vector<StudentFile> files;
     int status = 0;
-    for (const std::string& path : paths) {
+    std::vector<std::string> expanded;
+    for (const std::string& argument : paths)
+        for (std::string& path : console::platform::matchingFiles(argument))
+            expanded.push_back(std::move(path));
+    for (const std::string& path : expanded) {
         StudentFile file{console::platform::argumentAsUtf8(path), {}};
         std::string why;
         long long line = 0;

@@ -3,11 +3,14 @@
 #include <cerrno>
 #include <cstring>
 
+#include "console/platform/platform.h"
+
 namespace teaching {
 
 std::unique_ptr<EventFile> EventFile::open(const std::string& path, std::string& error,
                                            const char* what) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
+    // A path of the command line: on Windows any character, through the wide calls.
+    std::FILE* file = console::platform::openFile(path, "wb");
     if (file == nullptr) {
         error = std::strerror(errno);
         return nullptr;

@@ -269,6 +269,38 @@ class Scores(Students):
         self.assertEqual(csv([HEADING] + [row(cell, 2, LI_ROW) for _, cell in names] + [
             row("(all files)", 6, {"relation": (18, 21), "hanoi-move": (9, 9)})]), out)
 
+    def test_a_chinese_name_under_a_gbk_locale(self):
+        # A name typed under a GBK locale (on Windows, code page 936) is GBK;
+        # the table is UTF-8 all the same, and standard error speaks GBK.
+        shutil.copyfile(self.li, os.path.join(self.here.encode(), "张三.jsonl".encode("gbk")))
+        env = dict(PLAIN_ENV, LANG="zh_CN.GBK", LC_ALL="zh_CN.GBK")
+        proc = subprocess.run([BIN, "--report", "张三.jsonl".encode("gbk"),
+                               "李四.jsonl".encode("gbk")], stdout=subprocess.PIPE,
+                              stderr=subprocess.PIPE, env=env, cwd=self.here, timeout=120)
+        self.assertEqual(1, proc.returncode)
+        self.assertEqual(csv([HEADING, row("张三.jsonl", 2, LI_ROW), row("(all files)", 2, LI_ROW)]),
+                         proc.stdout)
+        self.assertTrue(proc.stderr.startswith("sqstack: 李四.jsonl: cannot be read".encode("gbk")),
+                        proc.stderr)
+
+    @unittest.skipUnless(UNDER_WINE, "a Unix shell expands the wildcards itself")
+    def test_windows_expands_the_wildcards_its_shells_leave(self):
+        # cmd and PowerShell hand "*.jsonl" to the program as it is.
+        self.copy(self.wang, "b.jsonl")
+        self.copy(self.li, "a.jsonl")
+        self.copy(self.li, "c.txt")
+        os.mkdir(os.path.join(self.here, "folder.jsonl"))
+        os.mkdir(os.path.join(self.here, "week 2"))
+        shutil.copyfile(self.li, os.path.join(self.here, "week 2", "li.jsonl"))
+        rc, out, err = self.report("--report", "*.jsonl", "week 2\\?i.jsonl", "none*.jsonl")
+        self.assertEqual(1, rc)
+        self.assertEqual(csv([HEADING, row("a.jsonl", 2, LI_ROW), row("b.jsonl", 3, WANG_ROW),
+                              row("week 2\\li.jsonl", 2, LI_ROW),
+                              row("(all files)", 7, {"relation": (16, 21), "hanoi-move": (6, 6),
+                                                     "pop-value": (0, 1)})]), out)
+        self.assertTrue(err.startswith("sqstack: none*.jsonl: cannot be read"), err)
+        self.assertEqual(1, err.count("\n"), err)
+
     def test_nothing_asked_leaves_the_percentage_empty(self):
         with open(os.path.join(self.here, "empty.jsonl"), "wb"):
             pass

@@ -119,6 +119,16 @@ TEST(Report, EachLineIsAnEventOrNamedAsNone) {
     }
 }
 
+TEST(Report, ADeepLineIsReadWithoutRecursion) {
+    // Arrays in arrays, deeper than a stack of calls could go.
+    const std::size_t depth = 200000;
+    Tally tally;
+    const std::string nest = std::string(depth, '[') + std::string(depth, ']');
+    EXPECT_NE("", program::countEventLine(nest, tally));
+    EXPECT_EQ("", program::countEventLine("{\"event\":\"run\",\"deep\":" + nest + "}", tally));
+    EXPECT_EQ(1, tally.runs);
+}
+
 TEST(Report, LinesCountRunsAndAnswersByKind) {
     Tally tally;
     const char* kLines[] = {

@@ -6,8 +6,10 @@
 // systems), win32.cpp, web.cpp.
 #pragma once
 
+#include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "console/platform/language.h"
 #include "console/platform/streams.h"
@@ -82,6 +84,12 @@ struct HelpTexts {
 };
 HelpTexts helpTexts();
 
+// Opens the file `path` as std::fopen does with `mode`: a path from the
+// command line, UTF-8 on Windows (opened through the wide calls; a path that
+// is no UTF-8 is read in the ANSI code page), the file system's bytes
+// elsewhere. Null, with errno set, when it cannot be opened.
+std::FILE* openFile(const std::string& path, const char* mode);
+
 // Writes `line` and a line end to standard error: on a Windows console in
 // Unicode, to a Windows pipe or file in the encoding of standard output's
 // text, elsewhere as the bytes they are. Errors are ignored.
@@ -93,12 +101,20 @@ void writeErrorLine(const std::string& line) noexcept;
 std::string pathInCurrentDirectory(const std::string& name);
 
 // A command-line argument (a file's name) as UTF-8 text, for a table that
-// is UTF-8 whatever the platform: on Windows from the ANSI code page the
-// program got it in, under a GBK locale from GBK, elsewhere as it is.
+// is UTF-8 whatever the platform: on Windows as it is when it is UTF-8,
+// else from the ANSI code page; under a GBK locale from GBK; elsewhere as
+// it is.
 std::string argumentAsUtf8(const std::string& argument);
 // A command-line argument as text to show on standard error
 // (writeErrorLine): UTF-8 on Windows, the bytes as given elsewhere.
 std::string argumentAsShown(const std::string& argument);
+
+// The files a command-line argument names: on Windows, whose shells leave
+// wildcards to the program, a name with * or ? in its last part names the
+// files (not the folders) that match it, in the order of their names, as
+// UTF-8 paths with the folder part as given; the argument itself when none
+// matches. Elsewhere the shell has expanded them: the argument itself.
+std::vector<std::string> matchingFiles(const std::string& argument);
 
 // Writes `bytes` to standard output as they are (no line end changed), or
 // on a Windows console as the UTF-8 text they are. False when they cannot

@@ -12,9 +12,11 @@
 #include <unistd.h>
 
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "console/platform/platform.h"
 #include "console/platform/signals.h"
@@ -354,6 +356,10 @@ void writeErrorLine(const std::string& line) noexcept {
     writeQuietly(STDERR_FILENO, "\n", 1);
 }
 
+std::FILE* openFile(const std::string& path, const char* mode) {
+    return std::fopen(path.c_str(), mode);
+}
+
 std::string pathInCurrentDirectory(const std::string& name) {
     std::string directory(256, '\0');
     while (::getcwd(&directory[0], directory.size()) == nullptr) {
@@ -372,6 +378,10 @@ std::string argumentAsUtf8(const std::string& argument) {
 
 std::string argumentAsShown(const std::string& argument) {
     return argument;
+}
+
+std::vector<std::string> matchingFiles(const std::string& argument) {
+    return {argument};
 }
 
 bool writeStandardOutput(const std::string& bytes) {

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "console/platform/platform.h"
 #include "console/platform/signals.h"
@@ -226,6 +227,10 @@ void writeErrorLine(const std::string& line) noexcept {
     std::fflush(stderr);
 }
 
+std::FILE* openFile(const std::string& path, const char* mode) {
+    return std::fopen(path.c_str(), mode);
+}
+
 std::string pathInCurrentDirectory(const std::string& name) {
     char directory[4096];
     if (::getcwd(directory, sizeof directory) == nullptr) return name;
@@ -240,6 +245,10 @@ std::string argumentAsUtf8(const std::string& argument) {
 
 std::string argumentAsShown(const std::string& argument) {
     return argument;
+}
+
+std::vector<std::string> matchingFiles(const std::string& argument) {
+    return {argument};
 }
 
 bool writeStandardOutput(const std::string& bytes) {

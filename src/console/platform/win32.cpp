@@ -18,8 +18,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "console/platform/platform.h"
 #include "console/platform/signals.h"
@@ -504,6 +506,15 @@ void writeErrorLine(const std::string& line) noexcept {
     }
 }
 
+std::FILE* openFile(const std::string& path, const char* mode) {
+    const std::string utf8 = argumentAsUtf8(path);
+    const std::u16string units = windows::utf8ToUtf16(utf8.data(), utf8.size());
+    const std::wstring widePath = wide(units.data(), units.size());
+    std::wstring wideMode;
+    for (; *mode != '\0'; ++mode) wideMode += static_cast<wchar_t>(*mode);
+    return _wfopen(widePath.c_str(), wideMode.c_str());
+}
+
 std::string pathInCurrentDirectory(const std::string& name) {
     // The size asked for includes the terminating null; the length got does not.
     std::wstring directory(MAX_PATH, L'\0');
@@ -521,11 +532,42 @@ std::string pathInCurrentDirectory(const std::string& name) {
 }
 
 std::string argumentAsUtf8(const std::string& argument) {
-    return recode(argument, CP_ACP, CP_UTF8);
+    // An argument that is UTF-8 already stays as it is; any other came in
+    // the ANSI code page.
+    const bool utf8 =
+        argument.empty() || MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, argument.data(),
+                                                static_cast<int>(argument.size()), nullptr, 0) > 0;
+    return utf8 ? argument : recode(argument, CP_ACP, CP_UTF8);
 }
 
 std::string argumentAsShown(const std::string& argument) {
     return argumentAsUtf8(argument);
+}
+
+std::vector<std::string> matchingFiles(const std::string& argument) {
+    // Cut as UTF-8: a byte of a GBK character may be a backslash.
+    const std::string pattern = argumentAsUtf8(argument);
+    const std::size_t slash = pattern.find_last_of("\\/:");
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    if (pattern.find_first_of("*?", nameStart) == std::string::npos) return {argument};
+    const std::u16string units = windows::utf8ToUtf16(pattern.data(), pattern.size());
+    const std::wstring widePattern = wide(units.data(), units.size());
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW(widePattern.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return {argument};
+    std::vector<std::string> names;
+    do {
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) continue;
+        std::u16string name;
+        for (const wchar_t* c = found.cFileName; *c != L'\0'; ++c)
+            name += static_cast<char16_t>(*c);
+        names.push_back(pattern.substr(0, nameStart) +
+                        windows::utf16ToUtf8(name.data(), name.size()));
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    if (names.empty()) return {argument};
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 bool writeStandardOutput(const std::string& bytes) {
