@@ -9,7 +9,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake make g++-mingw-w64-x86-64-posix)
+# nlohmann-json's header, for --report, is the same for every target.
+packages=(cmake make g++-mingw-w64-x86-64-posix nlohmann-json3-dev)
 [[ "${1:-}" == "--tests" ]] && packages+=(googletest python3 wine wine64)
 source tools/ensure_packages.sh
 ensure_packages "${packages[@]}"

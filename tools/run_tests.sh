@@ -6,11 +6,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# What the tests need, and only that: GoogleTest, Python for the transcripts,
-# locales for the GBK ones, valgrind for memcheck, groff and man for the
-# manual page. The fuzzing toolchain is installed by tools/run_fuzz.sh.
+# What the tests need, and only that: nlohmann-json for --report,
+# GoogleTest, Python for the transcripts, locales for the GBK ones, valgrind
+# for memcheck, groff and man for the manual page. The fuzzing toolchain is
+# installed by tools/run_fuzz.sh.
 source tools/ensure_packages.sh
-ensure_packages cmake make g++ libgtest-dev python3 locales valgrind groff-base man-db tmux
+ensure_packages cmake make g++ nlohmann-json3-dev libgtest-dev python3 locales valgrind \
+    groff-base man-db tmux
 
 # The GBK tests need a GBK locale.
 if ! locale -a 2>/dev/null | grep -qix 'zh_CN.gbk'; then

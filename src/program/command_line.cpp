@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <ostream>
+#include <utility>
 
 #include "console/platform/platform.h"
 
@@ -43,6 +44,19 @@ const char kOptionsAfterTerminal[] =
     "            event per line; ";
 const char kOptionsAfterDevice[] =
     "); the screen is unchanged\n"
+    "  --record=FILE\n"
+    "            write a student's record to FILE as JSON Lines: each run's\n"
+    "            title, with --quiz each question and answer, each run's score;\n"
+    "            what --report reads\n"
+    "  --report FILE...\n"
+    "            read students' records (or --trace-json files) and write one\n"
+    "            CSV table to standard output: a row per file with its runs,\n"
+    "            questions asked and right, in all and per kind of question,\n"
+    "            and a row of all files together\n"
+    "  --report=mistakes FILE...\n"
+    "            the same files, a row per rule that answers were about: how\n"
+    "            many answers and students got it wrong, the most common\n"
+    "            wrong answers\n"
     "  --help    show this text and exit\n"
     "  -h        the same as --help\n"
     "  --version show the version and exit\n";
@@ -60,53 +74,109 @@ const char kLimits[] =
 
 }  // namespace
 
+namespace {
+
+// Whether `arg` is `name` or `name=VALUE`; `value` is then VALUE, or null.
+bool isOption(const char* arg, const char* name, const char*& value) {
+    const std::size_t n = std::strlen(name);
+    if (std::strncmp(arg, name, n) != 0 || (arg[n] != '\0' && arg[n] != '=')) return false;
+    value = arg[n] == '=' ? arg + n + 1 : nullptr;
+    return true;
+}
+
+CommandLine failed(CommandLine line, std::string error) {
+    line.action = CommandLine::Action::kError;
+    line.error = std::move(error);
+    return line;
+}
+
+}  // namespace
+
 CommandLine parseCommandLine(int argc, const char* const* argv) {
     CommandLine line;
     const bool slashQuestion = console::platform::helpTexts().slashQuestion;
     bool help = false;
     bool version = false;
+    bool report = false;
+    // The options of a session, which a report does not take.
+    const char* sessionOption = nullptr;
+    // The arguments that are no option: a report's files.
+    std::vector<std::string> operands;
+    bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
-        if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0 ||
-            (slashQuestion && std::strcmp(arg, "/?") == 0)) {
+        const char* value = nullptr;
+        if (optionsEnded) {
+            operands.push_back(arg);
+        } else if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0 ||
+                   (slashQuestion && std::strcmp(arg, "/?") == 0)) {
             help = true;
         } else if (std::strcmp(arg, "--version") == 0) {
             version = true;
         } else if (std::strcmp(arg, "--trace") == 0) {
             line.trace = true;
+            sessionOption = arg;
         } else if (std::strcmp(arg, "--step") == 0) {
             line.trace = true;
             line.step = true;
+            sessionOption = arg;
         } else if (std::strcmp(arg, "--quiz") == 0) {
             line.trace = true;
             line.quiz = true;
-        } else if (std::strncmp(arg, "--trace-json", 12) == 0 &&
-                   (arg[12] == '\0' || arg[12] == '=')) {
-            if (arg[12] == '\0' || arg[13] == '\0') {
-                line.action = CommandLine::Action::kError;
-                line.error = "sqstack: '--trace-json' needs a file: --trace-json=FILE";
-                return line;
-            }
-            line.traceJson = arg + 13;
+            sessionOption = arg;
+        } else if (isOption(arg, "--trace-json", value)) {
+            if (value == nullptr || *value == '\0')
+                return failed(line, "sqstack: '--trace-json' needs a file: --trace-json=FILE");
+            line.traceJson = value;
+            sessionOption = "--trace-json";
+        } else if (isOption(arg, "--record", value)) {
+            if (value == nullptr || *value == '\0')
+                return failed(line, "sqstack: '--record' needs a file: --record=FILE");
+            line.record = value;
+            sessionOption = "--record";
+        } else if (isOption(arg, "--report", value)) {
+            if (value != nullptr && std::strcmp(value, "mistakes") != 0)
+                return failed(line, std::string("sqstack: unknown report '") + arg +
+                                        "': --report or --report=mistakes");
+            report = true;
+            line.report = value != nullptr ? ReportKind::kMistakes : ReportKind::kScores;
+        } else if (std::strcmp(arg, "--") == 0 && report) {
+            optionsEnded = true;
+        } else if (arg[0] == '-' && arg[1] != '\0') {
+            return failed(
+                line, std::string("sqstack: unknown option '") + arg + "'; see 'sqstack --help'");
         } else {
-            line.action = CommandLine::Action::kError;
-            const bool option = arg[0] == '-' && arg[1] != '\0';
-            line.error = std::string("sqstack: ") +
-                         (option ? "unknown option '" : "unexpected argument '") + arg +
-                         "'; see 'sqstack --help'";
-            return line;
+            operands.push_back(arg);
         }
     }
-    if (help)
+    if (!report && !operands.empty())
+        return failed(
+            line, "sqstack: unexpected argument '" + operands.front() + "'; see 'sqstack --help'");
+    if (help) {
         line.action = CommandLine::Action::kHelp;
-    else if (version)
+    } else if (version) {
         line.action = CommandLine::Action::kVersion;
+    } else if (report) {
+        if (sessionOption != nullptr)
+            return failed(line, std::string("sqstack: '") + sessionOption +
+                                    "' does not go with --report; see 'sqstack --help'");
+        if (operands.empty())
+            return failed(line,
+                          "sqstack: --report needs the files to read: "
+                          "sqstack --report FILE...");
+        line.action = CommandLine::Action::kReport;
+        line.reportFiles = std::move(operands);
+    } else if (!line.traceJson.empty() && line.traceJson == line.record) {
+        return failed(line,
+                      "sqstack: '" + line.record + "' cannot be both the trace and the record");
+    }
     return line;
 }
 
 void writeHelp(std::ostream& out) {
     const console::platform::HelpTexts texts = console::platform::helpTexts();
-    out << "Usage: sqstack [--trace | --step | --quiz] [--trace-json=FILE]\n"
+    out << "Usage: sqstack [--trace | --step | --quiz] [--trace-json=FILE] [--record=FILE]\n"
+        << "       sqstack --report[=mistakes] FILE...\n"
         << "       sqstack -h | --help | " << (texts.slashQuestion ? "/? | " : "")
         << "--version\n\n";
     out << kAbout << '\n';

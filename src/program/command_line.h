@@ -1,21 +1,30 @@
 // The program's command line: no arguments runs the menu; --help and -h (and,
 // on Windows, /?) and --version answer and exit; --trace shows the stacks at
 // work, --step one step at a time, --quiz asks the steps before showing them,
-// --trace-json=FILE writes their events to a file.
+// --trace-json=FILE writes their events to a file, --record=FILE the runs,
+// questions and answers. --report FILE... (or --report=mistakes FILE...)
+// reads such files and writes a table instead of running the menu.
 #pragma once
 
 #include <iosfwd>
 #include <string>
+#include <vector>
+
+#include "program/report.h"
 
 namespace program {
 
 struct CommandLine {
-    enum class Action { kRun, kHelp, kVersion, kError };
+    enum class Action { kRun, kHelp, kVersion, kReport, kError };
     Action action = Action::kRun;
     bool trace = false;     // --trace, or implied by --step
     bool step = false;      // --step
     bool quiz = false;      // --quiz
     std::string traceJson;  // --trace-json=FILE: the file, or empty
+    std::string record;     // --record=FILE: the file, or empty
+    // kReport: which table, of which files.
+    ReportKind report = ReportKind::kScores;
+    std::vector<std::string> reportFiles;
     // With kError: the one line for standard error (no line end).
     std::string error;
 };

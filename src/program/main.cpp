@@ -11,6 +11,7 @@
 
 #include "console/platform/platform.h"
 #include "program/command_line.h"
+#include "program/report.h"
 #include "program/session.h"
 #include "program/teaching_views.h"
 #include "teaching/event_file.h"
@@ -35,6 +36,8 @@ int main(int argc, char** argv) {
             // on a Windows console.
             console::platform::writeErrorLine(line.error);
             return 2;
+        case program::CommandLine::Action::kReport:
+            return program::runReport(line.report, line.reportFiles);
         case program::CommandLine::Action::kRun:
             break;
     }
@@ -48,9 +51,19 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    std::unique_ptr<teaching::EventFile> recordFile;
+    if (!line.record.empty()) {
+        std::string error;
+        recordFile = teaching::EventFile::open(line.record, error, "the record");
+        if (recordFile == nullptr) {
+            console::platform::writeErrorLine("sqstack: cannot open '" + line.record +
+                                              "' for the record: " + error);
+            return 2;
+        }
+    }
     console::platform::StandardStreams streams = console::platform::openStandardStreams();
     program::installTeachingViews(line, {streams.inputOptions.terminal, streams.page},
-                                  eventFile.get());
+                                  eventFile.get(), recordFile.get());
     try {
         console::ConsoleSession console(std::move(streams.input), std::move(streams.output),
                                         streams.options, streams.inputOptions);

@@ -9,6 +9,7 @@
 #include "teaching/event_stream.h"
 #include "teaching/page.h"
 #include "teaching/quiz_view.h"
+#include "teaching/record_view.h"
 #include "teaching/step_view.h"
 #include "teaching/text_view.h"
 
@@ -26,10 +27,11 @@ teaching::PageEvents pageEvents;
 }  // namespace
 
 bool installTeachingViews(const CommandLine& line, const ViewPlace& place,
-                          teaching::EventSink* file) {
+                          teaching::EventSink* file, teaching::EventSink* record) {
     std::vector<std::unique_ptr<teaching::View>> views;
     // The streams first: an event is written before a view waits after it.
     if (file != nullptr) views.push_back(std::make_unique<teaching::EventStream>(*file));
+    if (record != nullptr) views.push_back(std::make_unique<teaching::RecordView>(*record));
     if (line.trace && place.page)
         views.push_back(std::make_unique<teaching::EventStream>(pageEvents));
     bool stepping = line.step;

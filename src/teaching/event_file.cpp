@@ -7,7 +7,8 @@
 
 namespace teaching {
 
-std::unique_ptr<EventFile> EventFile::open(const std::string& path, std::string& error) {
+std::unique_ptr<EventFile> EventFile::open(const std::string& path, std::string& error,
+                                           const char* what) {
     // A path of the command line: on Windows any character, through the wide calls.
     std::FILE* file = console::platform::openFile(path, "wb");
     if (file == nullptr) {
@@ -16,7 +17,7 @@ std::unique_ptr<EventFile> EventFile::open(const std::string& path, std::string&
     }
     // Events come fast and many: large writes.
     std::setvbuf(file, nullptr, _IOFBF, std::size_t{1} << 20);
-    return std::unique_ptr<EventFile>(new EventFile(file, path));
+    return std::unique_ptr<EventFile>(new EventFile(file, path, what));
 }
 
 EventFile::~EventFile() {
@@ -43,7 +44,7 @@ bool EventFile::flush() {
 }
 
 std::string EventFile::name() const {
-    std::string name = "the trace to " + path_;
+    std::string name = std::string(what_) + " to " + path_;
     if (error_ != 0) name += std::string(" (") + std::strerror(error_) + ")";
     return name;
 }

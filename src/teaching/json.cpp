@@ -179,4 +179,62 @@ void JsonWriter::clear() {
     afterKey_ = false;
 }
 
+namespace {
+
+// Where the string that starts at `at` (its opening quote) ends: just past
+// its closing quote, or the text's end.
+std::size_t afterString(std::string_view text, std::size_t at) {
+    for (std::size_t i = at + 1; i < text.size(); ++i) {
+        if (text[i] == '\\')
+            ++i;
+        else if (text[i] == '"')
+            return i + 1;
+    }
+    return text.size();
+}
+
+// Where the value that starts at `at` ends: past a string, past the bracket
+// that closes an object or array, or at the comma or bracket after a number,
+// truth value or null.
+std::size_t afterValue(std::string_view text, std::size_t at) {
+    if (at >= text.size()) return text.size();
+    if (text[at] == '"') return afterString(text, at);
+    if (text[at] == '{' || text[at] == '[') {
+        int depth = 0;
+        std::size_t i = at;
+        while (i < text.size()) {
+            const char c = text[i];
+            if (c == '"') {
+                i = afterString(text, i);
+                continue;
+            }
+            if (c == '{' || c == '[') ++depth;
+            if ((c == '}' || c == ']') && --depth == 0) return i + 1;
+            ++i;
+        }
+        return text.size();
+    }
+    std::size_t i = at;
+    while (i < text.size() && text[i] != ',' && text[i] != '}' && text[i] != ']') ++i;
+    return i;
+}
+
+}  // namespace
+
+std::vector<JsonMember> jsonMembers(std::string_view json) {
+    std::vector<JsonMember> members;
+    if (json.empty() || json[0] != '{') return members;
+    std::size_t i = 1;
+    while (i < json.size() && json[i] == '"') {
+        const std::size_t keyEnd = afterString(json, i);
+        if (keyEnd >= json.size() || json[keyEnd] != ':') break;
+        const std::size_t valueEnd = afterValue(json, keyEnd + 1);
+        members.push_back(
+            {json.substr(i + 1, keyEnd - i - 2), json.substr(keyEnd + 1, valueEnd - keyEnd - 1)});
+        i = valueEnd;
+        if (i < json.size() && json[i] == ',') ++i;
+    }
+    return members;
+}
+
 }  // namespace teaching

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace teaching {
@@ -47,6 +48,17 @@ class JsonWriter {
     std::vector<char> written_;
     bool afterKey_ = false;
 };
+
+// One member of a JSON object as written: its key without the quotes (as
+// the text holds it, escapes and all) and its value's text.
+struct JsonMember {
+    std::string_view key;
+    std::string_view value;
+};
+
+// The members of the object `json`, in order, as JsonWriter writes one (no
+// blanks between its parts); nested objects and arrays are values whole.
+std::vector<JsonMember> jsonMembers(std::string_view json);
 
 // `text` as the body of a JSON string (without the quotes).
 void appendJsonString(std::string& out, const std::string& text);

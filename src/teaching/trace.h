@@ -203,9 +203,10 @@ class Run {
         finish(event);
     }
     // An event with no line of its own: it goes out with its step's line.
+    // Like the step, it is not made while no view wants steps.
     template <typename Fill>
     void event(const char* kind, Fill&& fill) {
-        if (!fields_) return;
+        if (!fields_ || !wantsSteps()) return;
         Event& event = next(kind);
         fill(event);
         finish(event);

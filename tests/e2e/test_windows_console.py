@@ -145,6 +145,9 @@ class WindowsConsole(unittest.TestCase):
         console = WineConsole(args=("--step",), LANG="C.UTF-8")
         try:
             console.wait_for(PROMPT)
+            # The trace speaks the menu's language: English.
+            console.type(b"0\r")
+            console.wait_for(PROMPT, count=2)
             console.type(b"12\r")
             console.wait_for(b"Please input an Expression:")
             console.type(b"3*(7-2)\r")
@@ -158,13 +161,11 @@ class WindowsConsole(unittest.TestCase):
             console.wait_for(b"push *")
             console.type(b"c\r")
             console.wait_for(b"The value of the Expression is: 15")
-            # The pause drops what was typed ahead: one answer at a time.
+            # The 0 that leaves the item is no run: nothing waits.
             console.type(b"0\r")
-            console.wait_for(b"push operand 0")
-            console.type(b"c\r")
             console.wait_for(b"Press ANY key to return to the menu.")
             console.type(b"\r")
-            console.wait_for(PROMPT, count=2)
+            console.wait_for(PROMPT, count=3)
             console.type(b"16\r")
             console.wait_for(b"Thank you for using~byebye~")
             console.type(b"\r")

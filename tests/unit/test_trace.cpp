@@ -580,6 +580,45 @@ TEST(JsonWriter, BytesOfNoCharacterBecomeHexText) {
     }
 }
 
+TEST(JsonWriter, MembersOfAnObjectItWrote) {
+    // Strings that hold what ends a value elsewhere (a quote, a comma,
+    // brackets), and values that nest.
+    teaching::JsonWriter json;
+    json.beginObject();
+    json.key("event").value("run");
+    json.key("title").value(std::string("a \"},[\\\" b"));
+    json.key("stacks").beginObject();
+    json.key("opter").beginArray();
+    json.value("]");
+    json.value("}");
+    json.endArray();
+    json.key("S").beginArray();
+    json.beginArray();
+    json.value(1);
+    json.value(2);
+    json.endArray();
+    json.endArray();
+    json.endObject();
+    json.key("version").value(2);
+    json.key("right").value(false);
+    json.key("line").value(std::string("\\"));
+    json.endObject();
+    const std::vector<teaching::JsonMember> members = teaching::jsonMembers(json.text());
+    std::vector<std::pair<std::string, std::string>> got;
+    for (const teaching::JsonMember& m : members) got.emplace_back(m.key, m.value);
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"event", "\"run\""},
+        {"title", "\"a \\\"},[\\\\\\\" b\""},
+        {"stacks", "{\"opter\":[\"]\",\"}\"],\"S\":[[1,2]]}"},
+        {"version", "2"},
+        {"right", "false"},
+        {"line", "\"\\\\\""},
+    };
+    EXPECT_EQ(expected, got);
+    EXPECT_TRUE(teaching::jsonMembers("{}").empty());
+    EXPECT_TRUE(teaching::jsonMembers("").empty());
+}
+
 // ---- the stack's growth ------------------------------------------------------------------
 
 class GrowthLog : public StackGrowthObserver {

@@ -109,4 +109,25 @@ void writeErrorLine(const std::string& line) noexcept;
 // when the current directory cannot be had.
 std::string pathInCurrentDirectory(const std::string& name);
 
+// A command-line argument (a file's name) as UTF-8 text, for a table that
+// is UTF-8 whatever the platform: on Windows as it is when it is UTF-8,
+// else from the ANSI code page; under a GBK locale from GBK; elsewhere as
+// it is.
+std::string argumentAsUtf8(const std::string& argument);
+// A command-line argument as text to show on standard error
+// (writeErrorLine): UTF-8 on Windows, the bytes as given elsewhere.
+std::string argumentAsShown(const std::string& argument);
+
+// The files a command-line argument names: on Windows, whose shells leave
+// wildcards to the program, a name with * or ? in its last part names the
+// files (not the folders) that match it, in the order of their names, as
+// UTF-8 paths with the folder part as given; the argument itself when none
+// matches. Elsewhere the shell has expanded them: the argument itself.
+std::vector<std::string> matchingFiles(const std::string& argument);
+
+// Writes `bytes` to standard output as they are (no line end changed), or
+// on a Windows console as the UTF-8 text they are. False when they cannot
+// all be written.
+bool writeStandardOutput(const std::string& bytes);
+
 }  // namespace console::platform

@@ -377,4 +377,30 @@ std::string pathInCurrentDirectory(const std::string& name) {
     return directory + name;
 }
 
+std::string argumentAsUtf8(const std::string& argument) {
+    std::setlocale(LC_CTYPE, "");
+    return isGbkCodeset(nl_langinfo(CODESET)) ? gbkToUtf8(argument) : argument;
+}
+
+std::string argumentAsShown(const std::string& argument) {
+    return argument;
+}
+
+std::vector<std::string> matchingFiles(const std::string& argument) {
+    return {argument};
+}
+
+bool writeStandardOutput(const std::string& bytes) {
+    const char* p = bytes.data();
+    std::size_t n = bytes.size();
+    while (n > 0) {
+        const ssize_t w = ::write(STDOUT_FILENO, p, n);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) return false;
+        p += w;
+        n -= static_cast<std::size_t>(w);
+    }
+    return true;
+}
+
 }  // namespace console::platform

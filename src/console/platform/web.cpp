@@ -245,6 +245,23 @@ std::string pathInCurrentDirectory(const std::string& name) {
     return path + name;
 }
 
+std::string argumentAsUtf8(const std::string& argument) {
+    return argument;
+}
+
+std::string argumentAsShown(const std::string& argument) {
+    return argument;
+}
+
+std::vector<std::string> matchingFiles(const std::string& argument) {
+    return {argument};
+}
+
+bool writeStandardOutput(const std::string& bytes) {
+    return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() &&
+           std::fflush(stdout) == 0;
+}
+
 }  // namespace platform
 
 }  // namespace console

@@ -15,6 +15,7 @@
 #endif
 #include <windows.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -550,6 +551,78 @@ std::string pathInCurrentDirectory(const std::string& name) {
     std::string path = windows::utf16ToUtf8(units.data(), units.size());
     if (path.back() != '\\' && path.back() != '/') path += '\\';
     return path + name;
+}
+
+std::string argumentAsUtf8(const std::string& argument) {
+    // An argument that is UTF-8 already stays as it is; any other came in
+    // the ANSI code page.
+    const bool utf8 =
+        argument.empty() || MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, argument.data(),
+                                                static_cast<int>(argument.size()), nullptr, 0) > 0;
+    return utf8 ? argument : recode(argument, CP_ACP, CP_UTF8);
+}
+
+std::string argumentAsShown(const std::string& argument) {
+    return argumentAsUtf8(argument);
+}
+
+std::vector<std::string> matchingFiles(const std::string& argument) {
+    // Cut as UTF-8: a byte of a GBK character may be a backslash.
+    const std::string pattern = argumentAsUtf8(argument);
+    const std::size_t slash = pattern.find_last_of("\\/:");
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    if (pattern.find_first_of("*?", nameStart) == std::string::npos) return {argument};
+    const std::u16string units = windows::utf8ToUtf16(pattern.data(), pattern.size());
+    const std::wstring widePattern = wide(units.data(), units.size());
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW(widePattern.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return {argument};
+    std::vector<std::string> names;
+    do {
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) continue;
+        std::u16string name;
+        for (const wchar_t* c = found.cFileName; *c != L'\0'; ++c)
+            name += static_cast<char16_t>(*c);
+        names.push_back(pattern.substr(0, nameStart) +
+                        windows::utf16ToUtf8(name.data(), name.size()));
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    if (names.empty()) return {argument};
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool writeStandardOutput(const std::string& bytes) {
+    HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+    if (output == INVALID_HANDLE_VALUE || output == nullptr) return false;
+    if (isConsole(output)) {
+        const std::u16string text = windows::utf8ToUtf16(bytes.data(), bytes.size());
+        const std::wstring units = wide(text.data(), text.size());
+        std::size_t done = 0;
+        while (done < units.size()) {
+            std::size_t chunk = std::min<std::size_t>(units.size() - done, 8192);
+            // A character of two units is written whole.
+            const wchar_t last = units[done + chunk - 1];
+            if (chunk > 1 && last >= 0xD800 && last <= 0xDBFF) --chunk;
+            DWORD n = 0;
+            if (!WriteConsoleW(output, units.data() + done, static_cast<DWORD>(chunk), &n,
+                               nullptr) ||
+                n == 0)
+                return false;
+            done += n;
+        }
+        return true;
+    }
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const std::size_t chunk = std::min<std::size_t>(bytes.size() - done, std::size_t{1} << 20);
+        DWORD n = 0;
+        if (!WriteFile(output, bytes.data() + done, static_cast<DWORD>(chunk), &n, nullptr) ||
+            n == 0)
+            return false;
+        done += n;
+    }
+    return true;
 }
 
 }  // namespace console::platform

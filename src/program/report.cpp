@@ -1,0 +1,155 @@
+#include "program/report.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <nlohmann/json.hpp>
+#include <utility>
+#include <vector>
+
+#include "console/platform/platform.h"
+
+namespace program {
+
+namespace {
+
+// A line longer than this is no event of ours: the file is read no further
+// (a run event with a line of 2 MiB, its longest, takes less than 20 MiB).
+constexpr std::size_t kLongestLine = std::size_t{64} << 20;
+
+// The string member `key` of `event`, or null when it has none.
+const std::string* stringMember(const nlohmann::json& event, const char* key) {
+    const auto found = event.find(key);
+    if (found == event.end() || !found->is_string()) return nullptr;
+    return &found->get_ref<const std::string&>();
+}
+
+// How the reading of a file ended.
+enum class Ending { kWhole, kStopped, kUnread };
+
+// Reads the file `path` line by line into `tally`. On a line that is no
+// event, or a failure, stops with `why` saying what went wrong and `line`
+// where: kStopped when a row can hold what was read before, kUnread when
+// nothing could be read.
+Ending readStudentFile(const std::string& path, Tally& tally, std::string& why, long long& line) {
+    line = 0;
+    std::FILE* file = console::platform::openFile(path, "rb");
+    if (file == nullptr) {
+        why = std::strerror(errno);
+        return Ending::kUnread;
+    }
+    std::string pending;  // what is read of the lines not yet counted
+    std::size_t searched = 0;
+    std::vector<char> buffer(std::size_t{1} << 16);
+    Ending ending = Ending::kWhole;
+    bool readAny = false;
+    auto count = [&](std::string_view text) {
+        ++line;
+        if (line == 1 && text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+        why = countEventLine(text, tally);
+        return why.empty();
+    };
+    for (;;) {
+        const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), file);
+        if (n == 0) {
+            if (std::ferror(file) != 0) {
+                why = std::strerror(errno);
+                ending = readAny ? Ending::kStopped : Ending::kUnread;
+                ++line;
+            } else if (!pending.empty() && !count(pending)) {
+                ending = Ending::kStopped;  // the last line, without its line end
+            }
+            break;
+        }
+        readAny = true;
+        pending.append(buffer.data(), n);
+        std::size_t start = 0;
+        bool stopped = false;
+        for (std::size_t end; (end = pending.find('\n', searched)) != std::string::npos;) {
+            if (!count(std::string_view(pending).substr(start, end - start))) {
+                stopped = true;
+                break;
+            }
+            start = searched = end + 1;
+        }
+        if (stopped) {
+            ending = Ending::kStopped;
+            break;
+        }
+        pending.erase(0, start);
+        searched = pending.size();
+        if (pending.size() > kLongestLine) {
+            ++line;
+            why = "longer than 64 MiB, no event";
+            ending = Ending::kStopped;
+            break;
+        }
+    }
+    std::fclose(file);
+    return ending;
+}
+
+}  // namespace
+
+std::string countEventLine(std::string_view line, Tally& tally) {
+    if (line.find_first_not_of(" \t\r") == std::string_view::npos) return "";
+    const nlohmann::json event = nlohmann::json::parse(line.begin(), line.end(), nullptr, false);
+    if (event.is_discarded()) return "not an event (not JSON)";
+    if (!event.is_object()) return "not an event (not a JSON object)";
+    const std::string* kind = stringMember(event, "event");
+    if (kind == nullptr) return "not an event (no \"event\" names its kind)";
+    if (*kind == "run") {
+        tally.countRun();
+    } else if (*kind == "answer") {
+        const std::string* question = stringMember(event, "kind");
+        const std::string* answer = stringMember(event, "answer");
+        const std::string* explanation = stringMember(event, "explanation");
+        const auto right = event.find("right");
+        if (question == nullptr || answer == nullptr || explanation == nullptr ||
+            right == event.end() || !right->is_boolean())
+            return "an answer event without its \"kind\", \"answer\", \"right\" or \"explanation\"";
+        tally.countAnswer(*question, *explanation, *answer, right->get<bool>());
+    }
+    return "";
+}
+
+int runReport(ReportKind kind, const std::vector<std::string>& paths) {
+    std::vector<StudentFile> files;
+    int status = 0;
+    std::vector<std::string> expanded;
+    for (const std::string& argument : paths)
+        for (std::string& path : console::platform::matchingFiles(argument))
+            expanded.push_back(std::move(path));
+    for (const std::string& path : expanded) {
+        StudentFile file{console::platform::argumentAsUtf8(path), {}};
+        std::string why;
+        long long line = 0;
+        const Ending ending = readStudentFile(path, file.tally, why, line);
+        const std::string shown = console::platform::argumentAsShown(path);
+        if (ending == Ending::kUnread) {
+            console::platform::writeErrorLine("sqstack: " + shown + ": cannot be read (" + why +
+                                              "); it has no row");
+            status = 1;
+            continue;
+        }
+        if (ending == Ending::kStopped) {
+            console::platform::writeErrorLine("sqstack: " + shown + ":" + std::to_string(line) +
+                                              ": " + why + "; its row counts the lines before it");
+            status = 1;
+        }
+        files.push_back(std::move(file));
+    }
+    const std::string table =
+        kind == ReportKind::kScores ? scoresTable(files) : mistakesTable(files);
+    errno = 0;
+    if (!console::platform::writeStandardOutput(table)) {
+        const int error = errno;
+        console::platform::writeErrorLine(
+            std::string("sqstack: cannot write the report") +
+            (error != 0 ? std::string(": ") + std::strerror(error) : std::string()));
+        return 1;
+    }
+    return status;
+}
+
+}  // namespace program
