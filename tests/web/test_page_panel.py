@@ -18,6 +18,7 @@ import unittest
 from test_page import ARTIFACTS, COLS, Scenario, drive, on_screen  # noqa: E402
 import test_apps_expression as expression  # noqa: E402
 import test_puzzles_hanoi as hanoi  # noqa: E402
+from test_trace import row  # noqa: E402
 from transcript import PAUSE, menu  # noqa: E402
 
 EXPRESSION_ROW = on_screen(expression.PROMPT)
@@ -94,9 +95,10 @@ def stepping():
 
 
 def lines_alike():
-    """The knapsack's search says "skip 2: 9 + 2 > 10" at three steps (6, 23
-    and 50): Back lights each step's own line, found by its step's number."""
-    s = Scenario("lines alike", query="?step&run=13&run=")
+    """The knapsack's search says "skip W5 = 2: 9 + 2 > 10" at three steps
+    (6, 23 and 50): Back lights each step's own line, found by its step's
+    number. The English menu (0) gives the trace's English words."""
+    s = Scenario("lines alike", query="?step&run=0&run=13&run=")
     s.viewport = [1280, 900]
     s.events = True
     s.act({"waitPaused": 1}, {"type": "59"}, {"key": "Enter"}, {"waitPaused": 60},
@@ -164,7 +166,7 @@ def quiz():
           {"probe": "contrast", "as": "contrast answered"})
     # 1+2 asks three times: top #, read + (<); top +, read # (>); top #, read # (=).
     s.act({"type": "1+2"}, {"key": "Enter"}, {"waitQuestion": {"count": 1, "phase": "open"}},
-          {"blur": True}, {"type": ">"}, {"waitRow": quiz_row("the answer was <")},
+          {"blur": True}, {"type": ">"}, {"waitRow": quiz_row("not quite: the answer is <")},
           {"waitQuestion": {"count": 2, "phase": "open"}}, {"click": choice(">")},
           {"waitQuestion": {"count": 3, "phase": "open"}},
           {"click": "#terminal"}, {"type": "="}, {"key": "Enter"},
@@ -371,7 +373,7 @@ class PanelPage(unittest.TestCase):
                 probe = record["probes"]["back %d" % step]
                 shown = [e for e in probe["events"] if "text" in e]
                 text = shown[step - 1]["text"]
-                self.assertEqual("skip 2: 9 + 2 > 10", text)
+                self.assertEqual("skip W5 = 2: 9 + 2 > 10", text)
                 # The nth line of these words is the nth step that has them.
                 nth = [e["text"] for e in shown[:step]].count(text) - 1
                 alike = [i for i, row in enumerate(rows) if row == on_screen("\t  | " + text)]
@@ -462,18 +464,22 @@ class PanelPage(unittest.TestCase):
         rows = record["snapshots"]["end"]["rows"]
         first_run = rows[:rows.index(on_screen("\t  | score: 7 of 7"))]
         self.assertEqual(7, first_run.count(on_screen("\t  | right")))
-        self.assertEqual([], [row for row in first_run if "the answer was" in row])
+        self.assertEqual([], [row for row in first_run if "not quite" in row])
         self.assertIn(VALUE_15, rows)
         # 1+2: a wrong key is named, a button and a typed answer are right.
-        self.assertIn(on_screen("\t  | the answer was <"), rows)
+        self.assertIn(on_screen("\t  | not quite: the answer is <"), rows)
         self.assertIn(on_screen("\t  | score: 2 of 3"), rows)
         typed = probes["typed"]["quiz"]
         self.assertEqual({"phase": "answered", "given": "="}, {k: typed[k] for k in ("phase", "given")})
         # Ctrl-C at a question: the run stops, the question is left unanswered.
         stopped = probes["stopped"]["quiz"]
         self.assertEqual({"phase": "answered", "given": None}, {k: stopped[k] for k in ("phase", "given")})
-        self.assertEqual(["^C", on_screen("\t  | score: 0 of 1"), "", "        Interrupted.",
-                          on_screen(PAUSE)], rows[-5:])
+        # The question cut is not counted: no score; the step it asked about
+        # is shown, then the program's word.
+        self.assertEqual(["^C", on_screen("\t  | " + row(2, "[#]", "[2]", "*", "push *")), "",
+                          "        Interrupted.", on_screen(PAUSE)], rows[-5:])
+        self.assertEqual([], [r for r in rows[rows.index(on_screen(expression.PROMPT + "2*3")):]
+                              if "score" in r])
 
     def test_back_and_forward_at_a_question(self):
         probes = self.result("quiz")["probes"]
@@ -502,7 +508,7 @@ class PanelPage(unittest.TestCase):
         first = probes["q1"]["quiz"]
         self.assertEqual("console-side", first["place"], "right under the terminal")
         self.assertEqual("zh-CN", first["questionLang"])
-        self.assertEqual("栈顶 #，读到 *：入栈、归约还是配对？(< > =)", first["question"])
+        self.assertEqual("栈顶 #，读入 *：入栈、归约还是配对？(< > =)", first["question"])
         self.assertTrue(probes["q1"]["say"].startswith("第 1 题：栈顶 #"), probes["q1"]["say"])
         self.assertEqual({"opter": ["#", "*"], "opval": ["3"]},
                          {k: probes["q2"]["stacks"][k] for k in ("opter", "opval")})
