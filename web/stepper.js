@@ -8,7 +8,7 @@
 // time gone by, and each answer is as many steps as are due, so that a
 // step that takes long to draw is made up by the next answer instead of
 // slowing the rate. At the fastest speed each answer is as many steps as
-// the program and the terminal get through in about a frame.
+// the program and the terminal get through in about a tenth of a second.
 'use strict';
 
 (function (exports) {
@@ -18,8 +18,12 @@
   // Behind by more than this, playing lets the missed steps go instead of
   // rushing through them.
   const MOST_BEHIND_MS = 250;
-  // At the fastest speed: the time an answer's steps should take.
-  const FRAME_MS = 16;
+  // At the fastest speed: the time an answer's steps should take, the
+  // terminal's drawing of them included. Each answer costs the page a
+  // round of its own (the program resumes, the terminal parses and draws),
+  // so many steps an answer go faster than few; a tenth of a second still
+  // lets Pause and Ctrl-C act at once.
+  const FASTEST_ROUND_MS = 100;
 
   // hooks: {caughtUp(): a promise of the terminal showing all the program
   // wrote; waiting(playing): the program waits, the terminal shows all it
@@ -74,11 +78,11 @@
       return true;
     }
 
-    // Fastest: more steps per answer while the program's answers come back
-    // within a frame, fewer when they take several.
+    // Fastest: more steps per answer while an answer's round is short,
+    // fewer when it is long.
     function adapt(busy) {
-      if (busy < FRAME_MS) chunk = Math.min(chunk * 2, 1 << 16);
-      else if (busy > 3 * FRAME_MS) chunk = Math.max(1, chunk >> 1);
+      if (busy < FASTEST_ROUND_MS / 2) chunk = Math.min(chunk * 2, 1 << 16);
+      else if (busy > FASTEST_ROUND_MS * 1.5) chunk = Math.max(1, chunk >> 1);
     }
 
     function restartClock() {
