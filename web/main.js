@@ -163,7 +163,7 @@
       // What went wrong, for whoever looks after the page.
       const more = document.createElement('details');
       const summary = document.createElement('summary');
-      summary.textContent = t('loadFailedDetails');
+      inEveryLanguage(summary, 'loadFailedDetails');
       const code = document.createElement('code');
       code.textContent = details;
       code.lang = 'en';

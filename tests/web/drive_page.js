@@ -34,7 +34,8 @@
 //                                        of the cells named, the page's
 //                                        maze status line and its trace link
 //   {"screenshot": PATH, "element": SELECTOR}   a picture of the whole page,
-//                                        or of one element of it
+//                                        or of one element of it ("viewport":
+//                                        true: of the screen only)
 //   {"click": SELECTOR}                  clicks an element of the page
 //   {"tap": SELECTOR}                    touches it (a scenario with "touch")
 //   {"blur": true}                       takes the focus from where it is
@@ -53,6 +54,9 @@
 //   {"waitQuestion": {"count", "phase"}} the quiz has asked its Nth question
 //                                        of the run and it is in that phase
 //                                        ("open" or "answered")
+//   {"focus": SELECTOR}                  gives an element the focus
+//   {"sleep": MS}                        waits MS ms
+//   {"eval": JS, "as": NAME}             records what an expression gives
 //   {"scrub": N}                         moves the step scrubber to N
 //   {"speed": INDEX}                     sets the speed control
 //   {"rate": MS, "as": NAME}             plays for MS ms (Play, then Pause) and
@@ -227,11 +231,14 @@ const probes = {
       scrollWidth: document.documentElement.scrollWidth,
       view: document.body.dataset.view,
       drawing: place('stacks'), figure: (() => {
-        // The drawing's first figure (a stack, the pegs, the board, the maze).
+        // The drawing's first figure (a stack, the pegs, the board, the
+        // maze), where it is seen: within the drawing's own scrolling box.
         const f = document.querySelector('#stacks .pegs, #stacks .board, #stacks .maze, #stacks figure');
         if (f === null) return null;
         const box = f.getBoundingClientRect();
-        return { top: box.top, bottom: box.bottom };
+        const within = document.getElementById('stacks').getBoundingClientRect();
+        const seen = box.top >= within.top - 1 && box.bottom <= within.bottom + 1;
+        return { top: seen ? box.top : -1, bottom: seen ? box.bottom : Infinity, height: box.height };
       })(),
       stepLine: place('step-line'), stepButton: place('step-step'), choices: place('quiz-choices'),
       question: place('quiz-question'), terminal: place('terminal-box'),
@@ -389,7 +396,7 @@ async function act(page, action, record) {
     if (action.element) {
       await (await page.$(action.element)).screenshot({ path: action.screenshot });
     } else {
-      await page.screenshot({ path: action.screenshot, fullPage: true });
+      await page.screenshot({ path: action.screenshot, fullPage: !action.viewport });
     }
   } else if ('click' in action) {
     await page.click(action.click);
@@ -409,6 +416,12 @@ async function act(page, action, record) {
       trail.push(await page.evaluate(focusName));
     }
     record.probes[action.as] = trail;
+  } else if ('focus' in action) {
+    await page.focus(action.focus);
+  } else if ('sleep' in action) {
+    await new Promise((resolve) => setTimeout(resolve, action.sleep));
+  } else if ('eval' in action) {
+    record.probes[action.as] = await page.evaluate(action.eval);
   } else if ('scrub' in action) {
     await page.evaluate((n) => {
       const scrub = document.getElementById('step-scrub');

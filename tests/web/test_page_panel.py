@@ -296,7 +296,8 @@ def scenarios():
 
 def plan_entry(s):
     entry = {"name": s.name, "query": s.query, "actions": s.actions}
-    for option in ("viewport", "touch", "events", "file", "noWasm", "delayWasm"):
+    for option in ("viewport", "touch", "events", "file", "noWasm", "delayWasm", "noWasmFile",
+                   "reducedMotion", "downloads"):
         if hasattr(s, option):
             entry[option] = getattr(s, option)
     return entry
