@@ -15,6 +15,9 @@
 //             drawn, with the stack panel shown and with it hidden; and in
 //             step mode (?step), Play at the fastest speed from the first
 //             step's pause to the next prompt, shown and hidden
+//   rates     Hanoi 14 in step mode played at each speed of the speed
+//             control for a few seconds: the steps made per second, against
+//             the speed's own rate
 // Prints the median and the range of each over REPEAT runs (page loads:
 // twice as many).
 //   node web_page.js SITE_DIR [REPEAT]
@@ -132,6 +135,7 @@ async function main() {
   const prompt = '        Please choose:';
   const hanoiPrompt = '        Please input a number: ';
   const times = { load: [], hanoi: [], terminal: [], program: [], interrupt: [] };
+  const rates = {};
   const panel = { traceShown: [], traceHidden: [], stepShown: [], stepHidden: [] };
   const fresh = async (query) => {
     const context = await browser.createBrowserContext();
@@ -249,6 +253,35 @@ async function main() {
       })));
       await context.close();
 
+      ({ context, page } = await fresh('?step&run=0&run=11&run=14'));
+      await page.waitForFunction(() => window.sqstackPage.stepper.debug().pending, { polling: 25 });
+      const speeds = await page.evaluate(() => Number(document.getElementById('step-speed').max) + 1);
+      for (let speed = 0; speed < speeds; speed++) {
+        const [perSecond, measured] = await page.evaluate(async (speed) => {
+          const control = document.getElementById('step-speed');
+          control.value = String(speed);
+          control.dispatchEvent(new Event('input'));
+          const stepper = window.sqstackPage.stepper;
+          const rate = window.SqstackStepper.SPEEDS[speed];
+          // At least a few steps of the slowest: a step's worth of time is
+          // no more than a tenth of the span.
+          const ms = rate < 10 ? 10000 / rate : 3000;
+          // Play makes its first step at once; the rate is counted from it.
+          const before = stepper.debug().kept;
+          document.getElementById('step-play').click();
+          while (stepper.debug().kept === before) await new Promise((resolve) => setTimeout(resolve, 1));
+          const first = stepper.debug().kept;
+          const began = performance.now();
+          await new Promise((resolve) => setTimeout(resolve, ms));
+          const steps = stepper.debug().kept - first;
+          const took = performance.now() - began;
+          document.getElementById('step-play').click();
+          return [rate, steps * 1000 / took];
+        }, speed);
+        (rates[perSecond] = rates[perSecond] || []).push(measured);
+      }
+      await context.close();
+
       panel.traceShown.push(await withPanel('trace', false));
       panel.traceHidden.push(await withPanel('trace', true));
       panel.stepShown.push(await withPanel('step', false));
@@ -269,6 +302,12 @@ async function main() {
   console.log('Hanoi 16 stepped by Play, panel shown:  ' + summary(panel.stepShown));
   console.log('Hanoi 16 stepped by Play, panel hidden: ' + summary(panel.stepHidden) +
     '   shown/hidden ' + ratio(panel.stepShown, panel.stepHidden));
+  console.log('Play at each speed, Hanoi 14 (steps a second made; measured/set):');
+  for (const [perSecond, measured] of Object.entries(rates)) {
+    const set = Number(perSecond);
+    console.log('  ' + (set === Infinity ? 'as fast as possible' : set + ' steps/s').padEnd(20) +
+      summary(measured, 'steps/s', 1) + (set === Infinity ? '' : '   ' + (median(measured) / set).toFixed(3)));
+  }
 }
 
 main().catch((error) => {

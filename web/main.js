@@ -15,6 +15,9 @@
 (function () {
   const COLS = 80;
   const ROWS = 30;
+  // In quiz mode the quiz's box stands under the terminal: a screen of 24
+  // rows (the question's picture fits it) leaves the box in view.
+  const QUIZ_ROWS = 24;
   const LARGEST_FONT = 15;
   const SMALLEST_FONT = 4;
   // The least width of the panel beside the terminal, and the gap, in rem.
@@ -209,7 +212,7 @@
 
   const term = new Terminal({
     cols: COLS,
-    rows: ROWS,
+    rows: mode === 'quiz' ? QUIZ_ROWS : ROWS,
     fontFamily: '"Sqstack Mono", "Sqstack CJK", "DejaVu Sans Mono", "Noto Sans Mono CJK SC", ' +
       '"Sarasa Mono SC", "Microsoft YaHei", "PingFang SC", monospace',
     fontSize: LARGEST_FONT,
