@@ -420,10 +420,11 @@
     env.typed.addEventListener('submit', (event) => {
       event.preventDefault();
       if (phase !== 'open') return;
-      // A typed answer is one line of text.
+      // A typed answer is one line of text; a blank alone is the answer
+      // "space" (the terminal would take it for an empty line).
       const text = env.field.value.replace(/[\u0000-\u001f\u007f-\u009f]/g, '');
       if (text === '') return;
-      choose(text);
+      choose(text.trim() === '' ? 'space' : text);
     });
 
     show();

@@ -212,8 +212,24 @@ def results():
     return s
 
 
+def quiz_answers():
+    """Conversions: to base 16 a remainder's digit is typed in the quiz's
+    field, which names the digits allowed; to base 2 the digits are
+    buttons."""
+    field = Scenario("quiz field", query="?quiz&run=0&run=8&run=10&run=16&run=255")
+    field.viewport = [1280, 900]
+    field.act({"waitQuestion": {"count": 1, "phase": "open"}}, {"probe": "panel", "as": "asked"},
+              {"fill": ["#quiz-field", "f"]}, {"click": "#quiz-submit"},
+              {"waitQuestion": {"count": 2, "phase": "open"}}, {"waitVerdict": "right"},
+              {"probe": "panel", "as": "answered"})
+    buttons = Scenario("quiz digits", query="?quiz&run=0&run=8&run=10&run=2&run=6")
+    buttons.viewport = [1280, 900]
+    buttons.act({"waitQuestion": {"count": 1, "phase": "open"}}, {"probe": "panel", "as": "asked"})
+    return [field, buttons]
+
+
 def scenarios():
-    out = [long_step(), rates(), motion(False), motion(True)]
+    out = [long_step(), rates(), motion(False), motion(True)] + quiz_answers()
     for language in ("zh", "en"):
         for width, height in ((390, 844), (320, 568)):
             for mode in ("step", "quiz"):
@@ -274,6 +290,21 @@ class StudentPage(unittest.TestCase):
         self.assertEqual({"value": "2", "max": "511", "text": "step 2 of 511"},
                          {k: after["scrub"][k] for k in ("value", "max", "text")})
         self.assertPanelShows(after, upto_step(after["events"], 2), 2)
+
+    def test_open_answers_have_a_field_with_the_digits_allowed(self):
+        probes = self.result("quiz field")["probes"]
+        asked = probes["asked"]["quiz"]
+        self.assertEqual("255 / 16: which digit is the remainder?", asked["question"])
+        self.assertEqual([], asked["choices"])
+        self.assertTrue(asked["field"])
+        self.assertEqual("digits allowed: 0-9 a-f", asked["allowed"])
+        answered = probes["answered"]["quiz"]
+        self.assertTrue(answered["verdict"].endswith("✓ Right: f"), answered["verdict"])
+        self.assertEqual({"asked": 1, "right": 1}, answered["score"])
+        self.assertEqual(["0", "8", "10", "16", "255", "f"], probes["answered"]["typed"])
+        digits = self.result("quiz digits")["probes"]["asked"]["quiz"]
+        self.assertEqual(["0", "1"], [c["choice"] for c in digits["choices"]])
+        self.assertFalse(digits["field"])
 
     # ---- rates and motion ---------------------------------------------------------
 
