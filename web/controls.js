@@ -17,14 +17,16 @@
     const where = history.where();
     const step = history.length;
     let status;
-    if (where !== null) status = ['statusHistory', where];
+    const earliest = history.earliest();
+    // A very long run keeps its latest steps only: Back has gone as far as it can.
+    if (where !== null && earliest > 1 && where.k === earliest) status = ['statusEarliest', { k: earliest }];
+    else if (where !== null) status = ['statusHistory', where];
     else if (!stepping) {
       status = [history.newest === null ? 'statusIdle' : at.mode === 'quiz' ? 'statusQuiz' : 'statusTraceOnly'];
     } else if (at.pending && !at.playing) {
       status = at.count ? ['statusPausedCount', { k: step, n: at.count }] : ['statusPaused', { k: step }];
     } else if (at.runActive) status = [at.playing ? 'statusPlaying' : 'statusRunning'];
     else status = [history.newest === null ? 'statusIdle' : 'statusEnded'];
-    const earliest = history.earliest();
     const shownLine = history.shownLine();
     return {
       shown: {

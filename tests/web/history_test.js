@@ -113,6 +113,11 @@ test('a run beyond the most characters kept drops its oldest segments; Back stop
   assert.equal(h.goTo(earliest - 1), false);
   assert.equal(h.goTo(earliest), true);
   assert.equal(h.canBack(), false);
+  // The status says that Back has reached the earliest step kept.
+  const look = Controls.controlsFor({ mode: 'step', history: h, pending: true, playing: false, runActive: true,
+    count: '', perSecond: 5 });
+  assert.deepEqual(look.status, ['statusEarliest', { k: earliest }]);
+  assert.equal(look.scrub.min, earliest);
 });
 
 test('a new run starts afresh', () => {
