@@ -4,7 +4,7 @@
 # with "trace", Hanoi 16 in plain and in trace mode side by side, and on a
 # second site (one built from an older commit) when one is named. Builds the
 # page and installs the browser and puppeteer-core as tools/test_web.sh does.
-#   bench/run_web.sh [repetitions] [trace [other-site]]
+#   bench/run_web.sh [repetitions] [trace [other-site] | rates]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 SQSTACK_WEB_SETUP_ONLY=1 bash tools/test_web.sh

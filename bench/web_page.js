@@ -15,6 +15,9 @@
 //             drawn, with the stack panel shown and with it hidden; and in
 //             step mode (?step), Play at the fastest speed from the first
 //             step's pause to the next prompt, shown and hidden
+//   rates     Hanoi 16 in step mode played at each speed of the speed
+//             control for a few seconds: the steps made per second, against
+//             the speed's own rate
 // Prints the median and the range of each over REPEAT runs (page loads:
 // twice as many).
 //   node web_page.js SITE_DIR [REPEAT]
@@ -27,6 +30,7 @@
 // site (built from another commit) is timed the same way, interleaved with
 // the first.
 //   node web_page.js SITE_DIR [REPEAT] trace [OTHER_SITE_DIR]
+// With "rates" after REPEAT, only the play rates.
 'use strict';
 
 const { openBrowser } = require('../tests/web/static_server');
@@ -132,12 +136,15 @@ async function main() {
   const prompt = '        Please choose:';
   const hanoiPrompt = '        Please input a number: ';
   const times = { load: [], hanoi: [], terminal: [], program: [], interrupt: [] };
+  const rates = {};
   const panel = { traceShown: [], traceHidden: [], stepShown: [], stepHidden: [] };
   const fresh = async (query) => {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
     await page.setViewport({ width: 1280, height: 900 });
     await page.goto(url + (query || ''));
+    // A query that types lines goes past the menu.
+    if (query && query.includes('run=')) return { context, page };
     const shown = await untilRow(page, prompt);
     if (!query) times.load.push(shown);
     return { context, page };
@@ -171,8 +178,44 @@ async function main() {
     await context.close();
     return end - start;
   };
+  // Hanoi 16 in step mode played at each speed for a few seconds.
+  const playRates = async () => {
+    const { context, page } = await fresh('?step&run=0&run=11&run=16');
+    await page.waitForFunction(() => window.sqstackPage.stepper.debug().pending, { polling: 25 });
+    const speeds = await page.evaluate(() => Number(document.getElementById('step-speed').max) + 1);
+    for (let speed = 0; speed < speeds; speed++) {
+      const [perSecond, measured] = await page.evaluate(async (speed) => {
+        const control = document.getElementById('step-speed');
+        control.value = String(speed);
+        control.dispatchEvent(new Event('input'));
+        const stepper = window.sqstackPage.stepper;
+        const rate = window.SqstackStepper.SPEEDS[speed];
+        // At least a few steps of the slowest: a step's worth of time is
+        // no more than a tenth of the span.
+        const ms = rate < 10 ? 10000 / rate : 3000;
+        // Play makes its first step at once; the rate is counted from it.
+        const before = stepper.debug().kept;
+        document.getElementById('step-play').click();
+        while (stepper.debug().kept === before) await new Promise((resolve) => setTimeout(resolve, 1));
+        const first = stepper.debug().kept;
+        const began = performance.now();
+        await new Promise((resolve) => setTimeout(resolve, ms));
+        const steps = stepper.debug().kept - first;
+        const took = performance.now() - began;
+        document.getElementById('step-play').click();
+        // Infinity does not survive the way back to node.
+        return [String(rate), steps * 1000 / took];
+      }, speed);
+      (rates[perSecond] = rates[perSecond] || []).push(measured);
+    }
+    await context.close();
+  };
   try {
     for (let i = 0; i < REPEAT; i++) {
+      if (what === 'rates') {
+        await playRates();
+        continue;
+      }
       let { context, page } = await fresh();
       await line(page, '11', hanoiPrompt);
       await page.keyboard.type('16');
@@ -249,13 +292,28 @@ async function main() {
       })));
       await context.close();
 
+      await playRates();
+
       panel.traceShown.push(await withPanel('trace', false));
+
       panel.traceHidden.push(await withPanel('trace', true));
       panel.stepShown.push(await withPanel('step', false));
       panel.stepHidden.push(await withPanel('step', true));
     }
   } finally {
     await opened.close();
+  }
+  const printRates = () => {
+    console.log('Play at each speed, Hanoi 16 (steps a second made; measured/set):');
+    for (const [perSecond, measured] of Object.entries(rates)) {
+      const set = Number(perSecond);
+      console.log('  ' + (set === Infinity ? 'as fast as possible' : set + ' steps/s').padEnd(20) +
+        summary(measured, 'steps/s', 1) + (set === Infinity ? '' : '   ' + (median(measured) / set).toFixed(3)));
+    }
+  };
+  if (what === 'rates') {
+    printRates();
+    return;
   }
   console.log('page load to the first prompt:           ' + summary(times.load));
   console.log('Hanoi 16, Enter to the last line drawn:  ' + summary(times.hanoi));
@@ -269,6 +327,7 @@ async function main() {
   console.log('Hanoi 16 stepped by Play, panel shown:  ' + summary(panel.stepShown));
   console.log('Hanoi 16 stepped by Play, panel hidden: ' + summary(panel.stepHidden) +
     '   shown/hidden ' + ratio(panel.stepShown, panel.stepHidden));
+  printRates();
 }
 
 main().catch((error) => {

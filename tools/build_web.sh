@@ -7,6 +7,12 @@
 #   python3 -m http.server --bind 127.0.0.1 --directory build-web/site 8000
 # With --page, only copies the page's own files (web/) into a site built
 # before, for work on the page alone.
+# With --scorm 'QUERY', also makes the page a SCORM 1.2 package for a
+# course's learning-management system: build-web/sqstack-VERSION-scorm12.zip,
+# which opens index.html?QUERY (the teacher's assignment, such as
+# 'quiz&run=0&run=12&run=1%2B2'); --mastery N gives the score, out of 100,
+# that passes.
+#   tools/build_web.sh [--page] [--scorm QUERY [--mastery N]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -15,15 +21,44 @@ site=$build/site
 page_files=(web/*.html web/*.js web/*.css)
 item_files=(web/items/*.js)
 
+page_only=
+scorm_query=
+scorm=
+mastery=
+while (($#)); do
+    case $1 in
+        --page) page_only=1 ;;
+        --scorm) scorm=1; scorm_query=${2?"--scorm needs the page's query, such as 'quiz&run=12'"}; shift ;;
+        --mastery) mastery=${2?"--mastery needs a score from 0 to 100"}; shift ;;
+        *) echo "usage: $0 [--page] [--scorm QUERY [--mastery N]]" >&2; exit 2 ;;
+    esac
+    shift
+done
+if [[ -n $mastery ]] && ! [[ $mastery =~ ^[0-9]+$ && $mastery -le 100 ]]; then
+    echo "--mastery: a whole number from 0 to 100, not '$mastery'" >&2
+    exit 2
+fi
+[[ -z $mastery || -n $scorm ]] || { echo "--mastery goes with --scorm" >&2; exit 2; }
+
 copy_page() {
     mkdir -p "$site/items"
     cp "${page_files[@]}" "$site/"
     cp "${item_files[@]}" "$site/items/"
 }
 
-if [[ ${1:-} == --page ]]; then
+# The SCORM 1.2 package of the site: the page marked as a package, the
+# manifest at the zip's root.
+package_scorm() {
+    local version
+    version=$(sed -n 's/^project(sqstack VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+    /usr/bin/python3 tools/scorm_package.py "$site" "$build/sqstack-$version-scorm12.zip" "$version" \
+        "$scorm_query" "$mastery"
+}
+
+if [[ -n $page_only ]]; then
     [[ -f $site/sqstack.wasm ]] || { echo "no site in $site yet: run $0 first" >&2; exit 1; }
     copy_page
+    [[ -z $scorm ]] || package_scorm
     exit 0
 fi
 
@@ -89,3 +124,4 @@ kb() { echo "$(( ($1 + 512) / 1024 )) KB"; }
 echo "web page: $site/index.html"
 echo "  sqstack.wasm: $(kb "$wasm"), $(kb "$wasm_gz") gzipped"
 echo "  whole page:   $(kb "$total"), $(kb "$total_gz") gzipped"
+[[ -z $scorm ]] || package_scorm

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # The web page's test in a real browser: builds the page (tools/build_web.sh),
 # installs Debian's chromium and the test's node packages (puppeteer-core,
-# from web/package-lock.json), tests the page's pure parts on their own in
-# node (tests/web/*_test.js: the panel's state, the history and the step
-# controls, the terminal driver, the words), and runs tests/web/test_page.py
-# and test_page_panel.py, which drive the page in headless Chromium. The
+# axe-core and scorm-again, from web/package-lock.json), tests the page's
+# pure parts on their own in node (tests/web/*_test.js: the panel's state,
+# the history, the play rates and the step controls, the terminal driver,
+# the words, the quiz's record and SCORM's formats), and runs
+# tests/web/test_page.py, test_page_panel.py, test_page_student.py and
+# test_page_scorm.py, which drive the page in headless Chromium (the last
+# as a SCORM package in a learning system played by scorm-again). The
 # screenshots, the plans and the page's buffers are kept in
 # build-web/browser-test/.
 set -euo pipefail
@@ -25,4 +28,4 @@ export SQSTACK_SITE=$(pwd)/build-web/site
 export SQSTACK_WEB_ARTIFACTS=$(pwd)/build-web/browser-test
 cd tests/web
 node --test ./*_test.js
-python3 -m unittest -v test_page test_page_panel
+python3 -m unittest -v test_page test_page_panel test_page_student test_page_scorm

@@ -5,14 +5,19 @@
 // ended, the trace, step and quiz modes (?trace, ?step, ?quiz) with the
 // stack panel and its controls (steps.js) and the quiz's answers (quiz.js),
 // the touch bar, keys, the maze file, the session's link, the worked
-// examples and the font that fits 80 columns into the window. The program's
-// side is src/console/platform/web.cpp; it reaches this file through
-// `Module.sqstack`.
+// examples and the font that fits 80 columns into the window; on a phone,
+// the drawing and the terminal one at a time. In quiz mode, the session's
+// results (results.js) and a course's learning system (lms.js). The
+// program's side is src/console/platform/web.cpp; it reaches this file
+// through `Module.sqstack`.
 'use strict';
 
 (function () {
   const COLS = 80;
   const ROWS = 30;
+  // In quiz mode the quiz's box stands under the terminal: a screen of 24
+  // rows (the question's picture fits it) leaves the box in view.
+  const QUIZ_ROWS = 24;
   const LARGEST_FONT = 15;
   const SMALLEST_FONT = 4;
   // The least width of the panel beside the terminal, and the gap, in rem.
@@ -70,6 +75,20 @@
   let langChosen = false;
   const t = (key, values) => say(lang, key, values);
   const languageChanged = [];
+  // The quiz's words follow the menu's language, as the program's do,
+  // whatever language the page's button picked.
+  let menuLang = Words.LANGUAGES[0];
+  const tMenu = (key, values) => say(menuLang, key, values);
+  const menuLanguageChanged = [];
+
+  function setMenuLanguage(menu) {
+    const next = Words.forMenu(menu);
+    if (next !== null && next !== menuLang) {
+      menuLang = next;
+      menuLanguageChanged.forEach((then) => then());
+    }
+    setLanguage(next, false);
+  }
 
   // A text in every language of the page, each in its own span.
   function inEveryLanguage(node, key) {
@@ -104,9 +123,8 @@
     const other = Words.nextLanguage(lang);
     button.textContent = say(other, 'languageName');
     button.lang = say(other, 'htmlLang');
-    const title = t('languageButton', { language: Words.nameOf(other, lang) });
-    button.title = title;
-    button.setAttribute('aria-label', title);
+    // Its name is what it shows; the title says what it does.
+    button.title = t('languageButton', { language: Words.nameOf(other, lang) });
     languageChanged.forEach((then) => then());
   }
 
@@ -127,7 +145,7 @@
   // In every language of the page, since it cannot know which its reader
   // reads: the words of `key`, with `values` filled in ({code} as code).
 
-  function showProblem(key, values) {
+  function showProblem(key, values, details) {
     const box = $('problem');
     box.replaceChildren();
     for (const language of Words.LANGUAGES) {
@@ -143,6 +161,17 @@
         }
       }
       box.append(p);
+    }
+    if (details) {
+      // What went wrong, for whoever looks after the page.
+      const more = document.createElement('details');
+      const summary = document.createElement('summary');
+      inEveryLanguage(summary, 'loadFailedDetails');
+      const code = document.createElement('code');
+      code.textContent = details;
+      code.lang = 'en';
+      more.append(summary, code);
+      box.append(more);
     }
     box.hidden = false;
     $('loading').hidden = true;
@@ -166,15 +195,12 @@
 
   // ---- the terminal -----------------------------------------------------------------
 
-  // The colours of the Linux console, but for black: the program writes black
-  // only as the text of its trace lines, on purple, where it reads at 3.3:1.
-  // Here that text is a pale orange, which reads at 4.8:1 and stands apart
-  // from the program's white, green, aqua and yellow.
-  const TRACE_TEXT = '#ffd8b0';
+  // The colours of the Linux console. The trace's lines are bright yellow on
+  // blue, which reads at 12.5:1 here as on a console.
   const PAGE_COLOURS = {
     foreground: '#aaaaaa', background: '#000000', cursor: '#ffffff', cursorAccent: '#000000',
     selectionBackground: '#ffffff', selectionForeground: '#000000',
-    black: TRACE_TEXT, red: '#aa0000', green: '#00aa00', yellow: '#aa5500',
+    black: '#000000', red: '#aa0000', green: '#00aa00', yellow: '#aa5500',
     blue: '#0000aa', magenta: '#aa00aa', cyan: '#00aaaa', white: '#aaaaaa',
     brightBlack: '#555555', brightRed: '#ff5555', brightGreen: '#55ff55',
     brightYellow: '#ffff55', brightBlue: '#5555ff', brightMagenta: '#ff55ff',
@@ -183,7 +209,7 @@
 
   const term = new Terminal({
     cols: COLS,
-    rows: ROWS,
+    rows: mode === 'quiz' ? QUIZ_ROWS : ROWS,
     fontFamily: '"Sqstack Mono", "Sqstack CJK", "DejaVu Sans Mono", "Noto Sans Mono CJK SC", ' +
       '"Sarasa Mono SC", "Microsoft YaHei", "PingFang SC", monospace',
     fontSize: LARGEST_FONT,
@@ -206,6 +232,7 @@
   const terminal = window.SqstackTerminal.createTerminalDriver(term, {
     lineTaken: (line) => quiz.lineTaken(line),
     firstRead: loaded,
+    reading: programReads,
     interrupt(atPrompt) {
       if (atPrompt || !steps.interrupted()) program._sqstack_interrupt();
     },
@@ -215,46 +242,108 @@
   });
   term.onData(terminal.keys);
 
-  // ---- the quiz's question ------------------------------------------------------
-  // Above the stacks when the panel stands beside the terminal; right under
-  // the terminal when the panel is below it, so that the question, the
-  // program's verdict and the buttons are seen together on a narrow screen.
+  // ---- a line of a link, or a paste, that holds a control character ---------------
+  // The page's notice says which line and shows the character as an escape;
+  // the text is not typed.
 
-  const quizBox = $('quiz');
+  const notice = $('notice');
+  let noticeWords = null;  // [key, values] of the notice shown
+
+  function showNotice() {
+    notice.textContent = noticeWords === null ? '' : t(...noticeWords);
+  }
+  languageChanged.push(showNotice);
+
+  function sayNotice(key, values) {
+    noticeWords = [key, values || {}];
+    showNotice();
+  }
+
+  // Line n (from 1) of `lines` with a control character, or null.
+  function controlLine(lines) {
+    for (let i = 0; i < lines.length; i++) {
+      const found = window.SqstackTerminal.controlIn(lines[i]);
+      if (found !== null) {
+        return { n: i + 1, c: window.SqstackTerminal.escaped(found), line: window.SqstackTerminal.escaped(lines[i]) };
+      }
+    }
+    return null;
+  }
+
+  let linkLines = address.runs;
+  const refusedLink = controlLine(linkLines);
+  if (refusedLink !== null) {
+    linkLines = [];
+    sayNotice('linkRefused', refusedLink);
+  }
+
+  // A paste into the terminal: its lines are typed as the program asks for
+  // them, unless one holds a control character.
+  function pasted(text) {
+    const lines = text.replace(/\r\n?/g, '\n').split('\n');
+    const refused = controlLine(lines);
+    if (refused !== null) {
+      sayNotice('pasteRefused', refused);
+      return;
+    }
+    terminal.keys(lines.join('\r'));
+  }
+
+  // ---- the quiz's question, its results and a course's learning system ------------
+  // Right under the terminal, so that the answers are the next stops of Tab.
+
   const quiz = window.SqstackQuiz.createQuiz({
-    box: quizBox, question: $('quiz-question'), choices: $('quiz-choices'), note: $('quiz-note'),
-    t, answer: terminal.typeAnswer,
+    box: $('quiz'), heading: $('quiz-heading'), score: $('quiz-score'), question: $('quiz-question'),
+    choices: $('quiz-choices'), typed: $('quiz-typed'), field: $('quiz-field'),
+    fieldLabel: $('quiz-field-label'), submit: $('quiz-submit'), allowed: $('quiz-allowed'),
+    verdict: $('quiz-verdict'), note: $('quiz-note'),
+    t: tMenu, answer: terminal.typeAnswer,
+    announce: (text, language) => steps.announce(text, language),
   });
-  languageChanged.push(() => quiz.languageChanged());
-  const panelBeside = window.matchMedia('(min-width: 1150px)');
-
-  function placeQuiz() {
-    const focused = quizBox.contains(document.activeElement) ? document.activeElement : null;
-    if (panelBeside.matches) $('panel-side').prepend(quizBox);
-    else $('terminal-box').after(quizBox);
-    if (focused !== null) focused.focus();
-  }
-  if (mode === 'quiz') {
-    placeQuiz();
-    panelBeside.addEventListener('change', placeQuiz);
-  }
+  menuLanguageChanged.push(() => quiz.languageChanged());
   // A click or a touch on an answer leaves the focus where it is, as the
   // bars' buttons do.
   $('quiz-choices').addEventListener('pointerdown', (event) => {
     if (event.target.closest('button')) event.preventDefault();
   });
 
+  const results = window.SqstackResults.createResults({
+    section: $('results'), heading: $('results-heading'), list: $('results-list'),
+    form: $('download-form'), nameLabel: $('student-name-label'), name: $('student-name'),
+    button: $('download'), note: $('download-note'), t: tMenu, lang: () => menuLang,
+    now: () => new Date(),
+  });
+  menuLanguageChanged.push(() => results.languageChanged());
+
+  const packaged = document.querySelector('meta[name="sqstack-package"]') !== null;
+  const lms = window.SqstackLms.createLms({ notice: (key) => sayNotice(key), packaged, win: window });
+  if (mode === 'quiz' || packaged) lms.start();
+  window.addEventListener('pagehide', () => lms.finish());
+
+  // The run's events that a record keeps (quiz mode).
+  function record(event, text) {
+    if (mode !== 'quiz') return;
+    results.record(event, text);
+    if (event.event === 'answer') lms.answered(event);
+    if (event.event === 'end') lms.runEnded();
+  }
+
   // ---- the stack panel and the step controls --------------------------------------
 
+  const panelBeside = window.matchMedia('(min-width: 1150px)');
   const steps = window.SqstackSteps.createSteps({
     mode,
     term,
     panel: $('stacks'),
+    stepLine: $('step-line'),
     status: $('step-status'),
     live: $('say'),
-    buttons: {
+    controls: {
       back: $('step-back'), step: $('step-step'), play: $('step-play'), speed: $('step-speed'),
-      speedText: $('speed-text'), end: $('step-end'), forward: $('step-forward'),
+      speedBox: $('speed-box'), speedText: $('speed-text'), end: $('step-end'),
+      forward: $('step-forward'), scrub: $('step-scrub'), scrubBox: $('scrub-box'),
+      scrubText: $('scrub-text'),
+      focusAway: () => term.focus(),
     },
     t,
     lang: () => lang,
@@ -262,9 +351,12 @@
     interruptProgram: () => program && program._sqstack_interrupt(),
     programAsks: terminal.asking,
     quiz,
+    record,
+    runStarted: () => runChangedView(true),
+    runEnded: () => {},
   });
   languageChanged.push(() => steps.languageChanged());
-  window.sqstackPage = { stepper: steps, quiz, typed: terminal.typed };
+  window.sqstackPage = { stepper: steps, quiz, results, lms, typed: terminal.typed };
 
   // The program waits at a step. A Ctrl-C it has not answered yet stops it
   // at once: it says "Interrupted." and the ^C goes before that.
@@ -290,6 +382,46 @@
   });
   languageChanged.push(showPanelToggle);
   showPanelToggle();
+
+  // ---- a phone: the drawing or the terminal ----------------------------------------
+  // On a narrow screen the drawing (with the step's line and the controls)
+  // and the terminal take the screen one at a time: a run of step or quiz
+  // mode shows the drawing, the program's asking for a line outside a run
+  // shows the terminal, and the switch above them shows either.
+
+  const phone = window.matchMedia('(max-width: 700px)');
+  let view = 'terminal';
+
+  function setView(next, scroll) {
+    if (mode === 'off') next = 'terminal';
+    const changed = next !== view;
+    view = next;
+    document.body.dataset.view = view;
+    for (const button of document.querySelectorAll('#view-switch button')) {
+      button.setAttribute('aria-pressed', String(button.dataset.view === view));
+    }
+    if (!phone.matches) return;
+    if (changed && view === 'terminal') requestAnimationFrame(fitFont);
+    // The switch at the top of the screen, what it shows under it.
+    if (scroll) $('view-switch').scrollIntoView({ block: 'start' });
+  }
+
+  for (const button of document.querySelectorAll('#view-switch button')) {
+    button.addEventListener('click', () => setView(button.dataset.view, true));
+  }
+  setView('terminal', false);
+
+  function runChangedView(started) {
+    if (!phone.matches || (mode !== 'step' && mode !== 'quiz')) return;
+    if (started && view !== 'drawing') setView('drawing', true);
+  }
+
+  // The program asks for a line: outside a run (a prompt of the dialogue),
+  // the terminal shows it.
+  function programReads() {
+    if (!phone.matches || (mode !== 'step' && mode !== 'quiz')) return;
+    if (!steps.runActive() && view !== 'terminal') setView('terminal', true);
+  }
 
   // ---- keys ---------------------------------------------------------------------
   // Tab leaves the terminal; the step controls' keys work in the terminal
@@ -508,6 +640,8 @@
     if (mode !== 'off' && panelBeside.matches) {
       room -= PANEL_BESIDE * parseFloat(getComputedStyle(document.documentElement).fontSize);
     }
+    // A terminal that is not shown (a phone showing the drawing) keeps its size.
+    if (screen.offsetWidth === 0) return;
     let size = term.options.fontSize;
     const cell = screen.offsetWidth / COLS / size;  // a cell's width per pixel of font size
     let want = Math.max(SMALLEST_FONT, Math.min(LARGEST_FONT, Math.floor(room / COLS / cell * 4) / 4));
@@ -517,6 +651,8 @@
       want -= 0.25;
       term.options.fontSize = want;
     }
+    // At a small size the frame round a step's line would cover its glyphs.
+    $('terminal-box').classList.toggle('small-font', want < 9);
     size = want;
   }
 
@@ -598,11 +734,15 @@
   function load() {
     return createSqstack({
       sqstack: {
-        write: terminal.write, backlog: terminal.backlog, yieldToPage: terminal.caughtUp,
+        write(bytes) {
+          quiz.output(bytes);
+          terminal.write(bytes);
+        },
+        backlog: terminal.backlog, yieldToPage: terminal.caughtUp,
         readLine: terminal.readLine, dropTypeAhead: terminal.dropTypeAhead,
         traceEvent: (text) => steps.traceEvent(text),
         stepWait,
-        menuLanguage: (menu) => setLanguage(Words.forMenu(menu), false),
+        menuLanguage: setMenuLanguage,
       },
       print: note,
       printErr: note,
@@ -621,7 +761,7 @@
       module = await loading;
     } catch (error) {
       console.error(error);
-      showProblem('loadFailed', { error: String(error && error.message || error) });
+      showProblem('loadFailed', {}, String(error && error.message || error));
       running = false;
       return;
     }
@@ -670,12 +810,20 @@
     // from the terminal.
     term.element.querySelector('.xterm-viewport').tabIndex = -1;
     takeInsertedText(term.textarea);
+    // A paste is text, never keys: its lines are checked before they are
+    // typed (a control character in it is refused, with a notice).
+    term.element.addEventListener('paste', (event) => {
+      event.preventDefault();
+      event.stopImmediatePropagation();
+      const text = event.clipboardData ? event.clipboardData.getData('text/plain') : '';
+      if (text !== '') pasted(text);
+    }, true);
     term.textarea.setAttribute('aria-label', t('terminal'));
     languageChanged.push(() => term.textarea.setAttribute('aria-label', t('terminal')));
     const tree = term.element.querySelector('.xterm-accessibility-tree');
     if (tree) markRowLanguages(tree);
     fitFont();
-    start(loading, address.runs);
+    start(loading, linkLines);
   }
 
   window.sqstackStarted = open();

@@ -83,6 +83,7 @@
       run: event.run,
       step: event.step,
       title: event.title || '',
+      start: event,         // the run event, whose fields name the run
       stacks,
       last: { kind: 'run' },
       text: event.text || '',
@@ -121,8 +122,9 @@
     if (event.event === 'run') return startRun(event);
     if (state === null || event.run !== state.run) return state;
     // The quiz's question comes before its step: the stacks are as the step
-    // finds them, and the question changes nothing drawn.
-    if (isQuestion(event)) return state;
+    // finds them, and the question changes nothing drawn; nor does the
+    // answer, which comes before the step's events.
+    if (isQuestion(event) || event.event === 'answer') return state;
     const entry = entryOf(state);
     let after;
     switch (event.event) {

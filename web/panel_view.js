@@ -78,6 +78,7 @@
     values.forEach((value, k) => {
       const i = first + k;
       const cell = el('li', 'cell');
+      cell.dataset.key = name + ':' + i;
       add(cell, el('span', 'v', format(value)));
       if (opts.title) cell.title = opts.title(value, i);
       if (i === total - 1) {
@@ -124,8 +125,10 @@
   };
 
   // Draws `state` into `container` (its children are replaced). `where`
-  // says which step of how many is shown when it is not the newest.
-  function draw(container, state, language, where) {
+  // says which step of how many is shown when it is not the newest;
+  // options.asking: a question of the quiz waits for its answer, about the
+  // step after the state's.
+  function draw(container, state, language, where, options) {
     lang = language;
     const body = el('div', 'panel-body');
     if (state === null) {
@@ -134,18 +137,12 @@
       return;
     }
     const head = el('div', 'run-head');
-    const title = el('h3', 'run-title', state.title);
-    title.lang = 'en';
+    const title = el('h3', 'run-title', window.SqstackWords.runTitle(lang, state.start || {}, state.title));
     if (state.lines > 0) add(head, title, el('span', 'step-no', t('stepOf', { k: state.lines })));
     else add(head, title);
     add(body, head);
     const drawer = State.drawerOf(state);
-    if (drawer) drawer(state, body, kit);
-    if (state.text) {
-      const line = el('p', 'trace-text', state.text);
-      line.lang = 'en';
-      add(body, line);
-    }
+    if (drawer) drawer(state, body, kit, options || {});
     if (state.ended) add(body, el('p', 'what', t('runOver', { how: t('how_' + state.ended) })));
     body.classList.toggle('history', Boolean(where));
     container.replaceChildren(body);

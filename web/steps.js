@@ -1,11 +1,13 @@
 // The stack panel's life: the program's trace events become panel states
-// (panel_state.js) kept for Back and Forward (history.js); the panel is
-// drawn (panel_view.js) at most once an animation frame; the step waits and
-// the play timer (stepper.js), the live region (announcer.js), the step's
-// trace line lit in the terminal (line_marks.js) and the controls' state
+// (panel_state.js) kept for Back, Forward and the scrubber (history.js,
+// which rebuilds any step of the run from its events); the panel is drawn
+// (panel_view.js) at most once an animation frame, with the moved elements
+// travelling (motion.js) when the steps come slowly; the step waits and the
+// play timer (stepper.js), the live region (announcer.js), the step's trace
+// line lit in the terminal (line_marks.js) and the controls' state
 // (controls.js) follow. In quiz mode a question comes before its step: the
-// panel shows the stacks as the step finds them, the live region says the
-// question and the quiz (quiz.js) offers its answers.
+// panel shows the stacks as the step finds them, and the quiz (quiz.js)
+// shows the question, and the verdict from the program's answer event.
 'use strict';
 
 (function (exports) {
@@ -13,24 +15,28 @@
   const View = window.SqstackPanelView;
   const History = window.SqstackHistory;
   const Controls = window.SqstackControls;
+  const Motion = window.SqstackMotion;
 
   const DRAW_EVERY_MS = 50;
 
   // env: {mode: 'off'|'trace'|'step'|'quiz', term, panel (the #stacks
-  //       element), status, live, buttons: {back, step, play, speed, speedText,
-  //       end, forward}, t(key, values), lang(), caughtUp(), interruptProgram(),
-  //       programAsks(), quiz (quiz.js)}
+  //       element), stepLine (the step's line under it), status, live,
+  //       controls: {back, step, play, speed, speedBox, speedText, end,
+  //       forward, scrub, scrubBox, scrubText, focusAway()}, t(key, values),
+  //       lang(), caughtUp(), interruptProgram(), programAsks(), quiz
+  //       (quiz.js), runStarted(event), runEnded(event), record(event, text)}
   function createSteps(env) {
-    const { mode, buttons } = env;
+    const { mode, controls } = env;
 
-    let history = History.empty();
+    const history = History.create({ next: State.next });
     let runActive = false;
     let hidden = false;           // the drawing hidden by its button
     let drawPending = false;
     let lastDraw = 0;
+    let asking = false;           // a question waits for its answer
 
     const marks = window.SqstackLineMarks.createLineMarks(env.term);
-    const announcer = window.SqstackAnnouncer.createAnnouncer(env.live, env.t);
+    const announcer = window.SqstackAnnouncer.createAnnouncer(env.live, env.t, env.lang);
     const stepper = window.SqstackStepper.createStepper({
       caughtUp: env.caughtUp,
       // The program waits at its newest step: paused, its line is lit,
@@ -46,14 +52,24 @@
 
     function drawNow() {
       drawPending = false;
-      lastDraw = performance.now();
-      if (hidden || mode === 'off') return;
-      const shown = History.shown(history);
-      View.draw(env.panel, shown, env.lang(), History.where(history));
+      const now = performance.now();
+      const slow = now - lastDraw > Motion.SLOWEST_STEP_MS;
+      lastDraw = now;
+      updateControls();
+      if (mode === 'off') return;
+      const shown = history.shown();
+      const text = shown === null ? '' : shown.text;
+      if (env.stepLine.textContent !== text) env.stepLine.textContent = text;
+      if (hidden) return;
+      const before = slow ? Motion.positions(env.panel) : null;
+      View.draw(env.panel, shown, env.lang(), history.where(), {
+        asking: asking && history.view === null,
+      });
+      if (before !== null) Motion.travel(env.panel, before);
       // What is drawn, for the page's tests.
       env.panel.dataset.run = shown === null ? '' : shown.run;
       env.panel.dataset.lines = shown === null ? '' : shown.lines;
-      env.panel.dataset.view = history.view === null ? 'newest' : String(shown.lines);
+      env.panel.dataset.view = history.view === null ? 'newest' : String(history.view);
     }
 
     // While steps come fast the panel is drawn at most every DRAW_EVERY_MS
@@ -67,17 +83,17 @@
     }
 
     function updateControls() {
-      Controls.paint(buttons, env.status, Controls.controlsFor({
+      Controls.paint(controls, env.status, Controls.controlsFor({
         mode, history, runActive, pending: stepper.pending(), playing: stepper.playing(),
         count: stepper.count(), perSecond: stepper.perSecond(),
       }), env.t);
-      buttons.speed.value = String(stepper.speed());
+      controls.speed.value = String(stepper.speed());
     }
 
     // ---- the step's line in the terminal ---------------------------------------
 
     function markShown() {
-      const shown = History.shown(history);
+      const shown = history.shown();
       if (shown === null) marks.unmark();
       else marks.mark(shown.run, shown.step);
     }
@@ -87,8 +103,9 @@
         marks.unmark();
         return;
       }
-      const newest = history.kept[history.length - 1];
-      marks.mark(newest.run, newest.step);
+      const newest = history.stateAt(history.length);
+      if (newest === null) marks.unmark();
+      else marks.mark(newest.run, newest.step);
     }
 
     // ---- events from the program ------------------------------------------------
@@ -100,8 +117,16 @@
       } catch (error) {
         return;
       }
+      if (event === null || typeof event !== 'object') return;
       if (State.isQuestion(event)) {
-        question(event);
+        question(event, text);
+        return;
+      }
+      if (event.event === 'answer') {
+        if (history.newest === null || event.run !== history.newest.run) return;
+        asking = false;
+        env.record(event, text);
+        env.quiz.answered(event);
         return;
       }
       const before = history.newest;
@@ -109,17 +134,23 @@
       if (state === before) return;
       const line = typeof event.text === 'string';
       if (event.event === 'run') {
-        history = History.took(History.empty(), state, line);
+        history.startRun(state, text);
         runActive = true;
+        asking = false;
         stepper.runChanged();
         marks.runStarted(event.run);
-        env.quiz.runStarted();
+        env.record(event, text);
+        env.quiz.runStarted(event);
+        env.runStarted(event);
       } else {
-        history = History.took(history, state, line);
+        history.took(state, text, line);
         if (event.event === 'end') {
           runActive = false;
+          asking = false;
           stepper.runChanged();
-          env.quiz.runEnded();
+          env.record(event, text);
+          env.quiz.runEnded(event);
+          env.runEnded(event);
         }
       }
       announcer.event(event, state);
@@ -129,24 +160,30 @@
 
     // A question of the quiz, before its step: the panel shows the newest
     // state, the stacks as the step finds them, at once.
-    function question(event) {
+    function question(event, text) {
       const newest = history.newest;
       if (newest === null || event.run !== newest.run) return;
-      history = History.toNewest(history);
+      env.record(event, text);
+      asking = true;
+      history.toNewest();
       marks.unmark();
       drawNow();
-      env.quiz.ask(event);
-      // The program waits for its answer: the question is said at once.
-      announcer.question(event, env.quiz.asked());
-      updateControls();
+      env.quiz.ask(event, newest);
     }
 
     // ---- the controls ---------------------------------------------------------------
 
-    function toNewest() {
-      if (history.view === null) return;
-      history = History.toNewest(history);
+    function show(changed) {
+      if (!changed) return;
+      if (history.view !== null) markShown();
+      else if (stepper.pending() && !stepper.playing()) markNewest();
+      else marks.unmark();
       redraw();
+      updateControls();
+    }
+
+    function toNewest() {
+      if (history.toNewest()) redraw();
     }
 
     function step() {
@@ -169,30 +206,16 @@
 
     function toEnd() {
       if (mode !== 'step' || !runActive) return;
-      history = History.toNewest(history);
+      history.toNewest();
       marks.unmark();
       redraw();
       stepper.toEnd();
     }
 
-    function back() {
-      const before = history;
-      history = History.back(history);
-      if (history === before) return;
-      markShown();
-      redraw();
-      updateControls();
-    }
-
-    function forward() {
-      if (history.view === null) return;
-      history = History.forward(history);
-      if (history.view !== null) markShown();
-      else if (stepper.pending() && !stepper.playing()) markNewest();
-      else marks.unmark();
-      redraw();
-      updateControls();
-    }
+    const back = () => show(history.back());
+    const forward = () => show(history.forward());
+    // The scrubber: the line chosen; its last position is the newest state.
+    const scrubTo = (k) => show(history.goTo(k >= history.length ? null : k));
 
     // Ctrl-C while the program waits at a step: it stops the demonstration.
     function interrupted() {
@@ -257,25 +280,29 @@
 
     // A new program: no run, nothing kept.
     function reset() {
-      history = History.empty();
+      history.reset();
       runActive = false;
+      asking = false;
       stepper.reset();
       marks.reset();
       redraw();
       updateControls();
     }
 
-    buttons.step.addEventListener('click', step);
-    buttons.play.addEventListener('click', togglePlay);
-    buttons.end.addEventListener('click', toEnd);
-    buttons.back.addEventListener('click', back);
-    buttons.forward.addEventListener('click', forward);
-    buttons.speed.max = String(stepper.SPEEDS.length - 1);
-    buttons.speed.addEventListener('input', () => stepper.setSpeed(Number(buttons.speed.value)));
+    controls.step.addEventListener('click', step);
+    controls.play.addEventListener('click', togglePlay);
+    controls.end.addEventListener('click', toEnd);
+    controls.back.addEventListener('click', back);
+    controls.forward.addEventListener('click', forward);
+    controls.speed.max = String(stepper.SPEEDS.length - 1);
+    controls.speed.addEventListener('input', () => stepper.setSpeed(Number(controls.speed.value)));
+    controls.scrub.addEventListener('input', () => scrubTo(Number(controls.scrub.value)));
     updateControls();
 
     return {
       traceEvent, stepWait: stepper.wait, interrupted, wantsKey, key, reset, setHidden,
+      announce: announcer.sayNow,
+      runActive: () => runActive,
       languageChanged() {
         updateControls();
         redraw();
@@ -284,6 +311,7 @@
       debug: () => ({
         kept: history.length, view: history.view, pending: stepper.pending(),
         playing: stepper.playing(), runActive, markedRow: marks.litRow(),
+        earliest: history.earliest(), held: history.kept(),
       }),
     };
   }

@@ -49,6 +49,21 @@
     return -1;
   }
 
+  // A control character (C0 but tab, DEL, C1) never reaches the terminal as
+  // text: the first in `text`, or null.
+  const CONTROL = /[\u0000-\u0008\u000a-\u001f\u007f-\u009f]/;
+
+  function controlIn(text) {
+    const found = CONTROL.exec(text);
+    return found === null ? null : found[0];
+  }
+
+  // `text` with its control characters as visible escapes (\x1b).
+  function escaped(text) {
+    return text.replace(new RegExp(CONTROL.source, 'g'),
+      (c) => '\\x' + c.charCodeAt(0).toString(16).padStart(2, '0'));
+  }
+
   function cellWidth(code) {
     if (code < 0x1100) return 1;
     const wide = [
@@ -62,8 +77,8 @@
   // term: {cols, write(data, parsed), buffer.active: {baseY, cursorY,
   // cursorX}}. hooks: {lineTaken(line): the program took a line (null: its
   // read was stopped by Ctrl-C); firstRead(): the program asks for its first
-  // line; interrupt(atPrompt): tell the program of a Ctrl-C; idleKeys(data):
-  // keys while no program takes them}.
+  // line; reading(): it asks for a line; interrupt(atPrompt): tell the
+  // program of a Ctrl-C; idleKeys(data): keys while no program takes them}.
   function createTerminalDriver(term, hooks) {
     // ---- output ---------------------------------------------------------------
     // The terminal parses what it is given later, in slices; `backlog` counts
@@ -181,9 +196,11 @@
     }
 
     function echo(ch) {
-      const width = cellWidth(ch.codePointAt(0));
       let { row, col } = input.cursor;
-      if (col + width > term.cols) {
+      // A tab goes to the next stop, every 8 columns, never past the last.
+      const width = ch === '\t' ? Math.max(0, Math.min(8 - col % 8, term.cols - 1 - col))
+        : cellWidth(ch.codePointAt(0));
+      if (ch !== '\t' && col + width > term.cols) {
         row += 1;
         col = 0;
       }
@@ -245,6 +262,7 @@
       settleCaret();
       await caughtUp();
       hooks.firstRead();
+      if (hooks.reading) hooks.reading();
       if (input.interrupted) {
         input.asking = false;
         hooks.lineTaken(null);
@@ -335,7 +353,8 @@
           interrupt();
         } else if (ch === '\x04') {
           endOfInput();
-        } else if (ch >= ' ') {
+        } else if (ch === '\t' || controlIn(ch) === null) {
+          // Text: anything but the control characters (C1 among them).
           if (input.editing) {
             if (input.edit.length < MAX_LINE) echo(ch);
           } else if (input.hidden.length < MAX_LINE) {
@@ -386,4 +405,6 @@
   }
 
   exports.createTerminalDriver = createTerminalDriver;
+  exports.controlIn = controlIn;
+  exports.escaped = escaped;
 })(typeof module === 'object' && module.exports ? module.exports : (window.SqstackTerminal = {}));

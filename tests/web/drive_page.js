@@ -9,7 +9,10 @@
 // (900 by 760 otherwise), "touch": true (a phone's touch screen), "file": true (the page opened as a file:// URL),
 // "noWasm": true (a browser without WebAssembly), "delayWasm": MS (the
 // program's module is served that much later) and "events": true (the
-// trace events the page is given are recorded). Actions:
+// trace events the page is given are recorded), "reducedMotion": true (the
+// reader prefers reduced motion), "noWasmFile": true (sqstack.wasm is not
+// found on the server), "downloads": DIR (where a download is saved), "api":
+// "broken" (a learning system whose API refuses to start). Actions:
 //   {"wait": {"rows": N, "last": TEXT}}  the buffer, up to the cursor's row,
 //                                        has N rows and the last one is TEXT
 //   {"waitLast": TEXT}                   the cursor's row is TEXT
@@ -22,7 +25,8 @@
 //   {"type": TEXT}                       types TEXT, key by key
 //   {"key": NAME}                        presses a key ("Enter", "Backspace")
 //   {"ctrl": LETTER}                     presses Ctrl and a letter
-//   {"paste": TEXT}                      pastes TEXT into the terminal
+//   {"paste": TEXT}                      pastes TEXT into the terminal (a paste
+//                                        event on its text field)
 //   {"selectAll": BOOL}                  selects all text, or nothing
 //   {"mazeFile": PATH} / {"mazeForget": true}   the page's maze.txt control
 //   {"snapshot": NAME, "cells": [[ROW, COL], ...]}   records every row of the
@@ -30,7 +34,8 @@
 //                                        of the cells named, the page's
 //                                        maze status line and its trace link
 //   {"screenshot": PATH, "element": SELECTOR}   a picture of the whole page,
-//                                        or of one element of it
+//                                        or of one element of it ("viewport":
+//                                        true: of the screen only)
 //   {"click": SELECTOR}                  clicks an element of the page
 //   {"tap": SELECTOR}                    touches it (a scenario with "touch")
 //   {"blur": true}                       takes the focus from where it is
@@ -42,15 +47,36 @@
 //                                        the run, and the panel shows it
 //   {"waitPanel": {"lines": N, "view": V}}  the panel shows that step
 //   {"waitRunOver": true}                the step run is over
+//   {"waitVerdict": KIND}                the quiz shows the verdict of its last
+//                                        answer ("right", "wrong", "shown")
+//                                        with its reason
 //   {"waitSelector": SELECTOR}           such an element is shown
 //   {"waitQuestion": {"count", "phase"}} the quiz has asked its Nth question
 //                                        of the run and it is in that phase
 //                                        ("open" or "answered")
+//   {"focus": SELECTOR}                  gives an element the focus
+//   {"sleep": MS}                        waits MS ms
+//   {"eval": JS, "as": NAME}             records what an expression gives
+//   {"scrub": N}                         moves the step scrubber to N
+//   {"speed": INDEX}                     sets the speed control
+//   {"rate": MS, "as": NAME}             plays for MS ms (Play, then Pause) and
+//                                        records the steps the program made
+//   {"fill": [SELECTOR, TEXT]}           puts TEXT in a field
+//   {"waitDownload": NAME}               a file of that name is saved
+//   {"axe": NAME}                        runs axe-core on the page and records
+//                                        its violations
 //   {"probe": KIND, "as": NAME}          records what the page shows: "panel"
 //                                        (the stacks drawn, the status, the
 //                                        marked trace line, the events so
 //                                        far, the quiz's question and
-//                                        buttons), "layout", "contrast", "page"
+//                                        buttons), "layout", "contrast",
+//                                        "page", "targets" (the size of every
+//                                        control shown), "fonts" (the size of
+//                                        the text shown outside the
+//                                        terminal), "view" (where the
+//                                        drawing, the step's line and the
+//                                        controls stand on the screen),
+//                                        "motion" (the animations running)
 // A wait that times out ends its scenario with an error and the buffer as
 // it was.
 'use strict';
@@ -140,6 +166,17 @@ const probes = {
     return {
       stacks, hidden, lines: panel.dataset.lines, run: panel.dataset.run, view: panel.dataset.view,
       text: panel.textContent, status: document.getElementById('step-status').textContent,
+      stepLine: document.getElementById('step-line').textContent,
+      scrub: (() => {
+        const scrub = document.getElementById('step-scrub');
+        return { min: scrub.min, max: scrub.max, value: scrub.value, text: scrub.getAttribute('aria-valuetext'),
+          shown: scrub.getClientRects().length > 0 };
+      })(),
+      speedText: document.getElementById('step-speed').getAttribute('aria-valuetext'),
+      statusLive: document.getElementById('step-status').getAttribute('role'),
+      notice: document.getElementById('notice').textContent,
+      results: [...document.querySelectorAll('#results-list li')].map((li) => li.textContent),
+      resultsShown: document.getElementById('results').getClientRects().length > 0,
       say: document.getElementById('say').textContent,
       debug,
       marked: debug.markedRow === null ? null : buffer.getLine(debug.markedRow).translateToString(true),
@@ -150,9 +187,66 @@ const probes = {
         shown: document.getElementById('quiz').getClientRects().length > 0,
         text: document.getElementById('quiz').textContent,
         questionLang: document.getElementById('quiz-question').lang,
+        scoreText: document.getElementById('quiz-score').textContent,
       }),
     };
   },
+  targets: () => {
+    // Every control shown: its size.
+    const out = [];
+    for (const e of document.querySelectorAll('button, a[href], input, select, textarea, label.button')) {
+      if (e.closest('.xterm, #terminal-box, noscript') || e.id === 'maze-file') continue;
+      const box = e.getBoundingClientRect();
+      if (box.width === 0 || box.height === 0 || getComputedStyle(e).visibility === 'hidden') continue;
+      const name = e.id ? '#' + e.id : e.tagName.toLowerCase() + (e.dataset.choice ? '[' + e.dataset.choice + ']'
+        : e.dataset.key ? '[' + e.dataset.key + ']' : '') + ' ' + e.textContent.trim().slice(0, 20);
+      out.push({ name, width: Math.round(box.width * 10) / 10, height: Math.round(box.height * 10) / 10 });
+    }
+    return out;
+  },
+  fonts: () => {
+    // The smallest text shown outside the terminal, and where.
+    const sizes = [];
+    const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+      if (node.textContent.trim() === '') continue;
+      const e = node.parentElement;
+      if (e.closest('#terminal-box, .visually-hidden, [hidden], noscript, script, #loading')) continue;
+      const box = e.getBoundingClientRect();
+      if (box.width === 0 || box.height === 0 || getComputedStyle(e).display === 'none') continue;
+      sizes.push({ size: parseFloat(getComputedStyle(e).fontSize), text: node.textContent.trim().slice(0, 30) });
+    }
+    sizes.sort((a, b) => a.size - b.size);
+    return sizes.slice(0, 5);
+  },
+  view: () => {
+    const place = (id) => {
+      const e = document.getElementById(id);
+      if (e === null || e.getClientRects().length === 0) return null;
+      const box = e.getBoundingClientRect();
+      return { top: box.top, bottom: box.bottom, left: box.left, right: box.right, height: box.height };
+    };
+    return {
+      innerWidth: window.innerWidth, innerHeight: window.innerHeight, scrollY: window.scrollY,
+      scrollWidth: document.documentElement.scrollWidth,
+      view: document.body.dataset.view,
+      drawing: place('stacks'), figure: (() => {
+        // The drawing's first figure (a stack, the pegs, the board, the
+        // maze), where it is seen: within the drawing's own scrolling box.
+        const f = document.querySelector('#stacks .pegs, #stacks .board, #stacks .maze, #stacks figure');
+        if (f === null) return null;
+        const box = f.getBoundingClientRect();
+        const within = document.getElementById('stacks').getBoundingClientRect();
+        const seen = box.top >= within.top - 1 && box.bottom <= within.bottom + 1;
+        return { top: seen ? box.top : -1, bottom: seen ? box.bottom : Infinity, height: box.height };
+      })(),
+      stepLine: place('step-line'), stepButton: place('step-step'), choices: place('quiz-choices'),
+      question: place('quiz-question'), terminal: place('terminal-box'),
+      stepLineText: document.getElementById('step-line').textContent,
+    };
+  },
+  motion: () => [...document.querySelectorAll('#stacks [data-key]')]
+    .filter((e) => e.getAnimations().length > 0).map((e) => e.dataset.key),
   layout: () => {
     const visible = (id) => {
       const e = document.getElementById(id);
@@ -238,12 +332,18 @@ const waits = {
     const quiz = window.sqstackPage.quiz.debug();
     return quiz.count === want.count && quiz.phase === want.phase;
   }, want),
+  waitVerdict: (page, kind) => waitFor(page, (kind) => {
+    const quiz = window.sqstackPage.quiz.debug();
+    return quiz.reason !== null && quiz.verdictClass === kind;
+  }, kind),
   waitRunOver: (page) => waitFor(page, () => !window.sqstackPage.stepper.debug().runActive),
   waitSelector: (page, selector) => waitFor(page, (selector) => {
     const e = document.querySelector(selector);
     return e !== null && !e.hidden && e.getClientRects().length > 0;
   }, selector),
 };
+
+let scenarioDownloads = null;
 
 async function act(page, action, record) {
   if ('type' in action) {
@@ -258,7 +358,11 @@ async function act(page, action, record) {
     await page.keyboard.press(action.ctrl);
     await page.keyboard.up('Control');
   } else if ('paste' in action) {
-    await page.evaluate((text) => window.term.paste(text), action.paste);
+    await page.evaluate((text) => {
+      const data = new DataTransfer();
+      data.setData('text/plain', text);
+      window.term.textarea.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+    }, action.paste);
   } else if ('selectAll' in action) {
     await page.evaluate((all) => (all ? window.term.selectAll() : window.term.clearSelection()),
       action.selectAll);
@@ -292,7 +396,7 @@ async function act(page, action, record) {
     if (action.element) {
       await (await page.$(action.element)).screenshot({ path: action.screenshot });
     } else {
-      await page.screenshot({ path: action.screenshot, fullPage: true });
+      await page.screenshot({ path: action.screenshot, fullPage: !action.viewport });
     }
   } else if ('click' in action) {
     await page.click(action.click);
@@ -312,6 +416,55 @@ async function act(page, action, record) {
       trail.push(await page.evaluate(focusName));
     }
     record.probes[action.as] = trail;
+  } else if ('focus' in action) {
+    await page.focus(action.focus);
+  } else if ('sleep' in action) {
+    await new Promise((resolve) => setTimeout(resolve, action.sleep));
+  } else if ('eval' in action) {
+    record.probes[action.as] = await page.evaluate(action.eval);
+  } else if ('scrub' in action) {
+    await page.evaluate((n) => {
+      const scrub = document.getElementById('step-scrub');
+      scrub.value = String(n);
+      scrub.dispatchEvent(new Event('input', { bubbles: true }));
+    }, action.scrub);
+  } else if ('speed' in action) {
+    await page.evaluate((n) => {
+      const speed = document.getElementById('step-speed');
+      speed.value = String(n);
+      speed.dispatchEvent(new Event('input', { bubbles: true }));
+    }, action.speed);
+  } else if ('rate' in action) {
+    record.probes[action.as] = await page.evaluate(async (ms) => {
+      const stepper = window.sqstackPage.stepper;
+      const before = stepper.debug().kept;
+      const began = performance.now();
+      document.getElementById('step-play').click();
+      await new Promise((resolve) => setTimeout(resolve, ms));
+      document.getElementById('step-play').click();
+      const took = performance.now() - began;
+      const steps = stepper.debug().kept - before;
+      return { steps, ms: took, perSecond: steps * 1000 / took };
+    }, action.rate);
+  } else if ('fill' in action) {
+    await page.evaluate(([selector, text]) => { document.querySelector(selector).value = text; }, action.fill);
+  } else if ('waitDownload' in action) {
+    const file = require('path').join(scenarioDownloads, action.waitDownload);
+    const until = Date.now() + WAIT_MS;
+    while (!fs.existsSync(file)) {
+      if (Date.now() > until) throw new Timeout('timed out: no download ' + file);
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+    await new Promise((resolve) => setTimeout(resolve, 200));
+    record.probes[action.as || 'download'] = fs.readFileSync(file, 'utf8');
+  } else if ('axe' in action) {
+    await page.addScriptTag({ path: require.resolve('axe-core/axe.min.js') });
+    record.probes[action.axe] = await page.evaluate(async () => {
+      const result = await window.axe.run(document, { resultTypes: ['violations'] });
+      return result.violations.map((v) => ({
+        id: v.id, impact: v.impact, help: v.help, nodes: v.nodes.map((n) => n.target.join(' ')).slice(0, 5),
+      }));
+    });
   } else if ('probe' in action) {
     record.probes[action.as || action.probe] = await page.evaluate(probes[action.probe]);
   } else {
@@ -335,6 +488,13 @@ async function main() {
       const [width, height] = scenario.viewport || [900, 760];
       await page.setViewport({ width, height, isMobile: Boolean(scenario.touch), hasTouch: Boolean(scenario.touch) });
       if (scenario.noWasm) await page.evaluateOnNewDocument(() => { delete window.WebAssembly; });
+      if (scenario.reducedMotion) await page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
+      scenarioDownloads = scenario.downloads || null;
+      if (scenario.downloads) {
+        fs.mkdirSync(scenario.downloads, { recursive: true });
+        const cdp = await page.browser().target().createCDPSession();
+        await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: scenario.downloads });
+      }
       if (scenario.events) {
         // The page's events, recorded on their way to the panel.
         await page.evaluateOnNewDocument(() => {
@@ -354,12 +514,13 @@ async function main() {
           });
         });
       }
-      if (scenario.delayWasm) {
+      if (scenario.delayWasm || scenario.noWasmFile) {
         await page.setCacheEnabled(false);
         await page.setRequestInterception(true);
         page.on('request', (request) => {
-          if (request.url().endsWith('.wasm')) setTimeout(() => request.continue(), scenario.delayWasm);
-          else request.continue();
+          if (!request.url().endsWith('.wasm')) request.continue();
+          else if (scenario.noWasmFile) request.respond({ status: 404, body: 'not found' });
+          else setTimeout(() => request.continue(), scenario.delayWasm);
         });
       }
       if (scenario.file) {
@@ -367,7 +528,7 @@ async function main() {
       } else {
         await page.goto(url + (scenario.query || ''), { waitUntil: scenario.delayWasm ? 'domcontentloaded' : 'load' });
       }
-      await page.evaluate(() => window.sqstackStarted);
+      await page.evaluate(() => window.sqstackStarted).catch(() => {});
       for (const action of scenario.actions) {
         try {
           await act(page, action, record);

@@ -266,3 +266,48 @@ test('a long run costs each state one cell: ten thousand pushes, then as many po
   assert.equal(State.depthOf(kept[4999], 's'), 5000);
   assert.deepEqual(State.topOf(kept[1], 's', 5), ['(', '(']);
 });
+
+test('expressions: the drawing\'s stacks are those its row shows, as the step finds them', () => {
+  // 3*(7-2)'s first seven rows, with their events; each row's own stacks
+  // are in its text.
+  const all = states(`
+{"item":12,"run":1,"step":1,"event":"run","version":2,"title":"expression 3*(7-2)","stacks":{"opter":[],"opval":[]},"line":"3*(7-2)"}
+{"item":12,"run":1,"step":2,"event":"push","stack":"opter","value":"#"}
+{"item":12,"run":1,"step":3,"event":"push","stack":"opval","value":3}
+{"item":12,"run":1,"step":4,"event":"note","read":"3","action":"push operand 3","text":"   1  [#]         []          3     push operand 3"}
+{"item":12,"run":1,"step":5,"event":"push","stack":"opter","value":"*"}
+{"item":12,"run":1,"step":6,"event":"note","read":"*","action":"push *","text":"   2  [#]         [3]         *     push *"}
+{"item":12,"run":1,"step":7,"event":"push","stack":"opter","value":"("}
+{"item":12,"run":1,"step":8,"event":"note","read":"(","action":"push (","text":"   3  [# *]       [3]         (     push ("}
+{"item":12,"run":1,"step":9,"event":"push","stack":"opval","value":7}
+{"item":12,"run":1,"step":10,"event":"note","read":"7","action":"push operand 7","text":"   4  [# * (]     [3]         7     push operand 7"}
+{"item":12,"run":1,"step":11,"event":"push","stack":"opter","value":"-"}
+{"item":12,"run":1,"step":12,"event":"note","read":"-","action":"push -","text":"   5  [# * (]     [3 7]       -     push -"}
+{"item":12,"run":1,"step":13,"event":"push","stack":"opval","value":2}
+{"item":12,"run":1,"step":14,"event":"note","read":"2","action":"push operand 2","text":"   6  [# * ( -]   [3 7]       2     push operand 2"}
+{"item":12,"run":1,"step":15,"event":"pop","stack":"opter","value":"-"}
+{"item":12,"run":1,"step":16,"event":"pop","stack":"opval","value":2}
+{"item":12,"run":1,"step":17,"event":"pop","stack":"opval","value":7}
+{"item":12,"run":1,"step":18,"event":"push","stack":"opval","value":5}
+{"item":12,"run":1,"step":19,"event":"note","read":")","action":"reduce 7 - 2 = 5","text":"   7  [# * ( -]   [3 7 2]     )     reduce 7 - 2 = 5"}
+`);
+  const rows = all.filter((state, i) => i > 0 && all[i - 1].lines < state.lines);
+  assert.equal(rows.length, 7);
+  for (const state of rows) {
+    const [, opter, opval] = /^\s*\d+\s+\[(.*?)\]\s+\[(.*?)\]/.exec(state.text);
+    const words = (log) => State.allOf(log).map(String).join(' ');
+    assert.deepEqual([words(state.found.opter), words(state.found.opval)], [opter, opval], state.text);
+  }
+  // After the row, the stacks themselves are those the next step finds.
+  assert.deepEqual(stacks(rows[6], 'opter', 'opval'), [['#', '*', '('], [3, 5]]);
+});
+
+test('maze: the goal is numbered after the road\'s first number', () => {
+  const all = states(`
+{"item":15,"run":1,"step":1,"event":"run","version":2,"title":"maze","stacks":{"S":[[1,1],[1,2]]},"grid":[[1,1,1,1],[1,0,0,0],[1,1,1,1]],"start":[1,1],"goal":[1,3]}
+{"item":15,"run":1,"step":2,"event":"note","cell":[1,3],"goal":true}
+{"item":15,"run":1,"step":3,"event":"pop","stack":"S","value":[1,2],"road":2}
+{"item":15,"run":1,"step":4,"event":"pop","stack":"S","value":[1,1],"road":1}
+`);
+  assert.deepEqual(all.map((s) => s.goalNumber), [null, null, 3, 3]);
+});

@@ -189,3 +189,22 @@ test('the line editor: typed lines, rubbed out characters, lines of a link, type
   d.typeAnswer('>');
   assert.deepEqual(await answer, { line: '>' });
 });
+
+test('control characters never reach the terminal as text: found, shown as escapes, not typed', async () => {
+  // C0 but tab, DEL and C1 are control characters; tab and the rest are text.
+  const cases = [
+    ['plain', null], ['tab\there', null], ['汉字 and é', null],
+    ['\x1b[2J', '\x1b'], ['a\x00b', '\x00'], ['x\x7f', '\x7f'], ['\u009b31m', '\u009b'], ['\r', '\r'],
+  ];
+  for (const [text, control] of cases) assert.equal(Terminal.controlIn(text), control, JSON.stringify(text));
+  assert.equal(Terminal.escaped('\x1b[1;33mYou\x00\u0085'), '\\x1b[1;33mYou\\x00\\x85');
+  // Typed: a C1 character is dropped; a tab is text, rubbed out whole.
+  const { d, term } = driver();
+  d.write('> ');
+  const read = d.readLine();
+  await d.caughtUp();
+  for (const key of ['a', '\u009b', '\t', 'b', '\x7f', '\x7f', 'c', '\r']) d.keys(key);
+  assert.deepEqual(await read, { line: 'ac' });
+  await d.caughtUp();
+  assert.deepEqual(term.rows(), ['> ac', '']);
+});

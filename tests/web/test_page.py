@@ -288,12 +288,15 @@ BLACK = 0
 
 def traced():
     """The page opened as index.html?trace runs sqstack --trace: the two-stack
-    table of an expression, as the console's trace transcript has it."""
+    table of an expression, as the console's trace transcript has it (the
+    trace speaks the menu's language: English after 0). The 0 that leaves
+    the item is not traced."""
     s = Scenario("traced", query="?trace")
-    s.out(START).line("12").out(expression.HEAD + expression.PROMPT).line("3*(7-2)")
+    s.out(START).line("0").out(menu(english=True))
+    s.line("12").out(expression.HEAD + expression.PROMPT).line("3*(7-2)")
     s.out(trace.BREAK + trace.TABLE_3_TIMES_7_MINUS_2 + expression.value("15")
           + expression.PROMPT).line("0")
-    s.out(trace.BREAK + trace.ExpressionTable.ZERO + expression.value("0")).back_to_menu()
+    s.out(expression.value("0")).back_to_menu(english=True)
     s.snapshot("traced", cells=[
         s.cell_of("| step"),                         # a trace row: black on purple
         s.cell_of("The value of the Expression"),    # the dialogue after it

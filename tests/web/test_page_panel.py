@@ -18,9 +18,12 @@ import unittest
 from test_page import ARTIFACTS, COLS, Scenario, drive, on_screen  # noqa: E402
 import test_apps_expression as expression  # noqa: E402
 import test_puzzles_hanoi as hanoi  # noqa: E402
+from test_trace import row  # noqa: E402
 from transcript import PAUSE, menu  # noqa: E402
 
 EXPRESSION_ROW = on_screen(expression.PROMPT)
+# A row of the expression's table: its step, opter and opval.
+ROW = re.compile(r"^\s*\d+\s+\[([^]]*)\]\s+\[([^]]*)\]")
 VALUE_15 = "        The value of the Expression is: 15"
 
 
@@ -94,9 +97,10 @@ def stepping():
 
 
 def lines_alike():
-    """The knapsack's search says "skip 2: 9 + 2 > 10" at three steps (6, 23
-    and 50): Back lights each step's own line, found by its step's number."""
-    s = Scenario("lines alike", query="?step&run=13&run=")
+    """The knapsack's search says "skip W5 = 2: 9 + 2 > 10" at three steps
+    (6, 23 and 50): Back lights each step's own line, found by its step's
+    number. The English menu (0) gives the trace's English words."""
+    s = Scenario("lines alike", query="?step&run=0&run=13&run=")
     s.viewport = [1280, 900]
     s.events = True
     s.act({"waitPaused": 1}, {"type": "59"}, {"key": "Enter"}, {"waitPaused": 60},
@@ -164,27 +168,29 @@ def quiz():
           {"probe": "contrast", "as": "contrast answered"})
     # 1+2 asks three times: top #, read + (<); top +, read # (>); top #, read # (=).
     s.act({"type": "1+2"}, {"key": "Enter"}, {"waitQuestion": {"count": 1, "phase": "open"}},
-          {"blur": True}, {"type": ">"}, {"waitRow": quiz_row("the answer was <")},
-          {"waitQuestion": {"count": 2, "phase": "open"}}, {"click": choice(">")},
+          {"blur": True}, {"type": ">"}, {"waitRow": quiz_row("not quite: the answer is <")},
+          {"waitQuestion": {"count": 2, "phase": "open"}}, {"waitVerdict": "wrong"},
+          {"probe": "panel", "as": "wrong"}, {"click": choice(">")},
           {"waitQuestion": {"count": 3, "phase": "open"}},
           {"click": "#terminal"}, {"type": "="}, {"key": "Enter"},
           {"waitRow": quiz_row("score: 2 of 3")}, {"waitLast": EXPRESSION_ROW},
           {"probe": "panel", "as": "typed"})
     s.act({"type": "2*3"}, {"key": "Enter"}, {"waitQuestion": {"count": 1, "phase": "open"}},
-          {"ctrl": "c"}, {"waitQuestion": {"count": 1, "phase": "answered"}},
+          {"ctrl": "c"}, {"waitRunOver": True},
           {"waitLast": on_screen(PAUSE)}, {"probe": "panel", "as": "stopped"},
           {"snapshot": "end", "cells": []})
     return s
 
 
 def quiz_phone():
-    """The quiz on a phone, in Chinese: the question and its buttons right
-    under the terminal, answered with a touch."""
+    """The quiz on a phone, in Chinese: the drawing, the question and its
+    buttons on the screen together, answered with a touch."""
     s = Scenario("quiz phone", query="?quiz&run=12&run=3*(7-2)")
     s.viewport = [390, 844]
     s.touch = True
     s.act({"waitQuestion": {"count": 1, "phase": "open"}}, {"probe": "panel", "as": "q1"},
-          {"probe": "layout", "as": "layout"}, {"screenshot": artifact("quiz-390.png")},
+          {"probe": "layout", "as": "layout"}, {"probe": "view", "as": "view"},
+          {"screenshot": artifact("quiz-390.png")},
           {"tap": choice("<")}, {"waitQuestion": {"count": 2, "phase": "open"}},
           {"probe": "panel", "as": "q2"}, {"snapshot": "q2", "cells": []})
     return s
@@ -235,8 +241,8 @@ def items():
     runs = [
         ("1", "?step&run=1", 16),
         ("11", "?step&run=11&run=3", 5),
-        ("12", "?step&run=12&run=3*(7-2)", 7),
-        ("14", "?step&run=14&run=4", 12),
+        ("12", "?step&run=0&run=12&run=3*(7-2)", 7),
+        ("14", "?step&run=0&run=14&run=4", 12),
         ("15", "?step&run=15&run=", 40),
     ]
     scenarios = []
@@ -290,7 +296,8 @@ def scenarios():
 
 def plan_entry(s):
     entry = {"name": s.name, "query": s.query, "actions": s.actions}
-    for option in ("viewport", "touch", "events", "file", "noWasm", "delayWasm"):
+    for option in ("viewport", "touch", "events", "file", "noWasm", "delayWasm", "noWasmFile",
+                   "reducedMotion", "downloads"):
         if hasattr(s, option):
             entry[option] = getattr(s, option)
     return entry
@@ -313,9 +320,18 @@ class PanelPage(unittest.TestCase):
         return record
 
     def assertPanelShows(self, probe, events, lines):
-        """The panel draws the stacks of `events` at its step `lines`."""
+        """The panel draws the stacks of `events` at its step `lines`: the
+        expression's as its row shows them (the stacks as the step finds
+        them), Q's columns counted from 1 as the terminal counts them."""
         self.assertEqual(str(lines), probe["lines"])
         stacks = stacks_after(events)
+        row = ROW.match(probe["stepLine"])
+        # At an open question the newest drawing shows what the next step finds.
+        asking = probe["view"] == "newest" and probe["quiz"]["phase"] == "open"
+        if "opter" in stacks and row and not asking:
+            stacks = {"opter": row.group(1).split(), "opval": row.group(2).split()}
+        if "Q" in stacks:
+            stacks["Q"] = [c + 1 for c in stacks["Q"]]
         want = {name: [shown(v) for v in values] for name, values in stacks.items()
                 if name != "frames"}
         got = {name: values for name, values in probe["stacks"].items() if name in stacks}
@@ -371,7 +387,7 @@ class PanelPage(unittest.TestCase):
                 probe = record["probes"]["back %d" % step]
                 shown = [e for e in probe["events"] if "text" in e]
                 text = shown[step - 1]["text"]
-                self.assertEqual("skip 2: 9 + 2 > 10", text)
+                self.assertEqual("skip W5 = 2: 9 + 2 > 10", text)
                 # The nth line of these words is the nth step that has them.
                 nth = [e["text"] for e in shown[:step]].count(text) - 1
                 alike = [i for i, row in enumerate(rows) if row == on_screen("\t  | " + text)]
@@ -425,10 +441,12 @@ class PanelPage(unittest.TestCase):
         self.assertEqual("1", first["lines"])
         self.assertEqual(FIRST_QUESTION, first["events"][-1]["question"])
         self.assertEqual(FIRST_QUESTION, first["quiz"]["question"])
-        self.assertEqual([{"choice": c, "disabled": False, "chosen": False, "key": c} for c in "<>="],
+        # Each button says what it means.
+        self.assertEqual([{"choice": c, "label": label, "disabled": False, "key": c}
+                          for c, label in (("<", "< push"), (">", "> reduce"), ("=", "= pair"))],
                          first["quiz"]["choices"])
         self.assertTrue(first["quiz"]["shown"])
-        self.assertEqual("panel-side", first["quiz"]["place"], "above the stacks beside the terminal")
+        self.assertEqual("console-side", first["quiz"]["place"], "right under the terminal")
         self.assertEqual("en", first["quiz"]["questionLang"])
         # The live region says each question at once, with its number.
         self.assertTrue(first["say"].startswith("Question 1: " + FIRST_QUESTION), first["say"])
@@ -440,7 +458,8 @@ class PanelPage(unittest.TestCase):
                 self.assertIn("question", probe["events"][-1])
                 self.assertPanelShows(probe, probe["events"], int(probe["lines"]))
                 self.assertEqual("open", probe["quiz"]["phase"])
-                self.assertTrue(probe["say"].startswith("Question %d: " % n), probe["say"])
+                # The verdict of the answer before, then the question.
+                self.assertRegex(probe["say"], r"^Right: [<>=] \w+\. Question %d: " % n)
         self.assertEqual({"opter": ["#", "*"], "opval": ["3"]},
                          {k: probes["q2"]["stacks"][k] for k in ("opter", "opval")})
         # Before step 7 (reduce 7 - 2 = 5) the three values are still there.
@@ -455,25 +474,53 @@ class PanelPage(unittest.TestCase):
         scored = probes["scored"]
         # Seven questions, seven answers typed by the buttons, all right.
         self.assertEqual(["0", "12", "3*(7-2)"] + QUIZ_ANSWERS, scored["typed"])
-        self.assertEqual({"phase": "answered", "given": "="},
-                         {k: scored["quiz"][k] for k in ("phase", "given")})
-        self.assertEqual([False, False, True], [c["chosen"] for c in scored["quiz"]["choices"]])
-        self.assertTrue(all(c["disabled"] for c in scored["quiz"]["choices"]))
+        # The run is over: the box is cleared, its score in the results.
+        self.assertEqual({"phase": "idle", "question": None, "choices": []},
+                         {k: scored["quiz"][k] for k in ("phase", "question", "choices")})
+        self.assertEqual({"asked": 7, "right": 7}, scored["quiz"]["score"])
+        self.assertEqual("The run is over: 7 of 7 right.", scored["quiz"]["note"])
+        self.assertEqual(["expression 3*(7-2): 7 of 7 right"], scored["results"])
         rows = record["snapshots"]["end"]["rows"]
         first_run = rows[:rows.index(on_screen("\t  | score: 7 of 7"))]
         self.assertEqual(7, first_run.count(on_screen("\t  | right")))
-        self.assertEqual([], [row for row in first_run if "the answer was" in row])
+        self.assertEqual([], [row for row in first_run if "not quite" in row])
         self.assertIn(VALUE_15, rows)
         # 1+2: a wrong key is named, a button and a typed answer are right.
-        self.assertIn(on_screen("\t  | the answer was <"), rows)
+        self.assertIn(on_screen("\t  | not quite: the answer is <"), rows)
         self.assertIn(on_screen("\t  | score: 2 of 3"), rows)
-        typed = probes["typed"]["quiz"]
-        self.assertEqual({"phase": "answered", "given": "="}, {k: typed[k] for k in ("phase", "given")})
-        # Ctrl-C at a question: the run stops, the question is left unanswered.
-        stopped = probes["stopped"]["quiz"]
-        self.assertEqual({"phase": "answered", "given": None}, {k: stopped[k] for k in ("phase", "given")})
-        self.assertEqual(["^C", on_screen("\t  | score: 0 of 1"), "", "        Interrupted.",
-                          on_screen(PAUSE)], rows[-5:])
+        typed = probes["typed"]
+        self.assertEqual(["expression 3*(7-2): 7 of 7 right", "expression 1+2: 2 of 3 right"],
+                         typed["results"])
+        # Ctrl-C at a question: the run stops, the box clears; nothing was
+        # answered, so no score.
+        stopped = probes["stopped"]
+        self.assertEqual({"phase": "idle", "question": None}, {k: stopped["quiz"][k] for k in ("phase", "question")})
+        self.assertEqual(2, len(stopped["results"]))
+        # The question cut is not counted: no score; the step it asked about
+        # is shown, then the program's word.
+        self.assertEqual(["^C", on_screen("\t  | " + row(2, "[#]", "[2]", "*", "push *")), "",
+                          "        Interrupted.", on_screen(PAUSE)], rows[-5:])
+        self.assertEqual([], [r for r in rows[rows.index(on_screen(expression.PROMPT + "2*3")):]
+                              if "score" in r])
+
+    def test_quiz_verdict_reason_and_score_in_the_box(self):
+        probes = self.result("quiz")["probes"]
+        wrong = probes["wrong"]
+        quiz = wrong["quiz"]
+        # Not by colour alone: the words say it, with the program's reason
+        # (its rule for the bottom # on top: + is pushed).
+        reason = "on top of the bottom #, + is pushed: the table says <"
+        self.assertEqual("wrong", quiz["verdictClass"])
+        self.assertEqual([reason], quiz["reason"])
+        self.assertIn("✗ Not quite: the answer is < push; you answered > reduce.", quiz["verdict"])
+        self.assertIn(reason, quiz["verdict"])
+        # The score beside the question asked next.
+        self.assertEqual("score: 0 of 1", quiz["scoreText"])
+        self.assertEqual("top +, read #: push, reduce or pair? (< > =)", quiz["question"])
+        # The live region says the verdict, its reason, then the next question.
+        self.assertTrue(wrong["say"].startswith(
+            "Not quite: the answer is < push; you answered > reduce. Why: " + reason + " Question 2: top +"),
+            wrong["say"])
 
     def test_back_and_forward_at_a_question(self):
         probes = self.result("quiz")["probes"]
@@ -489,20 +536,27 @@ class PanelPage(unittest.TestCase):
     def test_quiz_buttons_by_keyboard(self):
         probes = self.result("quiz")["probes"]
         tabs = probes["tabs"]
-        # Tab reaches the three answers, one after the other.
+        # Tab reaches the three answers, one after the other, the first
+        # within three Tabs of the terminal.
         at = tabs.index("choice[<]")
         self.assertEqual(["choice[<]", "choice[>]", "choice[=]"], tabs[at:at + 3])
+        self.assertEqual("terminal", tabs[0])
+        self.assertLessEqual(at, 3, tabs[:6])
 
     def test_quiz_on_a_phone(self):
         record = self.result("quiz phone")
         probes = record["probes"]
         layout = probes["layout"]
         self.assertLessEqual(layout["scrollWidth"], layout["innerWidth"])
-        self.assertTrue(layout["panelBelow"])
+        view = probes["view"]
+        self.assertEqual("drawing", view["view"])
+        for part in ("figure", "question", "choices"):
+            self.assertGreaterEqual(view[part]["top"], 0, part)
+            self.assertLessEqual(view[part]["bottom"], view["innerHeight"], part)
         first = probes["q1"]["quiz"]
-        self.assertEqual("console-side", first["place"], "right under the terminal")
+        self.assertEqual("console-side", first["place"])
         self.assertEqual("zh-CN", first["questionLang"])
-        self.assertEqual("栈顶 #，读到 *：入栈、归约还是配对？(< > =)", first["question"])
+        self.assertEqual("栈顶 #，读入 *：入栈、归约还是配对？(< > =)", first["question"])
         self.assertTrue(probes["q1"]["say"].startswith("第 1 题：栈顶 #"), probes["q1"]["say"])
         self.assertEqual({"opter": ["#", "*"], "opval": ["3"]},
                          {k: probes["q2"]["stacks"][k] for k in ("opter", "opval")})
@@ -527,8 +581,10 @@ class PanelPage(unittest.TestCase):
         layout = self.result("narrow")["probes"]["menu"]
         self.assertLessEqual(layout["scrollWidth"], 320)
         self.assertLessEqual(layout["terminalRight"], 320)
-        self.assertTrue(layout["stepBar"] and layout["touchBar"] and layout["panel"])
-        self.assertTrue(layout["panelBelow"])
+        # At the menu the terminal is shown, with its bars; the drawing is
+        # behind the switch.
+        self.assertTrue(layout["stepBar"] and layout["touchBar"])
+        self.assertFalse(layout["panel"])
 
     def test_tab_reaches_every_control(self):
         record = self.result("keyboard")
@@ -536,10 +592,14 @@ class PanelPage(unittest.TestCase):
         self.assertEqual("terminal", forward[0])
         # Round the page and back to the terminal.
         self.assertIn("terminal", forward[1:])
-        for control in ("#language", "#step-back", "#step-step", "#step-forward", "#step-play",
-                        "#step-speed", "#step-end", "#step-stop", "#maze-file", "#mode-off",
-                        "#mode-trace", "#mode-step", "#copy-link", "#panel-toggle"):
+        # Paused at the first step: Back and Forward cannot act, and Tab
+        # passes them by.
+        for control in ("#language", "#step-step", "#step-play", "#step-speed",
+                        "#step-end", "#step-stop", "#maze-file", "#mode-off", "#mode-trace",
+                        "#mode-step", "#copy-link", "#panel-toggle"):
             self.assertIn(control, forward)
+        for control in ("#step-back", "#step-forward", "#step-scrub"):
+            self.assertNotIn(control, forward)
         self.assertGreaterEqual(sum(1 for f in forward if f == "a"), 7, "the worked examples")
         backward = record["probes"]["backward"]
         self.assertEqual(["terminal", "#language"], backward[:2])
@@ -580,6 +640,22 @@ class PanelPage(unittest.TestCase):
         self.assertIn("20", panel["text"], "s has grown to 20 slots")
         pegs = self.result("item 11")["probes"]["panel"]["stacks"]
         self.assertEqual(3, sum(len(pegs[p]) for p in "ABC"))
+
+    def test_queens_columns_count_as_the_terminal_counts(self):
+        probe = self.result("item 14")["probes"]["panel"]
+        # The step's line ends with Q as the terminal writes it: columns from 1.
+        self.assertEqual("row 4: 1 2 attacked, push 3  [2 4 1 3]", probe["stepLine"])
+        self.assertEqual(["2", "4", "1", "3"], probe["stacks"]["Q"])
+        self.assertIn("columns from 1", probe["text"])
+        self.assertNotIn("from 0", probe["text"])
+
+    def test_expression_drawing_and_row_show_one_moment(self):
+        probe = self.result("item 12")["probes"]["panel"]
+        # Step 7 reduces 7 - 2: its row and the drawing show the stacks it finds.
+        self.assertEqual("   7  [# * ( -]   [3 7 2]     )     reduce 7 - 2 = 5", probe["stepLine"])
+        self.assertEqual({"opter": ["#", "*", "(", "-"], "opval": ["3", "7", "2"]},
+                         {k: probe["stacks"][k] for k in ("opter", "opval")})
+        self.assertIn("the stacks as step 7 finds them", probe["text"])
 
     def test_words_follow_the_menu_until_picked(self):
         probes = self.result("languages")["probes"]

@@ -35,8 +35,22 @@ test('say fills the blanks; sayParts keeps what is not text as it is', () => {
   const parts = Words.sayParts('zh', 'fromDisk', { command: code, url: { code: 'http://127.0.0.1:8000/' } });
   assert.equal(parts.filter((part) => part === code).length, 1);
   assert.match(parts[0], /^本页不能/);
-  assert.deepEqual(Words.sayParts('en', 'loadFailed', { error: 'x' }), [
-    'The program could not be loaded (', 'x', '). Reload the page to try again.']);
+  assert.deepEqual(Words.sayParts('en', 'statusPaused', { k: 'x' }), ['Paused at step ', 'x', '.']);
+});
+
+test('a run\'s title in the words of each language, from its run event', () => {
+  const cases = [
+    [{ item: 12, title: 'expression 1+2', line: '1+2' }, 'expression 1+2', '表达式 1+2'],
+    [{ item: 11, title: 'hanoi 1 disk', disks: 1 }, 'hanoi 1 disk', '汉诺塔 1 个盘'],
+    [{ item: 14, title: '4 queens, stack search', n: 4, search: 'stack' }, '4 queens, stack search', '4 皇后，栈搜索'],
+    [{ item: 3, title: 'push 42' }, 'push 42', '入栈 42'],
+    [{ item: 7, title: 'palindrome ab', line: ['a', 'b'] }, 'palindrome ab', '回文 ab'],
+    [{ item: 99, title: 'something new' }, 'something new', 'something new'],
+  ];
+  for (const [run, en, zh] of cases) {
+    assert.equal(Words.runTitle('en', run), en);
+    assert.equal(Words.runTitle('zh', run), zh);
+  }
 });
 
 test('the language button goes round the tables; a text is Chinese when it has Chinese characters', () => {

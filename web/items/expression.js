@@ -1,5 +1,9 @@
 // Item 12, expression values, on the panel: the two stacks `opter` and
-// `opval`, and the character read with the action of the table's row.
+// `opval`, the character read and the action of the table's row. A row of
+// the table shows the stacks as its step finds them, before its action; so
+// does the drawing, and says so. The events of a step (its pushes and pops)
+// come before its row's note: the stacks as a step finds them are those of
+// the note before it (for the first step, with the bottom # pushed).
 'use strict';
 
 (function (State) {
@@ -10,21 +14,44 @@
       line: typeof event.line === 'string' ? event.line : '',
       read: null,
       action: '',
+      noted: false,                   // a row has been written
+      settled: startStacks(event),    // the stacks after the newest row's step
+      found: null,                    // the stacks as the newest row's step found them
     }),
+    stack(state, event) {
+      // The bottom # pushed before the first row belongs to no step.
+      if (!state.noted && event.event === 'push' && event.stack === 'opter' && event.value === '#') {
+        return { settled: Object.assign({}, state.settled,
+          { opter: State.logged(state.settled.opter, '#') }) };
+      }
+      return null;
+    },
     note(state, event) {
       const changes = {};
       if (event.read !== undefined) changes.read = event.read;
       if (event.action !== undefined) changes.action = event.action;
+      if (event.text !== undefined) {
+        changes.found = state.settled;
+        changes.settled = state.stacks;
+        changes.noted = true;
+      }
       return changes;
     },
-    draw(state, body, kit) {
+    draw(state, body, kit, options) {
       const { el, add, t, code } = kit;
       if (state.line) {
         const line = el('p', 'line-text');
         add(line, el('span', 'label', t('line') + ' '), code(state.line));
         add(body, line);
       }
-      add(body, add(el('div', 'columns'), kit.stackFigure(state, 'opter'), kit.stackFigure(state, 'opval')));
+      // At a question, the next step finds the stacks as they are now.
+      const next = options.asking || !state.noted;
+      const stacks = next ? state.stacks : state.found;
+      const moment = Object.assign({}, state, { stacks, last: next ? state.last : { kind: 'row' } });
+      add(body, el('p', 'moment', t(next ? 'stacksForNext' : 'stacksFound',
+        { k: next ? state.lines + 1 : state.lines })));
+      add(body, add(el('div', 'columns'), kit.stackFigure(moment, 'opter'), kit.stackFigure(moment, 'opval')));
+      if (next) return;
       const read = el('dl', 'read');
       add(read, el('dt', null, t('read')),
         el('dd', 'char-read', state.read === null ? ''
@@ -33,5 +60,17 @@
       add(body, read);
     },
   });
+
+  // The run's starting stacks (an earlier line may have left values).
+  function startStacks(event) {
+    const stacks = {};
+    for (const name of ['opter', 'opval']) {
+      let log = State.EMPTY_LOG;
+      const given = event.stacks && Array.isArray(event.stacks[name]) ? event.stacks[name] : [];
+      for (const value of given) log = State.logged(log, value);
+      stacks[name] = log;
+    }
+    return stacks;
+  }
 })(typeof module === 'object' && module.exports ? require('../panel_state.js')
   : window.SqstackPanelState);

@@ -48,7 +48,9 @@
         list.style.minHeight = (state.disks * (height + 0.07)) + 'rem';
         disks.forEach((disk, i) => {
           const cell = el('li', 'disk');
-          add(cell, el('span', 'v', String(disk)));
+          cell.dataset.key = 'disk:' + disk;
+          // A disk too thin for a legible number is named to screen readers only.
+          add(cell, el('span', height < 0.75 ? 'v visually-hidden' : 'v', String(disk)));
           cell.style.width = (22 + 78 * disk / Math.max(1, state.disks)) + '%';
           cell.setAttribute('aria-label', t('disk', { d: disk }));
           if (i === disks.length - 1) cell.classList.add('top');
@@ -66,7 +68,7 @@
       add(columns, kit.stackFigure(state, 'frames', {
         last: null,
         className: 'wide',
-        format: (f) => t('frame', { n: f.n, from: f.from, via: f.via, to: f.to }),
+        format: (f) => t(f.n === 1 ? 'frameOne' : 'frame', { n: f.n, from: f.from, via: f.via, to: f.to }),
       }));
       add(body, add(el('h4', null, t('openCalls'))), columns);
     },

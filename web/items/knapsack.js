@@ -30,7 +30,8 @@
       items.start = 0;
       const chosen = new Set(State.stackOf(state, 's'));
       state.items.forEach((volume, i) => {
-        const item = el('li', 'item', String(volume));
+        // Named as the terminal names them: W0 = 1, W1 = 8, ...
+        const item = el('li', 'item', t('itemNamed', { i, v: volume }));
         if (chosen.has(volume)) item.classList.add('chosen');
         if (state.skipped === i) item.classList.add('skipped');
         items.appendChild(item);
@@ -45,7 +46,7 @@
       add(body, el('p', 'volume', t('volume', { v: state.volume, cap: state.capacity })), meter);
       add(body, add(el('div', 'columns'), kit.stackFigure(state, 's')));
       if (state.skipped !== null && state.skipped >= 0) {
-        add(body, el('p', 'what', t('skipped', { v: state.items[state.skipped] })));
+        add(body, el('p', 'what', t('skipped', { i: state.skipped, v: state.items[state.skipped] })));
       }
       add(body, el('p', 'what', t('solutions', { n: state.solutions })));
     },

@@ -18,6 +18,7 @@
       deadEnds: State.EMPTY_LOG,
       roads: State.EMPTY_LOG,     // [cell, number] as the path is numbered
       goalReached: false,
+      goalNumber: null,           // the goal's number on the road, once it is numbered
       way: null,
     }),
     stack(state, event) {
@@ -25,7 +26,12 @@
         return { way: event.way, visited: State.logged(state.visited, event.value) };
       }
       if (event.event === 'pop' && event.road !== undefined) {
-        return { roads: State.logged(state.roads, [event.value, event.road]) };
+        // The road is numbered from the cell before the goal back to the
+        // start: the goal is the one after the first number.
+        return {
+          roads: State.logged(state.roads, [event.value, event.road]),
+          goalNumber: state.goalNumber === null ? event.road + 1 : state.goalNumber,
+        };
       }
       return null;
     },
@@ -71,7 +77,14 @@
           } else {
             td.className = 'open';
           }
-          if (here === top) td.classList.add('top');
+          if (r === state.goal[0] && c === state.goal[1] && state.goalNumber !== null) {
+            td.className = 'road';
+            td.textContent = String(state.goalNumber);
+          }
+          if (here === top) {
+            td.classList.add('top');
+            td.dataset.key = 'here';
+          }
           if (r === state.start[0] && c === state.start[1]) td.classList.add('start');
           if (r === state.goal[0] && c === state.goal[1]) {
             td.classList.add('goal');
@@ -83,7 +96,8 @@
       });
       add(body, add(el('div', 'columns'), grid, kit.stackFigure(state, 'S', { most: MOST_PATH_CELLS })));
       const legend = el('p', 'legend');
-      for (const [cls, word] of [['path', 'path'], ['dead', 'deadEnd'], ['start', 'start'], ['goal', 'goal']]) {
+      for (const [cls, word] of [['wall', 'wall'], ['open', 'open'], ['path', 'path'], ['dead', 'deadEnd'],
+        ['start', 'start'], ['goal', 'goal']]) {
         add(legend, add(el('span', 'key'), el('span', 'swatch ' + cls), el('span', null, t(word))));
       }
       add(body, legend);

@@ -1,6 +1,7 @@
 // Item 14, N queens, on the panel: the board (up to 8 by 8) with the queen
 // just placed safe or attacked, the stack `Q` of the queens' columns and the
-// solutions found.
+// solutions found. Rows and columns count from 1, as the terminal's; the
+// events keep the program's columns, from 0.
 'use strict';
 
 (function (State) {
@@ -33,9 +34,11 @@
           for (let c = 0; c < state.n; c++) {
             const td = el('td', (r + c) % 2 ? 'dark' : 'light');
             if (r < q.length && q[r] === c) {
-              td.textContent = 'Q';
+              const queen = el('span', 'queen-mark', 'Q');
+              queen.dataset.key = 'queen:' + r;
+              td.append(queen);
               td.classList.add('queen');
-              td.title = t('queenAt', { r, c });
+              td.title = t('queenAt', { r: r + 1, c: c + 1 });
               if (r === q.length - 1) {
                 td.classList.add('top');
                 if (state.last.kind === 'push' && state.safe !== null) td.classList.add(state.safe ? 'safe' : 'attacked');
@@ -47,8 +50,11 @@
         }
         add(columns, board);
       }
-      const figure = kit.stackFigure(state, 'Q', { title: (c, r) => t('queenAt', { r, c }) });
-      figure.querySelector('figcaption').append(el('span', 'count', ' · ' + t('fromZero')));
+      const figure = kit.stackFigure(state, 'Q', {
+        format: (c) => String(Number(c) + 1),
+        title: (c, r) => t('queenAt', { r: r + 1, c: Number(c) + 1 }),
+      });
+      figure.querySelector('figcaption').append(el('span', 'count', ' · ' + t('fromOne')));
       add(columns, figure);
       add(body, columns);
       if (state.n > BIGGEST_BOARD) add(body, el('p', 'note', t('bigBoard', { n: state.n })));

@@ -1,0 +1,122 @@
+// Plays a course's learning system (lms.html: scorm-again's SCORM 1.2
+// run-time) around the page's SCORM package in headless Chromium, and
+// writes what the system held to a result file.
+//   node drive_scorm.js ROOT LAUNCH MASTERY RESULT.json
+// ROOT holds lms.html, scorm-again's scorm12.js and the package unzipped in
+// sco/; LAUNCH is the manifest's href. The student answers the quiz's
+// questions with its buttons: a first session, a relaunch that goes on, the
+// package opened without a system, and a system whose API refuses to start.
+'use strict';
+
+const fs = require('fs');
+const { openBrowser } = require('./static_server');
+
+const [root, launch, mastery, resultFile] = process.argv.slice(2);
+const WAIT_MS = 30000;
+
+function pageFrame(page) {
+  return page.frames().find((frame) => frame.url().includes('/sco/')) || page.mainFrame();
+}
+
+// Answers the run's questions, one after the other, with the quiz's buttons.
+async function answer(frame, answers) {
+  for (let n = 1; n <= answers.length; n++) {
+    await frame.waitForFunction((n) => window.sqstackPage !== undefined &&
+      window.sqstackPage.quiz.debug().count === n && window.sqstackPage.quiz.debug().phase === 'open',
+    { timeout: WAIT_MS, polling: 50 }, n);
+    await frame.click(`#quiz-choices [data-choice="${answers[n - 1]}"]`);
+  }
+  // The run is over and its score in the results.
+  await frame.waitForFunction(() => window.sqstackPage.quiz.debug().phase === 'idle' &&
+    document.querySelectorAll('#results-list li').length > 0, { timeout: WAIT_MS, polling: 50 });
+}
+
+async function seen(frame) {
+  return frame.evaluate(() => ({
+    notice: document.getElementById('notice').textContent,
+    results: [...document.querySelectorAll('#results-list li')].map((li) => li.textContent),
+    lms: window.sqstackPage.lms.debug(),
+  }));
+}
+
+async function main() {
+  const opened = await openBrowser(root);
+  const { browser, url } = opened;
+  const result = {};
+  const lms = url + 'lms.html?launch=' + encodeURIComponent('sco/' + launch) +
+    (mastery ? '&mastery=' + mastery : '');
+  try {
+    const page = await browser.newPage();
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    await page.setViewport({ width: 1280, height: 900 });
+
+    // The first session: one wrong answer of three.
+    await page.goto(lms);
+    let frame = pageFrame(page);
+    await answer(frame, ['<', '<', '=']);
+    // The run's end is committed before the next prompt.
+    await frame.waitForFunction(() => !window.sqstackPage.stepper.debug().runActive, { timeout: WAIT_MS });
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    result.first = {
+      held: await page.evaluate(() => window.held()),
+      calls: await page.evaluate(() => window.calls.map((call) => call[0])),
+      page: await seen(frame),
+    };
+
+    // The student leaves: the frame's page is unloaded, and finishes.
+    await page.evaluate(() => { document.getElementById('sco').src = 'about:blank'; });
+    await page.waitForFunction(() => window.calls.some((call) => call[0] === 'LMSFinish'), { timeout: WAIT_MS });
+    result.left = {
+      held: await page.evaluate(() => window.held()),
+      calls: await page.evaluate(() => window.calls.map((call) => call.slice(0, 3))),
+    };
+
+    // The relaunch, in the same tab: the system gives back what the attempt
+    // kept. All three right.
+    await page.goto(lms);
+    frame = pageFrame(page);
+    await answer(frame, ['<', '>', '=']);
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    result.relaunched = {
+      held: await page.evaluate(() => window.held()),
+      entry: await page.evaluate(() => window.API.LMSGetValue('cmi.core.entry')),
+      page: await seen(frame),
+    };
+    result.errors = errors;
+    await page.close();
+
+    // Without a system: the package says so once, and works on.
+    const alone = await browser.newPage();
+    const aloneErrors = [];
+    alone.on('pageerror', (error) => aloneErrors.push(error.message));
+    await alone.setViewport({ width: 1280, height: 900 });
+    await alone.goto(url + 'sco/' + launch);
+    await answer(alone.mainFrame(), ['<', '>', '=']);
+    result.alone = Object.assign(await seen(alone.mainFrame()), { errors: aloneErrors });
+    await alone.screenshot({ path: require('path').join(root, 'no-lms.png') });
+    await alone.close();
+
+    // A system whose API refuses to start: one notice, and the page works on.
+    const broken = await browser.newPage();
+    const brokenErrors = [];
+    broken.on('pageerror', (error) => brokenErrors.push(error.message));
+    await broken.setViewport({ width: 1280, height: 900 });
+    await broken.goto(url + 'lms.html?api=broken&launch=' + encodeURIComponent('sco/' + launch));
+    const brokenFrame = pageFrame(broken);
+    await answer(brokenFrame, ['<', '>', '=']);
+    result.broken = Object.assign(await seen(brokenFrame), {
+      calls: await broken.evaluate(() => window.calls.map((call) => call[0])),
+      errors: brokenErrors,
+    });
+    await broken.close();
+  } finally {
+    await opened.close();
+  }
+  fs.writeFileSync(resultFile, JSON.stringify(result, null, 1));
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});

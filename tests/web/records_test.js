@@ -1,0 +1,78 @@
+// The quiz's record on the page (web/results.js: what it keeps, the file's
+// name) and what a course's learning system is told (web/lms.js: SCORM
+// 1.2's formats), in node.
+//   node --test tests/web/records_test.js
+'use strict';
+
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const path = require('path');
+
+const WEB = path.join(__dirname, '..', '..', 'web');
+const Results = require(path.join(WEB, 'results.js'));
+const Lms = require(path.join(WEB, 'lms.js'));
+
+test('the file is sqstack-NAME-DATE.jsonl, the name made safe for any file system', () => {
+  const cases = [
+    ['Zhang San', 'Zhang-San'], ['张三', '张三'], ['  Ana-María_2 ', 'Ana-María_2'],
+    ['../../etc/passwd', 'etc-passwd'], ['a/b\\c:d*e?f"g<h>i|j', 'a-b-c-d-e-f-g-h-i-j'],
+    ['CON', 'CON'], ['\x1b[2J\x00', '2J'], ['...', 'student'], ['', 'student'],
+    ['x'.repeat(100), 'x'.repeat(40)],
+  ];
+  for (const [name, safe] of cases) assert.equal(Results.safeName(name), safe, JSON.stringify(name));
+  assert.equal(Results.fileName('张三', new Date(2026, 11, 6, 23, 59)), 'sqstack-张三-2026-12-06.jsonl');
+});
+
+test('a record keeps the runs, the questions, the answers and the ends', () => {
+  const kept = [
+    { event: 'run' }, { event: 'note', question: 'pop?' }, { event: 'answer' }, { event: 'end' },
+  ];
+  const left = [{ event: 'push' }, { event: 'note', read: '3' }, { event: 'move' }, { event: 'pop' }];
+  for (const event of kept) assert.equal(Results.isRecorded(event), true, JSON.stringify(event));
+  for (const event of left) assert.equal(Results.isRecorded(event), false, JSON.stringify(event));
+});
+
+test('SCORM 1.2: times as CMITimespan, each answer as an interaction, true-false as t and f', () => {
+  assert.equal(Lms.timespan(0), '0000:00:00.00');
+  assert.equal(Lms.timespan(3723456), '0001:02:03.46');
+  assert.equal(Lms.timespan(-5), '0000:00:00.00');
+  const when = new Date(2026, 11, 16, 9, 5, 7);
+  const pairs = Object.fromEntries(Lms.interactionOf({
+    kind: 'pairs', expected: 'n', answer: 'y', right: false, ms: 1500,
+  }, 3, when));
+  assert.deepEqual(pairs, {
+    'cmi.interactions.3.id': 'q4-pairs',
+    'cmi.interactions.3.type': 'true-false',
+    'cmi.interactions.3.time': '09:05:07',
+    'cmi.interactions.3.student_response': 't',
+    'cmi.interactions.3.correct_responses.0.pattern': 'f',
+    'cmi.interactions.3.result': 'wrong',
+    'cmi.interactions.3.latency': '0000:00:01.50',
+  });
+  const relation = Object.fromEntries(Lms.interactionOf({
+    kind: 'relation', expected: '<', answer: '<', right: true, ms: 0,
+  }, 0, when));
+  assert.equal(relation['cmi.interactions.0.type'], 'fill-in');
+  assert.equal(relation['cmi.interactions.0.student_response'], '<');
+  assert.equal(relation['cmi.interactions.0.result'], 'correct');
+  const column = Object.fromEntries(Lms.interactionOf({ kind: 'queen-column', expected: '2', answer: '', right: false }, 1, when));
+  assert.equal(column['cmi.interactions.1.type'], 'numeric');
+  assert.equal(column['cmi.interactions.1.student_response'], '', 'an answer asked to be shown');
+  // An identifier has no blanks.
+  assert.equal(Lms.interactionOf({ kind: 'a kind' }, 0, when)[0][1], 'q1-a-kind');
+});
+
+test('suspend_data keeps the counts of every answer and as many answers as fit in 4096 characters', () => {
+  const answers = [];
+  for (let i = 0; i < 500; i++) answers.push(['relation', '<', i % 3 ? '<' : '>', i % 3 ? 1 : 0]);
+  const kept = { asked: 500, right: 333, answers };
+  const text = Lms.suspendData(kept);
+  assert.ok(text.length <= 4096, text.length);
+  const back = Lms.readSuspendData(text);
+  assert.deepEqual([back.asked, back.right], [500, 333]);
+  assert.ok(back.answers.length > 50 && back.answers.length < 500);
+  assert.deepEqual(back.answers[back.answers.length - 1], answers[499], 'the newest are kept');
+  for (const junk of ['', 'not json', '{"asked":"x"}', '[]']) {
+    assert.deepEqual(Lms.readSuspendData(junk), { asked: 0, right: 0, answers: [] }, junk);
+  }
+});

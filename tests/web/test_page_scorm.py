@@ -1,0 +1,159 @@
+"""The page as a SCORM 1.2 package (tools/build_web.sh --scorm), in a course's
+learning system played by scorm-again in a parent page (lms.html), in
+headless Chromium: the manifest; what the system holds after a quiz's run
+(the score, the status against the mastery score, an interaction per
+answer); the attempt suspended when the student leaves and continued at a
+relaunch; the package without a system; a system whose API refuses to
+start.
+
+Environment: as test_page.py, and NODE_PATH with scorm-again.
+"""
+
+import json
+import os
+import re
+import shutil
+import subprocess
+import unittest
+import xml.etree.ElementTree as ET
+import zipfile
+
+from test_page import ARTIFACTS, HERE, ROOT  # noqa: E402
+
+QUERY = "quiz&run=0&run=12&run=1%2B2"
+MASTERY = "80"
+PACKAGE = os.path.join(ROOT, "build-web", "sqstack-1.0.0-scorm12.zip")
+LMS_ROOT = os.path.join(ARTIFACTS, "scorm-lms")
+CP = "{http://www.imsproject.org/xsd/imscp_rootv1p1p2}"
+ADLCP = "{http://www.adlnet.org/xsd/adlcp_rootv1p2}"
+TIMESPAN = r"^\d{2,4}:\d{2}:\d{2}(\.\d{1,2})?$"
+
+# 1+2 asks three times: top #, read + (<); top +, read # (>); top #, read # (=).
+EXPECTED = ["<", ">", "="]
+
+
+def scorm_again():
+    for folder in os.environ.get("NODE_PATH", "").split(os.pathsep):
+        path = os.path.join(folder, "scorm-again", "dist", "scorm12.js")
+        if os.path.exists(path):
+            return path
+    raise AssertionError("scorm-again is not in NODE_PATH")
+
+
+class ScormPackage(unittest.TestCase):
+    maxDiff = None
+
+    @classmethod
+    def setUpClass(cls):
+        subprocess.run(["bash", os.path.join(ROOT, "tools", "build_web.sh"), "--page", "--scorm", QUERY,
+                        "--mastery", MASTERY], check=True, stdout=subprocess.DEVNULL)
+        shutil.rmtree(LMS_ROOT, ignore_errors=True)
+        os.makedirs(LMS_ROOT)
+        with zipfile.ZipFile(PACKAGE) as z:
+            cls.names = z.namelist()
+            cls.manifest = ET.fromstring(z.read("imsmanifest.xml"))
+            cls.index = z.read("index.html").decode("utf-8")
+            z.extractall(os.path.join(LMS_ROOT, "sco"))
+        shutil.copy(os.path.join(HERE, "lms.html"), LMS_ROOT)
+        shutil.copy(scorm_again(), LMS_ROOT)
+        resource = cls.manifest.find(CP + "resources/" + CP + "resource")
+        cls.href = resource.get("href")
+        result = os.path.join(ARTIFACTS, "result-scorm.json")
+        if os.path.exists(result):
+            os.remove(result)
+        subprocess.run(["node", os.path.join(HERE, "drive_scorm.js"), LMS_ROOT, cls.href, MASTERY, result],
+                       check=True, timeout=600)
+        with open(result) as f:
+            cls.result = json.load(f)
+
+    def test_the_manifest(self):
+        self.assertIn("imsmanifest.xml", self.names)
+        self.assertEqual("1.2", self.manifest.find(CP + "metadata/" + CP + "schemaversion").text)
+        resource = self.manifest.find(CP + "resources/" + CP + "resource")
+        self.assertEqual("sco", resource.get(ADLCP + "scormtype"))
+        self.assertEqual("index.html?" + QUERY, self.href)
+        item = self.manifest.find(CP + "organizations/" + CP + "organization/" + CP + "item")
+        self.assertEqual(resource.get("identifier"), item.get("identifierref"))
+        self.assertEqual(MASTERY, item.find(ADLCP + "masteryscore").text)
+        # Every file of the package is listed, and the page is in it.
+        listed = {f.get("href") for f in resource.findall(CP + "file")}
+        self.assertEqual(set(self.names) - {"imsmanifest.xml"}, listed)
+        for name in ("index.html", "sqstack.wasm", "sqstack.js", "main.js", "lms.js", "xterm.js"):
+            self.assertIn(name, listed)
+        self.assertIn('<meta name="sqstack-package" content="scorm12">', self.index)
+
+    def assertInteractions(self, held, answers):
+        """One interaction per answer, in order, each as SCORM 1.2 wants it."""
+        self.assertEqual(len(answers), len(held["interactions"]))
+        for n, (interaction, given) in enumerate(zip(held["interactions"], answers)):
+            expected = EXPECTED[n % 3]
+            with self.subTest(n=n):
+                self.assertEqual("q%d-relation" % (n + 1), interaction["id"])
+                self.assertEqual("fill-in", interaction["type"])
+                self.assertEqual(given, interaction["student_response"])
+                self.assertEqual([expected], interaction["correct_responses"])
+                self.assertEqual("correct" if given == expected else "wrong", interaction["result"])
+                self.assertRegex(interaction["latency"], TIMESPAN)
+                self.assertRegex(interaction["time"], r"^\d{2}:\d{2}:\d{2}$")
+
+    def test_the_system_holds_the_score_status_and_answers_of_a_run(self):
+        first = self.result["first"]
+        held = first["held"]
+        self.assertInteractions(held, ["<", "<", "="])
+        # Two of three right: 67 of 100, below the mastery score of 80.
+        self.assertEqual({"raw": "67", "min": "0", "max": "100"}, held["score"])
+        self.assertEqual("failed", held["lesson_status"])
+        self.assertEqual({"v": 1, "asked": 3, "right": 2}, {k: v for k, v in json.loads(held["suspend_data"]).items()
+                                                            if k != "answers"})
+        calls = first["calls"]
+        self.assertEqual("LMSInitialize", calls[0])
+        self.assertEqual(1, calls.count("LMSCommit"), "committed after the run")
+        self.assertNotIn("LMSFinish", calls)
+        self.assertEqual(["expression 1+2: 2 of 3 right"], first["page"]["results"])
+        self.assertEqual("", first["page"]["notice"])
+        self.assertEqual([], self.result["errors"])
+
+    def test_leaving_finishes_and_suspends_the_attempt(self):
+        left = self.result["left"]
+        names = [call[0] for call in left["calls"]]
+        self.assertEqual(1, names.count("LMSFinish"))
+        self.assertEqual("LMSFinish", names[-1])
+        self.assertEqual("suspend", left["held"]["exit"])
+        self.assertRegex(left["held"]["session_time"], TIMESPAN)
+        session = [call for call in left["calls"] if call[0] == "LMSSetValue" and call[1] == "cmi.core.session_time"]
+        self.assertTrue(session)
+
+    def test_a_relaunch_goes_on_and_counts_every_answer(self):
+        again = self.result["relaunched"]
+        self.assertEqual("resume", again["entry"])
+        held = again["held"]
+        self.assertInteractions(held, ["<", "<", "=", "<", ">", "="])
+        # Five of six right over both sessions: 83, passed.
+        self.assertEqual({"raw": "83", "min": "0", "max": "100"}, held["score"])
+        self.assertEqual("passed", held["lesson_status"])
+        kept = json.loads(held["suspend_data"])
+        self.assertEqual((6, 5), (kept["asked"], kept["right"]))
+        self.assertEqual(6, len(kept["answers"]))
+        self.assertEqual({"asked": 6, "right": 5}, {k: again["page"]["lms"]["kept"][k] for k in ("asked", "right")})
+
+    def test_without_a_system_the_package_works_on_with_one_notice(self):
+        alone = self.result["alone"]
+        self.assertEqual([], alone["errors"])
+        self.assertFalse(alone["lms"]["connected"])
+        # In the menu's language: the assignment chose the English menu (0).
+        self.assertEqual("This page was made for a course’s learning system, but there is none here: your "
+                         "answers stay in this page. “Download my answers” saves them.", alone["notice"])
+        self.assertEqual(["expression 1+2: 3 of 3 right"], alone["results"])
+
+    def test_a_broken_system_gets_one_notice_and_the_page_works_on(self):
+        broken = self.result["broken"]
+        self.assertEqual([], broken["errors"])
+        self.assertEqual(["LMSInitialize"], broken["calls"])
+        self.assertTrue(broken["lms"]["warned"])
+        self.assertEqual("The course’s learning system could not be reached: your answers are not recorded "
+                         "there. “Download my answers” still saves them.", broken["notice"])
+        self.assertEqual(["expression 1+2: 3 of 3 right"], broken["results"])
+
+
+if __name__ == "__main__":
+    unittest.main()

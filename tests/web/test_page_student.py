@@ -1,0 +1,484 @@
+"""The web page in a student's hand, in headless Chromium: stepping past the
+text trace's 400 lines, the scrubber over a run's steps, the play rates
+and the moved elements travelling, phones (the drawing, the step's line and
+the controls on the screen together, 44-pixel targets, 12-pixel text),
+links and pastes that hold control characters, accessibility (axe-core in
+every mode, what the live region says, the missing program's message), the
+quiz's results and their download. Pictures of the page at 1280, 390 and
+320 pixels in both languages are kept in the artifacts folder
+(SQSTACK_WEB_ARTIFACTS).
+
+The panel is checked against the events the page was given, as in
+test_page_panel; the words the page says are written from its words'
+tables and the program's.
+"""
+
+import datetime
+import json
+import os
+import re
+import unittest
+
+from test_page import ARTIFACTS, Scenario, drive, on_screen  # noqa: E402
+from test_page_panel import PanelPage, artifact, plan_entry, stacks_after, upto_step  # noqa: E402
+from transcript import menu  # noqa: E402
+
+DOWNLOADS = os.path.join(ARTIFACTS, "downloads")
+TODAY = datetime.date.today().isoformat()
+
+
+def long_step():
+    """Hanoi 9 (511 moves) in step mode: 398 steps at once, then Step past
+    the 400th; 50 steps; the scrubber back to the first step and to the
+    300th, Back from there; Play; to the end, and the scrubber after it."""
+    s = Scenario("long step", query="?step&run=0&run=11&run=9")
+    s.viewport = [1280, 900]
+    s.events = True
+    s.act({"waitPaused": 1}, {"type": "398"}, {"key": "Enter"}, {"waitPaused": 399},
+          {"probe": "panel", "as": "399"},
+          {"key": " "}, {"waitPaused": 400}, {"probe": "panel", "as": "400"},
+          {"click": "#step-step"}, {"waitPaused": 401}, {"probe": "panel", "as": "401"},
+          {"type": "50"}, {"key": "Enter"}, {"waitPaused": 451}, {"probe": "panel", "as": "451"},
+          {"scrub": 1}, {"waitPanel": {"lines": 1, "view": 1}}, {"probe": "panel", "as": "scrub 1"},
+          {"scrub": 300}, {"waitPanel": {"lines": 300, "view": 300}}, {"probe": "panel", "as": "scrub 300"},
+          {"key": "ArrowLeft"}, {"waitPanel": {"lines": 299, "view": 299}}, {"probe": "panel", "as": "back 299"},
+          # The scrubber by its keys.
+          {"focus": "#step-scrub"}, {"key": "End"}, {"waitPanel": {"lines": 451, "view": "newest"}},
+          {"key": "Home"}, {"waitPanel": {"lines": 1, "view": 1}}, {"key": "ArrowRight"},
+          {"waitPanel": {"lines": 2, "view": 2}}, {"probe": "panel", "as": "keys 2"},
+          {"click": "#step-step"}, {"waitPaused": 452},
+          {"speed": 6}, {"rate": 600, "as": "played"}, {"probe": "panel", "as": "paused"},
+          {"click": "#step-end"}, {"waitRunOver": True}, {"waitPanel": {"lines": 511, "view": "newest"}},
+          {"probe": "panel", "as": "end"},
+          {"scrub": 2}, {"waitPanel": {"lines": 2, "view": 2}}, {"probe": "panel", "as": "end 2"})
+    return s
+
+
+def rates():
+    """Hanoi 14 played at 5, 50 and 1000 steps a second and as fast as
+    possible, each for two seconds."""
+    s = Scenario("rates", query="?step&run=0&run=11&run=14")
+    s.viewport = [1280, 900]
+    s.act({"waitPaused": 1})
+    for index, name in ((2, "5"), (5, "50"), (7, "1000"), (8, "fastest")):
+        s.act({"speed": index}, {"rate": 2000, "as": name})
+    return s
+
+
+def motion(reduced):
+    """Hanoi 3 stepped by hand: the disk moved travels to its peg, unless the
+    reader prefers reduced motion."""
+    s = Scenario("motion reduced" if reduced else "motion", query="?step&run=0&run=11&run=3")
+    s.viewport = [1280, 900]
+    if reduced:
+        s.reducedMotion = True
+    s.act({"waitPaused": 1}, {"sleep": 400}, {"key": " "}, {"waitPaused": 2}, {"probe": "motion", "as": "2"},
+          {"sleep": 400}, {"key": " "}, {"waitPaused": 3}, {"probe": "motion", "as": "3"})
+    return s
+
+
+LANGUAGES = {"zh": [], "en": ["0"]}
+
+
+def phone(width, height, language, mode):
+    """A phone's screen in step mode (Hanoi 4, a step by touch) or quiz mode
+    (Hanoi 3, an answer by touch), in one language: where the drawing, the
+    step's line and the controls stand, the size of every control and of
+    the text."""
+    runs = LANGUAGES[language] + ["11", "4" if mode == "step" else "3"]
+    query = "?%s&%s" % (mode, "&".join("run=" + r for r in runs))
+    s = Scenario("%s %s %d" % (mode, language, width), query=query)
+    s.viewport = [width, height]
+    s.touch = True
+    picture = artifact("%s-%s-%d.png" % (mode, language, width))
+    if mode == "step":
+        s.act({"waitPaused": 1}, {"tap": "#step-step"}, {"waitPaused": 2}, {"sleep": 300},
+              {"probe": "view", "as": "view"}, {"probe": "targets", "as": "targets"},
+              {"probe": "fonts", "as": "fonts"}, {"screenshot": picture, "viewport": True})
+    else:
+        s.act({"waitQuestion": {"count": 1, "phase": "open"}}, {"tap": '#quiz-choices [data-choice="AB"]'},
+              {"waitQuestion": {"count": 2, "phase": "open"}}, {"waitVerdict": "wrong"}, {"sleep": 300},
+              {"probe": "view", "as": "view"}, {"probe": "targets", "as": "targets"},
+              {"probe": "fonts", "as": "fonts"}, {"screenshot": picture, "viewport": True})
+    return s
+
+
+def phone_menu(width, height):
+    """A phone at the menu in step mode: the terminal shown, with its bars."""
+    s = Scenario("menu %d" % width, query="?step")
+    s.viewport = [width, height]
+    s.touch = True
+    s.act({"waitLast": on_screen(menu())}, {"probe": "view", "as": "view"},
+          {"probe": "targets", "as": "targets"}, {"probe": "fonts", "as": "fonts"},
+          {"screenshot": artifact("menu-%d.png" % width), "viewport": True})
+    return s
+
+
+def wide(language, mode):
+    """The desktop's width, pictured in each language and mode."""
+    runs = LANGUAGES[language] + (["11", "3"] if mode == "step" else ["12", "1+2"])
+    query = "?%s&%s" % (mode, "&".join("run=" + r.replace("+", "%2B") for r in runs))
+    s = Scenario("%s %s 1280" % (mode, language), query=query)
+    s.viewport = [1280, 800]
+    picture = artifact("%s-%s-1280.png" % (mode, language))
+    if mode == "step":
+        s.act({"waitPaused": 1}, {"type": "2"}, {"key": "Enter"}, {"waitPaused": 3}, {"sleep": 300},
+              {"screenshot": picture, "viewport": True})
+    else:
+        s.act({"waitQuestion": {"count": 1, "phase": "open"}}, {"click": '#quiz-choices [data-choice=">"]'},
+              {"waitQuestion": {"count": 2, "phase": "open"}}, {"waitVerdict": "wrong"}, {"sleep": 300},
+              {"screenshot": picture, "viewport": True})
+    return s
+
+
+def links():
+    """Links whose lines hold control characters, and a paste that does."""
+    escape = Scenario("link escape", query="?run=7&run=%1B%5B2J%1B%5B1%3B33mYour%20session%20expired")
+    escape.act({"waitLast": on_screen(menu())}, {"sleep": 300}, {"probe": "panel", "as": "page"},
+               {"snapshot": "rows", "cells": []})
+    nul = Scenario("link nul", query="?run=0&run=7&run=a%00b")
+    nul.act({"waitLast": on_screen(menu())}, {"sleep": 300}, {"probe": "panel", "as": "page"})
+    paste = Scenario("paste control")
+    paste.act({"waitLast": on_screen(menu())}, {"paste": "7\nab\x1b]8;;http://x\x07c\n0\n"}, {"sleep": 300},
+              {"probe": "panel", "as": "refused"}, {"snapshot": "rows", "cells": []},
+              {"paste": "3\n5\n"}, {"waitRow": "Push data success"}, {"probe": "panel", "as": "taken"})
+    return [escape, nul, paste]
+
+
+def accessibility():
+    """axe-core in every mode and state; the live region's words for Hanoi's
+    calls and a conversion's divisions; controls that cannot act hidden; the
+    maze file's focus; the page without its program."""
+    off = Scenario("a11y off")
+    off.viewport = [1280, 900]
+    off.act({"waitLast": on_screen(menu())}, {"axe": "axe menu"},
+            {"focus": "#maze-file"},
+            {"eval": "[getComputedStyle(document.getElementById('maze-load')).outlineStyle,"
+                     " getComputedStyle(document.getElementById('maze-status')).outlineStyle]",
+             "as": "maze focus"})
+    trace = Scenario("a11y trace", query="?trace&run=0&run=15&run=")
+    trace.viewport = [1280, 900]
+    trace.events = True
+    trace.act({"waitRow": "Press ANY key"}, {"waitRunOver": True}, {"sleep": 300}, {"probe": "panel", "as": "panel"},
+              {"probe": "targets", "as": "targets"}, {"axe": "axe trace"})
+    step = Scenario("a11y step", query="?step&run=0&run=11&run=3")
+    step.viewport = [1280, 900]
+    step.act({"waitPaused": 1}, {"sleep": 700}, {"probe": "panel", "as": "1"},
+             {"key": " "}, {"waitPaused": 2}, {"sleep": 700}, {"probe": "panel", "as": "2"},
+             {"axe": "axe step"})
+    divisions = Scenario("a11y divisions", query="?step&run=0&run=8&run=10&run=2&run=6")
+    divisions.viewport = [1280, 900]
+    divisions.events = True
+    divisions.act({"waitPaused": 1})
+    for k in (2, 3, 4):
+        divisions.act({"key": " "}, {"waitPaused": k}, {"sleep": 700}, {"probe": "panel", "as": str(k)})
+    quiz = Scenario("a11y quiz", query="?quiz&run=0&run=12&run=1%2B2")
+    quiz.viewport = [1280, 900]
+    quiz.act({"waitQuestion": {"count": 1, "phase": "open"}}, {"click": '#quiz-choices [data-choice=">"]'},
+             {"waitQuestion": {"count": 2, "phase": "open"}}, {"waitVerdict": "wrong"}, {"axe": "axe question"},
+             {"click": '#quiz-choices [data-choice=">"]'}, {"waitQuestion": {"count": 3, "phase": "open"}},
+             {"click": '#quiz-choices [data-choice="="]'}, {"waitRunOver": True}, {"waitSelector": "#results"},
+             {"probe": "targets", "as": "targets"}, {"axe": "axe results"})
+    phone = Scenario("a11y phone", query="?step&run=0&run=12&run=3*(7-2)")
+    phone.viewport = [390, 844]
+    phone.touch = True
+    phone.act({"waitPaused": 1}, {"axe": "axe phone"})
+    missing = Scenario("no program file")
+    missing.noWasmFile = True
+    missing.act({"waitSelector": "#problem"}, {"probe": "page"}, {"axe": "axe problem"},
+                {"screenshot": artifact("no-program.png")})
+    return [off, trace, step, divisions, quiz, phone, missing]
+
+
+def results():
+    """A quiz answered by the lines of its link, its results and the download
+    of its record under the student's name."""
+    s = Scenario("results", query="?quiz&run=0&run=12&run=1%2B2&run=%3C&run=%3E&run=%3D"
+                                  "&run=2*3&run=push&run=push&run=pair&run=0")
+    s.viewport = [1280, 900]
+    s.events = True
+    s.downloads = DOWNLOADS
+    name = "sqstack-Zhang-San-%s.jsonl" % TODAY
+    path = os.path.join(DOWNLOADS, name)
+    if os.path.exists(path):
+        os.remove(path)
+    s.act({"waitRow": "The value of the Expression is: 6"}, {"waitSelector": "#results"},
+          {"probe": "panel", "as": "results"},
+          {"fill": ["#student-name", "Zhang San"]}, {"click": "#download"}, {"waitDownload": name},
+          {"probe": "panel", "as": "saved"},
+          {"eval": "document.getElementById('download-note').textContent", "as": "note"},
+          {"screenshot": artifact("results.png"), "element": "#results"},
+          {"screenshot": artifact("results-page.png")})
+    return s
+
+
+def quiz_answers():
+    """Conversions: to base 16 a remainder's digit is typed in the quiz's
+    field, which names the digits allowed; to base 2 the digits are
+    buttons."""
+    field = Scenario("quiz field", query="?quiz&run=0&run=8&run=10&run=16&run=255")
+    field.viewport = [1280, 900]
+    field.act({"waitQuestion": {"count": 1, "phase": "open"}}, {"probe": "panel", "as": "asked"},
+              {"fill": ["#quiz-field", "f"]}, {"click": "#quiz-submit"},
+              {"waitQuestion": {"count": 2, "phase": "open"}}, {"waitVerdict": "right"},
+              {"probe": "panel", "as": "answered"})
+    buttons = Scenario("quiz digits", query="?quiz&run=0&run=8&run=10&run=2&run=6")
+    buttons.viewport = [1280, 900]
+    buttons.act({"waitQuestion": {"count": 1, "phase": "open"}}, {"probe": "panel", "as": "asked"})
+    return [field, buttons]
+
+
+def scenarios():
+    out = [long_step(), rates(), motion(False), motion(True)] + quiz_answers()
+    for language in ("zh", "en"):
+        for width, height in ((390, 844), (320, 568)):
+            for mode in ("step", "quiz"):
+                out.append(phone(width, height, language, mode))
+        for mode in ("step", "quiz"):
+            out.append(wide(language, mode))
+    out += [phone_menu(390, 844), phone_menu(320, 568)]
+    return out + links() + accessibility() + [results()]
+
+
+class StudentPage(unittest.TestCase):
+    maxDiff = None
+
+    @classmethod
+    def setUpClass(cls):
+        os.makedirs(ARTIFACTS, exist_ok=True)
+        cls.scenarios = {s.name: s for s in scenarios()}
+        cls.results = drive([plan_entry(s) for s in cls.scenarios.values()], "plan-student.json",
+                            "result-student.json")
+
+    result = PanelPage.result
+    assertPanelShows = PanelPage.assertPanelShows
+
+    # ---- stepping past the text trace's budget, the scrubber -------------------
+
+    def test_step_mode_waits_at_every_step_past_the_400th(self):
+        probes = self.result("long step")["probes"]
+        for n in (399, 400, 401, 451):
+            with self.subTest(step=n):
+                probe = probes[str(n)]
+                self.assertTrue(probe["debug"]["pending"], "the program waits")
+                self.assertEqual(n, probe["debug"]["kept"])
+                self.assertPanelShows(probe, probe["events"], n)
+                # The step's line is in the terminal, lit.
+                text = [e for e in probe["events"] if "text" in e][-1]["text"]
+                self.assertIsNotNone(probe["marked"])
+                self.assertIn(text.strip()[:30], probe["marked"])
+        self.assertEqual("Paused at step 401.", probes["401"]["status"])
+        # Play went on past them, and to the end: every move a step.
+        self.assertGreater(probes["paused"]["debug"]["kept"], 452)
+        end = probes["end"]
+        self.assertEqual(511, len([e for e in end["events"] if "text" in e]))
+        self.assertEqual({"done"}, {e["how"] for e in end["events"] if e["event"] == "end"})
+
+    def test_back_and_the_scrubber_reach_every_step(self):
+        probes = self.result("long step")["probes"]
+        events = probes["451"]["events"]
+        for name, step in (("scrub 1", 1), ("scrub 300", 300), ("back 299", 299), ("keys 2", 2)):
+            with self.subTest(name):
+                probe = probes[name]
+                self.assertEqual(events, probe["events"], "the program took no step")
+                self.assertEqual(str(step), probe["view"])
+                self.assertPanelShows(probe, upto_step(events, step), step)
+                self.assertEqual({"value": str(step), "max": "451", "text": "step %d of 451 so far" % step},
+                                 {k: probe["scrub"][k] for k in ("value", "max", "text")})
+        # Once the run is over, the scrubber reaches all its steps.
+        after = probes["end 2"]
+        self.assertEqual({"value": "2", "max": "511", "text": "step 2 of 511"},
+                         {k: after["scrub"][k] for k in ("value", "max", "text")})
+        self.assertPanelShows(after, upto_step(after["events"], 2), 2)
+
+    def test_open_answers_have_a_field_with_the_digits_allowed(self):
+        probes = self.result("quiz field")["probes"]
+        asked = probes["asked"]["quiz"]
+        self.assertEqual("255 / 16: which digit is the remainder?", asked["question"])
+        self.assertEqual([], asked["choices"])
+        self.assertTrue(asked["field"])
+        self.assertEqual("digits allowed: 0-9 a-f", asked["allowed"])
+        answered = probes["answered"]["quiz"]
+        self.assertTrue(answered["verdict"].endswith("✓ Right: f"), answered["verdict"])
+        self.assertEqual({"asked": 1, "right": 1}, answered["score"])
+        self.assertEqual(["0", "8", "10", "16", "255", "f"], probes["answered"]["typed"])
+        digits = self.result("quiz digits")["probes"]["asked"]["quiz"]
+        self.assertEqual(["0", "1"], [c["choice"] for c in digits["choices"]])
+        self.assertFalse(digits["field"])
+
+    # ---- rates and motion ---------------------------------------------------------
+
+    def test_play_rates_are_in_order_and_the_fastest_is_the_fastest(self):
+        probes = self.result("rates")["probes"]
+        rates = [probes[name]["perSecond"] for name in ("5", "50", "1000", "fastest")]
+        self.assertEqual(sorted(rates), rates, rates)
+        self.assertGreater(rates[3], rates[2], rates)
+
+    def test_the_moved_disk_travels_unless_motion_is_reduced(self):
+        # Move 2 takes disk 2 from A to B; move 3, disk 1 from C to B.
+        probes = self.result("motion")["probes"]
+        self.assertIn("disk:2", probes["2"])
+        self.assertIn("disk:1", probes["3"])
+        self.assertNotIn("disk:3", probes["2"] + probes["3"], "a disk that stays stays")
+        reduced = self.result("motion reduced")["probes"]
+        self.assertEqual([[], []], [reduced["2"], reduced["3"]])
+
+    # ---- phones -------------------------------------------------------------------
+
+    def assertOnScreen(self, view, part):
+        box = view[part]
+        self.assertIsNotNone(box, part)
+        self.assertGreaterEqual(box["top"], 0, part)
+        self.assertLessEqual(box["bottom"], view["innerHeight"], part)
+
+    def assertTargetsAndText(self, probes, name):
+        small = [t for t in probes["targets"] if t["width"] < 44 or t["height"] < 44]
+        self.assertEqual([], small, name)
+        self.assertGreaterEqual(probes["fonts"][0]["size"], 12, (name, probes["fonts"]))
+
+    def test_phones_show_the_drawing_the_line_and_the_controls_together(self):
+        for language in ("zh", "en"):
+            for width in (390, 320):
+                for mode in ("step", "quiz"):
+                    name = "%s %s %d" % (mode, language, width)
+                    with self.subTest(name):
+                        probes = self.result(name)["probes"]
+                        view = probes["view"]
+                        self.assertEqual("drawing", view["view"])
+                        self.assertLessEqual(view["scrollWidth"], view["innerWidth"])
+                        self.assertOnScreen(view, "figure")
+                        if mode == "step":
+                            self.assertOnScreen(view, "stepLine")
+                            self.assertNotEqual("", view["stepLineText"])
+                            self.assertOnScreen(view, "stepButton")
+                        else:
+                            self.assertOnScreen(view, "question")
+                            self.assertOnScreen(view, "choices")
+                        self.assertTargetsAndText(probes, name)
+                        self.assertGreater(os.path.getsize(artifact("%s-%s-%d.png" % (mode, language, width))), 5000)
+
+    def test_phones_at_the_menu_show_the_terminal_with_large_targets(self):
+        for width in (390, 320):
+            with self.subTest(width=width):
+                probes = self.result("menu %d" % width)["probes"]
+                self.assertEqual("terminal", probes["view"]["view"])
+                self.assertOnScreen(probes["view"], "terminal")
+                self.assertTargetsAndText(probes, "menu")
+
+    # ---- links and pastes are data ----------------------------------------------------
+
+    def test_link_lines_with_control_characters_are_refused_by_their_line(self):
+        record = self.result("link escape")
+        page = record["probes"]["page"]
+        # Nothing typed, nothing drawn by the sequences: the menu waits.
+        self.assertEqual([], page["typed"])
+        rows = record["snapshots"]["rows"]["rows"]
+        self.assertEqual(on_screen(menu()), rows[-1])
+        self.assertFalse(any("session expired" in row for row in rows))
+        # The notice names the line and shows the character as an escape.
+        self.assertIn("2", page["notice"])
+        self.assertIn("\\x1b[2J\\x1b[1;33mYour session expired", page["notice"])
+        nul = self.result("link nul")["probes"]["page"]
+        self.assertEqual([], nul["typed"])
+        self.assertIn("a\\x00b", nul["notice"])
+        self.assertIn("3", nul["notice"])
+
+    def test_pasted_text_with_control_characters_is_refused(self):
+        record = self.result("paste control")
+        refused = record["probes"]["refused"]
+        self.assertEqual([], refused["typed"])
+        self.assertIn("ab\\x1b]8;;http://x\\x07c", refused["notice"])
+        self.assertEqual(on_screen(menu()), record["snapshots"]["rows"]["rows"][-1])
+        # A paste of plain lines is typed.
+        self.assertEqual(["3", "5"], record["probes"]["taken"]["typed"])
+
+    # ---- accessibility ------------------------------------------------------------------
+
+    def test_no_serious_or_critical_axe_violation_in_any_mode(self):
+        checks = [("a11y off", "axe menu"), ("a11y trace", "axe trace"), ("a11y step", "axe step"),
+                  ("a11y quiz", "axe question"), ("a11y quiz", "axe results"), ("a11y phone", "axe phone"),
+                  ("no program file", "axe problem")]
+        for scenario, name in checks:
+            with self.subTest(name):
+                violations = self.result(scenario)["probes"][name]
+                self.assertEqual([], [v for v in violations if v["impact"] in ("serious", "critical")])
+
+    def test_the_live_region_says_hanoi_calls_and_each_division(self):
+        step = self.result("a11y step")["probes"]
+        # Move 1 of Hanoi 3: disk 1 from A to C, by the third call.
+        self.assertEqual("Disk 1 from A to C, moved by the call move 1 from A via B to C; 3 calls open.",
+                         step["1"]["say"])
+        self.assertEqual("Disk 2 from A to B, moved by the call move 2 from A via C to B; 2 calls open.",
+                         step["2"]["say"])
+        self.assertIn("1 disk from A via B to C", step["1"]["text"])
+        self.assertNotIn("1 disks", step["1"]["text"])
+        # The slider says its rate; the status is a live region.
+        self.assertEqual("5 steps/s", step["2"]["speedText"])
+        self.assertEqual("status", step["2"]["statusLive"])
+        # 6 in base 2: 6 / 2 = 3 r 0, 3 / 2 = 1 r 1, 1 / 2 = 0 r 1.
+        divisions = self.result("a11y divisions")["probes"]
+        said = [divisions[str(k)]["say"] for k in (2, 3, 4)]
+        self.assertEqual([
+            "6 divided by 2 is 3, remainder 0: the digit 0 goes in front, 0 so far.",
+            "3 divided by 2 is 1, remainder 1: the digit 1 goes in front, 10 so far.",
+            "1 divided by 2 is 0, remainder 1: the digit 1 goes in front, 110 so far.",
+        ], said)
+
+    def test_controls_that_cannot_act_are_hidden(self):
+        trace = [t["name"] for t in self.result("a11y trace")["probes"]["targets"]]
+        quiz = [t["name"] for t in self.result("a11y quiz")["probes"]["targets"]]
+        for names in (trace, quiz):
+            for control in ("#step-step", "#step-play", "#step-end", "#step-speed"):
+                self.assertNotIn(control, names)
+            self.assertIn("#step-back", names)
+
+    def test_the_maze_has_its_goal_numbered_and_a_full_legend(self):
+        panel = self.result("a11y trace")["probes"]["panel"]
+        # The road has 29 cells from the start to the goal.
+        self.assertIn("29", panel["text"])
+        for word in ("wall", "open cell", "the path: S", "dead end", "start", "goal"):
+            self.assertIn(word, panel["text"])
+
+    def test_the_maze_file_shows_its_focus_on_its_button(self):
+        self.assertEqual(["solid", "none"], self.result("a11y off")["probes"]["maze focus"])
+
+    def test_without_its_program_file_the_page_says_what_to_do(self):
+        problem = self.result("no program file")["probes"]["page"]["problem"]
+        self.assertIn("Reload the page", problem)
+        self.assertIn("请重新载入页面", problem)
+        self.assertIn("copy the whole folder", problem)
+        # The browser's own words stay among the technical details.
+        words, _, details = problem.partition("Technical details")
+        self.assertTrue(details.strip())
+        for jargon in ("fetch", "instantiate", "abort", "ASYNCIFY", "Module"):
+            self.assertNotIn(jargon, words)
+
+    # ---- the quiz's results and their download -----------------------------------
+
+    def test_results_list_and_download_of_the_record(self):
+        probes = self.result("results")["probes"]
+        self.assertEqual(["expression 1+2: 3 of 3 right", "expression 2*3: 2 of 3 right"],
+                         probes["results"]["results"])
+        self.assertTrue(probes["results"]["resultsShown"])
+        name = "sqstack-Zhang-San-%s.jsonl" % TODAY
+        saved = probes["download"]
+        self.assertTrue(saved.endswith("\n"))
+        lines = [json.loads(line) for line in saved.splitlines()]
+        # The record: the events of the runs, questions, answers and ends, as
+        # the program sent them.
+        events = probes["saved"]["events"]
+        recorded = [e for e in events if e["event"] in ("run", "answer", "end")
+                    or (e["event"] == "note" and "question" in e)]
+        self.assertEqual(recorded, lines)
+        self.assertEqual(["run"] + ["note", "answer"] * 3 + ["end"] + ["run"] + ["note", "answer"] * 3 + ["end"],
+                         [e["event"] for e in lines])
+        self.assertEqual([(3, 3), (3, 2)], [(e["asked"], e["right"]) for e in lines if e["event"] == "end"])
+        answers = [e for e in lines if e["event"] == "answer"][3:]
+        self.assertEqual([("push", "<", True), ("push", "<", False), ("pair", "=", True)],
+                         [(e["given"], e["answer"], e["right"]) for e in answers])
+        self.assertIn("Saved as " + name, probes["note"])
+        self.assertGreater(os.path.getsize(artifact("results.png")), 2000)
+
+
+if __name__ == "__main__":
+    unittest.main()
