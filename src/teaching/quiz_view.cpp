@@ -76,6 +76,14 @@ void QuizView::asking(Run& run, const Question& question) {
         e.field("answer", answer ? *answer : std::string());
         e.field("right", right).field("ms", static_cast<long long>(ms));
         e.field("explanation", question.explanation);
+        // The rule's words as the trace said them (after a wrong or empty
+        // reply; none after a right one).
+        e.custom("reason", [&](JsonWriter& json) {
+            json.beginArray();
+            if (!right)
+                for (const std::string& line : question.reason) json.value(line);
+            json.endArray();
+        });
     });
 }
 

@@ -512,6 +512,11 @@ class AnswerEvents(unittest.TestCase):
             self.assertRegex(e["explanation"], r"^[a-z-]+$")
             self.assertTrue(e["question"].startswith("top "))
         self.assertEqual("end-reduces", answers[5]["explanation"])
+        # The rule's words come with a wrong or an empty reply, as the trace
+        # said them; none with a right one.
+        self.assertEqual([[], [], ["on top of (, - is pushed: the table says <"], [],
+                          ["( on top meets ): the table says =, the pair is removed"], [], []],
+                         [e["reason"] for e in answers])
         # Each answer follows its question; the step's events follow it.
         for e in answers:
             k = first.index(e)
