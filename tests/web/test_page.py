@@ -282,8 +282,8 @@ def maze_file():
 
 MAZE_PATH = os.path.join(ARTIFACTS, "maze.txt")
 
-# A trace row: black on purple.
-BLACK = 0
+# A trace row: light yellow on blue.
+BLUE = 4
 
 
 def traced():
@@ -436,7 +436,8 @@ class Page(unittest.TestCase):
         snap = self.result("traced")["snapshots"]["traced"]
         self.assertRows(self.scenarios["traced"].expected["traced"], snap["rows"])
         colours = [(c["fg"], c["bg"]) for c in snap["cells"]]
-        self.assertEqual([(BLACK, PURPLE), (GREEN, PURPLE)], colours)
+        # The trace line light yellow on blue, then the prompt's green on purple.
+        self.assertEqual([(YELLOW, BLUE), (GREEN, PURPLE)], colours)
         self.assertEqual("mode-trace", snap["mode"])
 
 

@@ -496,10 +496,12 @@ class PanelPage(unittest.TestCase):
         stopped = probes["stopped"]
         self.assertEqual({"phase": "idle", "question": None}, {k: stopped["quiz"][k] for k in ("phase", "question")})
         self.assertEqual(2, len(stopped["results"]))
-        # The question cut is not counted: no score; the step it asked about
-        # is shown, then the program's word.
-        self.assertEqual(["^C", on_screen("\t  | " + row(2, "[#]", "[2]", "*", "push *")), "",
-                          "        Interrupted.", on_screen(PAUSE)], rows[-5:])
+        # The question cut is not counted: no score, and its step is not
+        # shown as if it had been answered; after the question, the
+        # program's word.
+        self.assertEqual([on_screen("\t  | " + row(2, "[#]", "[2]", "*", "?")),
+                          on_screen("\t  | ? top #, read *: push, reduce or pair? (< > =)"),
+                          "^C", "        Interrupted.", on_screen(PAUSE)], rows[-5:])
         self.assertEqual([], [r for r in rows[rows.index(on_screen(expression.PROMPT + "2*3")):]
                               if "score" in r])
 
@@ -622,10 +624,12 @@ class PanelPage(unittest.TestCase):
     def test_terminal_colours_have_contrast(self):
         theme = self.result("languages")["probes"]["zh"]["theme"]
         purple = theme["magenta"]
-        # The program writes bright white, light green, light aqua, light
-        # yellow and (its trace) black on purple; after it, the default pair.
+        # The program writes bright white, light green, light aqua and light
+        # yellow on purple, its trace light yellow on blue; after it, the
+        # default pair.
         pairs = [(theme[c], purple) for c in ("brightWhite", "brightGreen", "brightCyan",
-                                             "brightYellow", "black")]
+                                             "brightYellow")]
+        pairs.append((theme["brightYellow"], theme["blue"]))
         pairs.append((theme["foreground"], theme["background"]))
         for fg, bg in pairs:
             self.assertGreaterEqual(contrast(fg, bg), 4.5, (fg, bg))
