@@ -356,7 +356,13 @@
     runEnded: () => {},
   });
   languageChanged.push(() => steps.languageChanged());
-  window.sqstackPage = { stepper: steps, quiz, results, lms, typed: terminal.typed };
+  window.sqstackPage = {
+    stepper: steps, quiz, results, lms, typed: terminal.typed,
+    // The terminal shows all the program wrote and the quiz has said what it
+    // is to say: what a test sees then will not change until the program
+    // takes another step.
+    settled: () => terminal.backlog() === 0 && quiz.settled(),
+  };
 
   // The program waits at a step. A Ctrl-C it has not answered yet stops it
   // at once: it says "Interrupted." and the ^C goes before that.

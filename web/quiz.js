@@ -439,6 +439,9 @@
         if (choice !== null) choose(choice);
       },
       languageChanged: show,
+      // Nothing the quiz is about to show or say is still waiting for a
+      // later task (the page's tests wait for this before they look).
+      settled: () => sayTimer === null && reasonTimer === null,
       // For the page's tests.
       debug: () => ({
         phase, count, question: asked === null ? null : asked.question, given,

@@ -321,20 +321,21 @@ const waits = {
     const debug = window.sqstackPage.stepper.debug();
     const panel = document.getElementById('stacks');
     return debug.pending && debug.kept === n && panel.dataset.lines === String(n) &&
-      panel.dataset.view === 'newest';
+      panel.dataset.view === 'newest' && window.sqstackPage.settled();
   }, n),
   waitPanel: (page, want) => waitFor(page, (want) => {
     const panel = document.getElementById('stacks');
     return panel.dataset.lines === String(want.lines) &&
-      (want.view === undefined || panel.dataset.view === String(want.view));
+      (want.view === undefined || panel.dataset.view === String(want.view)) &&
+      window.sqstackPage.settled();
   }, want),
   waitQuestion: (page, want) => waitFor(page, (want) => {
     const quiz = window.sqstackPage.quiz.debug();
-    return quiz.count === want.count && quiz.phase === want.phase;
+    return quiz.count === want.count && quiz.phase === want.phase && window.sqstackPage.settled();
   }, want),
   waitVerdict: (page, kind) => waitFor(page, (kind) => {
     const quiz = window.sqstackPage.quiz.debug();
-    return quiz.reason !== null && quiz.verdictClass === kind;
+    return quiz.reason !== null && quiz.verdictClass === kind && window.sqstackPage.settled();
   }, kind),
   waitRunOver: (page) => waitFor(page, () => !window.sqstackPage.stepper.debug().runActive),
   waitSelector: (page, selector) => waitFor(page, (selector) => {
