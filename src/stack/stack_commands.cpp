@@ -21,7 +21,7 @@ namespace {
 // entry, so the first line starts on a line of its own.
 class CommandTrace : public StackGrowthObserver {
    public:
-    CommandTrace(int item, const std::string& title) : visit_(item) {
+    CommandTrace(int item, const teaching::Title& title) : visit_(item) {
         if (!visit_.on()) return;
         visit_.afterEntry();
         run_.emplace(visit_, title, std::initializer_list<teaching::Shot>{stack()},

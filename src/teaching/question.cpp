@@ -56,8 +56,7 @@ std::string trimmed(const std::string& text) {
 // Whether `reply` (lowered) is one of the words of `word` in some language:
 // each table gives them separated by '|'.
 bool isWord(const std::string& reply, Word word) {
-    for (const console::Language language :
-         {console::Language::kEnglish, console::Language::kChinese}) {
+    for (const console::Language language : console::kLanguages) {
         const std::string words = text(word, language);
         std::size_t start = 0;
         while (start <= words.size()) {

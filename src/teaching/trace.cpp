@@ -117,7 +117,7 @@ void Visit::note(const std::string& text) {
 
 // ---- a run -----------------------------------------------------------------------------
 
-Run::Run(Visit& visit, const std::string& title, std::initializer_list<Shot> stacks,
+Run::Run(Visit& visit, const Title& title, std::initializer_list<Shot> stacks,
          const std::function<void(JsonWriter&)>& fields)
     : visit_(visit),
       outer_(visit.run_),
@@ -132,7 +132,8 @@ Run::Run(Visit& visit, const std::string& title, std::initializer_list<Shot> sta
     start.begin("run", fields_, false);
     if (fields_) {
         start.json_.key("version").value(kFormatVersion);
-        start.json_.key("title").value(title);
+        start.json_.key("title").value(title.english);
+        start.json_.key("heading").value(title.shown);
         start.json_.key("stacks").beginObject();
         for (const Shot& shot : stacks) {
             start.json_.key(shot.name());

@@ -18,6 +18,7 @@
 
 #include "teaching/json.h"
 #include "teaching/question.h"
+#include "teaching/words.h"
 #include "teaching/screen.h"
 #include "teaching/shown.h"
 #include "teaching/view.h"
@@ -182,9 +183,10 @@ class Run {
     // The version of the event format, in each run event.
     static constexpr int kFormatVersion = 2;
 
-    // `title`: a few English words; `stacks`: the stacks and their contents
-    // at the start; `fields(JsonWriter&)` adds the run's own fields.
-    Run(Visit& visit, const std::string& title, std::initializer_list<Shot> stacks,
+    // `title`: a few words, in English and as shown; `stacks`: the stacks
+    // and their contents at the start; `fields(JsonWriter&)` adds the run's
+    // own fields.
+    Run(Visit& visit, const Title& title, std::initializer_list<Shot> stacks,
         const std::function<void(JsonWriter&)>& fields = nullptr);
     ~Run();
     Run(const Run&) = delete;

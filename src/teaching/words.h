@@ -256,10 +256,20 @@ std::string sayIn(console::Language language, Word word, const Values&... values
     return fill(text(word, language), texts + 1, sizeof...(values));
 }
 
-// A run's title: its words in English, as the events keep them.
+// A run's title: its words in English, as the events keep them for every
+// reader, and the same in the menu's language, as a page shows them.
+struct Title {
+    Title(std::string englishWords, std::string shownWords)
+        : english(std::move(englishWords)), shown(std::move(shownWords)) {}
+    // Words that are the same in every language.
+    Title(const char* words) : english(words), shown(words) {}  // NOLINT: implicit on purpose
+
+    std::string english;
+    std::string shown;
+};
 template <typename... Values>
-std::string title(Word word, const Values&... values) {
-    return sayIn(console::Language::kEnglish, word, values...);
+Title title(Word word, const Values&... values) {
+    return {sayIn(console::Language::kEnglish, word, values...), say(word, values...)};
 }
 
 }  // namespace teaching

@@ -140,6 +140,8 @@ class JsonLines(unittest.TestCase):
                 self.assertEqual(0, rc)
                 first = runs(events)[0]
                 self.assertEqual("palindrome 上海上", first[0]["title"])
+                # The title as shown, in the menu's language (Chinese at start).
+                self.assertEqual("回文 上海上", first[0]["heading"])
                 self.assertEqual(["上", "海", "上"], first[0]["line"])
                 self.replay(first)
                 self.assertEqual(["上", "海", "上"], first[3]["contents"])
@@ -152,7 +154,11 @@ class JsonLines(unittest.TestCase):
         all_runs, _ = self.check("12\n3*(7-2)\n12)\n\n0\n\n16\n\n", 12)
         first = all_runs[0]
         self.assertEqual("expression 3*(7-2)", first[0]["title"])
+        self.assertEqual("表达式 3*(7-2)", first[0]["heading"])
         self.assertEqual({"opter": [], "opval": []}, first[0]["stacks"])
+        # After choice 0 the title is shown in English too.
+        _, _, events = traced("0\n3\n7\n\n16\n\n")
+        self.assertEqual(("push 7", "push 7"), (events[0]["title"], events[0]["heading"]))
         self.assertEqual([("push", "opter", "#"), ("push", "opval", 3)],
                          [(e["event"], e["stack"], e["value"]) for e in first[1:3]])
         rows = [e for e in first if e["event"] == "note"]

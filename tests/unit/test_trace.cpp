@@ -452,7 +452,7 @@ TEST(TraceEvents, RunsAndStepsAreNumberedAndEveryEventIsKept) {
     const std::string& first = events.events[0];
     EXPECT_EQ(0u, first.find("{\"item\":3,\"run\":"));
     EXPECT_NE(std::string::npos, first.find("\"step\":1,\"event\":\"run\",\"version\":2,"
-                                            "\"title\":\"push\",\"stacks\":{\"s\":[]}}"));
+                                            "\"title\":\"push\",\"heading\":\"push\",\"stacks\":{\"s\":[]}}"));
     EXPECT_NE(std::string::npos,
               events.events[5].find("\"step\":2,\"event\":\"push\",\"stack\":\"s\","
                                     "\"value\":1,\"text\":\"push 1  [0 1]\"}"));

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "console/console.h"
 #include "teaching/words.h"
 
 namespace {
@@ -20,15 +21,13 @@ std::set<int> places(const char* words) {
 }
 
 TEST(Words, EveryLanguageHasEveryWord) {
-    for (const console::Language language :
-         {console::Language::kChinese, console::Language::kEnglish})
+    for (const console::Language language : console::kLanguages)
         for (std::size_t i = 0; i < teaching::kWordCount; ++i)
             EXPECT_NE(nullptr, teaching::wordsOf(language)[i]) << "word " << i;
 }
 
 TEST(Words, EveryLanguageHasTheSamePlaces) {
-    for (const console::Language language :
-         {console::Language::kChinese, console::Language::kEnglish}) {
+    for (const console::Language language : console::kLanguages) {
         const teaching::WordTable& table = teaching::wordsOf(language);
         for (std::size_t i = 0; i < teaching::kWordCount; ++i) {
             if (table[i] == nullptr) continue;
@@ -55,9 +54,17 @@ TEST(Words, PlacesAreFilledInOrder) {
         EXPECT_EQ(c.filled, teaching::fill(c.pattern, values, 3)) << c.pattern;
 }
 
-TEST(Words, TitlesAreEnglishWhateverTheMenu) {
-    EXPECT_EQ("hanoi 3 disks", teaching::title(Word::kTitleHanoi, 3));
-    EXPECT_EQ("push -7", teaching::title(Word::kTitlePush, -7));
+TEST(Words, TitlesAreEnglishWhateverTheMenuAndShownInItsLanguage) {
+    const console::Language before = console::menuLanguage();
+    for (const console::Language language : console::kLanguages) {
+        console::setMenuLanguage(language);
+        const teaching::Title hanoi = teaching::title(Word::kTitleHanoi, 3);
+        EXPECT_EQ("hanoi 3 disks", hanoi.english);
+        EXPECT_EQ(language == console::Language::kChinese ? "汉诺塔 3 个盘" : "hanoi 3 disks",
+                  hanoi.shown);
+        EXPECT_EQ("push -7", teaching::title(Word::kTitlePush, -7).english);
+    }
+    console::setMenuLanguage(before);
 }
 
 }  // namespace

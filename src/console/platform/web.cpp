@@ -64,9 +64,9 @@ EM_ASYNC_JS(char*, sqstack_page_step_wait, (), {
     return copy;
 });
 
-// The menu's language: "zh" or "en".
-EM_JS(void, sqstack_page_menu_language, (int english), {
-    if (Module.sqstack.menuLanguage) Module.sqstack.menuLanguage(english ? "en" : "zh");
+// The menu's language, by its tag ("zh", "en").
+EM_JS(void, sqstack_page_menu_language, (const char* tag), {
+    if (Module.sqstack.menuLanguage) Module.sqstack.menuLanguage(UTF8ToString(tag));
 });
 
 // The page's Ctrl-C.
@@ -196,7 +196,7 @@ void showProgress(const std::string&) {}
 void eraseProgress() {}
 
 void menuLanguageChanged(Language language) {
-    sqstack_page_menu_language(language == Language::kEnglish ? 1 : 0);
+    sqstack_page_menu_language(languageTag(language));
 }
 
 void sendPageEvent(const std::string& json) {
