@@ -164,6 +164,15 @@ class JsonLines(unittest.TestCase):
         rows = [e for e in first if e["event"] == "note"]
         self.assertEqual(12, len(rows))
         self.assertEqual((")", "reduce 7 - 2 = 5"), (rows[6]["read"], rows[6]["action"]))
+        # The row's words, in the menu's language (Chinese at start), beside
+        # the English action; every row has both.
+        self.assertEqual("归约 7 - 2 = 5", rows[6]["words"])
+        self.assertEqual(["操作数 3 入栈", "* 入栈", "( 入栈"], [r["words"] for r in rows[:3]])
+        self.assertTrue(all(r["words"] in r["text"] and r["action"] for r in rows))
+        _, _, events = traced("0\n12\n1+2\n0\n\n16\n\n")
+        english = [e for e in events if e["event"] == "note" and "action" in e]
+        self.assertEqual(["push operand 1", "push +", "push operand 2"], [e["words"] for e in english[:3]])
+        self.assertEqual([e["action"] for e in english], [e["words"] for e in english])
         self.assertEqual("\n", rows[8]["read"])
         # What a line left on opval starts the next run's stacks.
         self.assertEqual({"opter": [], "opval": []}, all_runs[1][0]["stacks"])
