@@ -47,6 +47,8 @@
 //                                        the run, and the panel shows it
 //   {"waitPanel": {"lines": N, "view": V}}  the panel shows that step
 //   {"waitRunOver": true}                the step run is over
+//   {"waitSaid": true}                   the live region has said the newest
+//                                        step (it says one every half second)
 //   {"waitVerdict": KIND}                the quiz shows the verdict of its last
 //                                        answer ("right", "wrong", "shown")
 //                                        with its reason
@@ -338,6 +340,8 @@ const waits = {
     return quiz.reason !== null && quiz.verdictClass === kind && window.sqstackPage.settled();
   }, kind),
   waitRunOver: (page) => waitFor(page, () => !window.sqstackPage.stepper.debug().runActive),
+  waitSaid: (page) => waitFor(page, () => !window.sqstackPage.stepper.debug().saying &&
+    window.sqstackPage.settled()),
   waitSelector: (page, selector) => waitFor(page, (selector) => {
     const e = document.querySelector(selector);
     return e !== null && !e.hidden && e.getClientRects().length > 0;

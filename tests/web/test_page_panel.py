@@ -251,7 +251,7 @@ def items():
         s.viewport = [1280, 900]
         s.events = True
         s.act({"waitPaused": 1}, {"type": str(steps - 1)}, {"key": "Enter"}, {"waitPaused": steps},
-              {"probe": "panel", "as": "panel"}, {"probe": "contrast", "as": "contrast"},
+              {"waitSaid": True}, {"probe": "panel", "as": "panel"}, {"probe": "contrast", "as": "contrast"},
               {"screenshot": artifact("panel-%s.png" % item), "element": "#panel-side"},
               {"key": "ArrowLeft"}, {"waitPanel": {"lines": steps - 1, "view": steps - 1}},
               {"probe": "contrast", "as": "contrast back"})
@@ -330,8 +330,12 @@ class PanelPage(unittest.TestCase):
         asking = probe["view"] == "newest" and probe["quiz"]["phase"] == "open"
         if "opter" in stacks and row and not asking:
             stacks = {"opter": row.group(1).split(), "opval": row.group(2).split()}
+        # Queens' columns and the maze's cells count from 1, as the terminal
+        # counts them: the maze's [1, 1] is its cell 2,2.
         if "Q" in stacks:
             stacks["Q"] = [c + 1 for c in stacks["Q"]]
+        if "S" in stacks:
+            stacks["S"] = ["%d,%d" % (r + 1, c + 1) for r, c in stacks["S"]]
         want = {name: [shown(v) for v in values] for name, values in stacks.items()
                 if name != "frames"}
         got = {name: values for name, values in probe["stacks"].items() if name in stacks}
@@ -652,6 +656,20 @@ class PanelPage(unittest.TestCase):
         self.assertEqual(["2", "4", "1", "3"], probe["stacks"]["Q"])
         self.assertIn("columns from 1", probe["text"])
         self.assertNotIn("from 0", probe["text"])
+        # The live region counts so too.
+        self.assertEqual("Q: push 3. Now 2 4 1 3.", probe["say"])
+
+    def test_maze_cells_count_as_the_terminal_counts(self):
+        probe = self.result("item 15")["probes"]["panel"]
+        # The step's line ends with S as the terminal writes it; the panel
+        # shows its top cells the same.
+        written = re.search(r"\[(?:\.\.\. \([^)]*\) )?([^]]*)\]$", probe["stepLine"]).group(1).split()
+        cells = probe["stacks"]["S"]
+        self.assertGreaterEqual(len(cells), 5)
+        self.assertEqual(written[-len(cells):], cells[-len(written):])
+        # The live region says them so too (S 入栈 2,11。现在是 … 4,6 ... 2,11。).
+        self.assertTrue(probe["say"].startswith("S 入栈 " + cells[-1]), probe["say"])
+        self.assertIn(" ".join(cells[-8:]) + "。", probe["say"])
 
     def test_expression_drawing_and_row_show_one_moment(self):
         probe = self.result("item 12")["probes"]["panel"]
