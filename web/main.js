@@ -387,10 +387,10 @@
   languageChanged.push(() => steps.languageChanged());
   window.sqstackPage = {
     stepper: steps, quiz, results, lms, typed: terminal.typed,
-    // The terminal shows all the program wrote and the quiz has said what it
-    // is to say: what a test sees then will not change until the program
-    // takes another step.
-    settled: () => terminal.backlog() === 0 && quiz.settled(),
+    // The terminal shows all the program wrote, the panel what it was told
+    // and the quiz has said what it is to say: what a test sees then will
+    // not change until the program takes another step.
+    settled: () => terminal.backlog() === 0 && steps.drawn() && quiz.settled(),
   };
 
   // The program waits at a step. A Ctrl-C it has not answered yet stops it

@@ -316,6 +316,8 @@
       traceEvent, stepWait: stepper.wait, interrupted, wantsKey, key, reset, setHidden,
       announce: announcer.sayNow,
       runActive: () => runActive,
+      // The panel shows the newest of what it was told.
+      drawn: () => !drawPending,
       languageChanged() {
         updateControls();
         redraw();
