@@ -10,6 +10,7 @@
 #include "console/console.h"
 #include "console/console_colors.h"
 #include "console/notice.h"
+#include "teaching/shown.h"
 #include "teaching/trace.h"
 
 using console::endl;
@@ -194,7 +195,10 @@ class ConversionTrace : public ConversionObserver {
         q.picture = {teaching::say(Word::kDigitsSoFar, dividend, base,
                                    before.empty() ? teaching::say(Word::kNoDigitsYet) : before)};
         q.explanation = "remainder-is-the-digit";
-        q.reason = {teaching::say(Word::kWhyRemainder, dividend, quotient, base, remainder, digit)};
+        // A long dividend and its quotient are shown whole in the step's
+        // line; the reason names them abridged.
+        q.reason = {teaching::say(Word::kWhyRemainder, teaching::abridgedNumber(dividend),
+                                  teaching::abridgedNumber(quotient), base, remainder, digit)};
         return q;
     }
 

@@ -53,20 +53,20 @@ void QuizView::asking(Run& run, const Question& question) {
             given = console::utf8Text(reply, in.encoding());
         }
         answer = normalReply(question, given);
-        // An empty reply asks to be shown the step.
-        if (answer || given.find_first_not_of(" \t") == std::string::npos) break;
+        if (answer || showMe(question, given)) break;
         screen.show(say(Word::kAskAgain, question.forms()));
     }
     // Only an answered question counts (not one that Ctrl-C or the end of
     // the input cut).
     ++asked_;
     const bool right = answer && *answer == question.expected;
+    const std::vector<std::string>& reason = question.reasonAfter(answer ? *answer : "");
     if (right) {
         ++right_;
         screen.show(say(Word::kRight));
     } else {
         screen.show(say(answer ? Word::kWrong : Word::kShown, question.expected));
-        for (const std::string& line : question.reason) screen.show("  " + line);
+        for (const std::string& line : reason) screen.show("  " + line);
     }
     const auto ms =
         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - asked).count();
@@ -81,7 +81,7 @@ void QuizView::asking(Run& run, const Question& question) {
         e.custom("reason", [&](JsonWriter& json) {
             json.beginArray();
             if (!right)
-                for (const std::string& line : question.reason) json.value(line);
+                for (const std::string& line : reason) json.value(line);
             json.endArray();
         });
     });

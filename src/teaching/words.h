@@ -172,11 +172,14 @@ enum class Word {
     kNoneLeftPop,  // {1} column, {2} row
     kBoardLegend,
     kAskColumn,  // {1} row, {2} N, {3} the first column tried
-    kAttackedBy,  // {1} column, {2} row, {3} kSameColumn or kDiagonal
     kSameColumn,
     kDiagonal,
-    kWhyAttacked,  // {1} the columns
+    kWhyAttackedBy,  // {1} column, {2} the queen's row, {3} kSameColumn or kDiagonal
+    kWhyAttackedColumns,  // {1} the first column, {2} the last
+    kWhyTriedBefore,  // {1} column, {2} the column the row goes on from
+    kWhyFreeLater,  // {1} column
     kWhyColumn,  // {1} the column
+    kWhyColumnFrom,  // {1} the column, {2} the column the row goes on from
     // Item 15.
     kTitleMaze,
     kStartAt,  // {1} cell
@@ -190,12 +193,12 @@ enum class Word {
     kRoadCell,  // {1} number, {2} cell
     kMazeLegend,
     kAskWay,  // {1} cell
-    kWhyWayOrder,
-    kWayWall,  // {1} way, {2} cell
-    kWayVisited,  // {1} way, {2} cell
+    kWhyWayOrder,  // the rule, when a way is open
+    kWhyDeadEnd,  // the rule, when none is
+    kWayWall,  // {1} way
+    kWayVisited,  // {1} way
     kWayOutside,  // {1} way
-    kWayOpen,  // {1} way, {2} cell
-    kWayNoneOpen,
+    kWayOpen,  // {1} way, {2} the cell it leads to
 
     kCount
 };
