@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,13 +15,35 @@ namespace teaching {
 
 class JsonWriter {
    public:
+    JsonWriter() = default;
+    JsonWriter(const JsonWriter& other) { *this = other; }
+    JsonWriter& operator=(const JsonWriter& other);
+    JsonWriter(JsonWriter&&) noexcept = default;
+    JsonWriter& operator=(JsonWriter&&) noexcept = default;
+
     void beginObject();
     void endObject();
     void beginArray();
     void endArray();
     // The key of the next value in the object being written: a name of the
-    // program's own, which needs no escaping.
-    JsonWriter& key(const char* name);
+    // program's own, which needs no escaping. (Inline, so that a literal's
+    // length is known where it is written.)
+    JsonWriter& key(const char* name) {
+        separate();
+        put('"');
+        put(name, std::strlen(name));
+        put("\":", 2);
+        afterKey_ = true;
+        return *this;
+    }
+    // A string value that is a name of the program's own (an event's kind,
+    // a stack's name), which needs no escaping.
+    void name(const char* name) {
+        separate();
+        put('"');
+        put(name, std::strlen(name));
+        put('"');
+    }
 
     void value(long long v);
     void value(int v) { value(static_cast<long long>(v)); }
@@ -34,16 +58,40 @@ class JsonWriter {
     void character(char c);
     void null();
 
-    const std::string& text() const { return text_; }
+    std::string_view text() const { return std::string_view(data_.get(), size_); }
     void clear();
     // Room for `bytes` of text without growing.
-    void reserve(std::size_t bytes) { text_.reserve(bytes); }
+    void reserve(std::size_t bytes);
 
    private:
-    void separate();
+    // The comma before a value, unless it is the first of its object or
+    // array or follows its key.
+    void separate() {
+        if (afterKey_) {
+            afterKey_ = false;
+            return;
+        }
+        if (!written_.empty()) {
+            if (written_.back()) put(',');
+            written_.back() = true;
+        }
+    }
     void string(const char* chars, std::size_t size);
+    // Appends to the text (escaping is the caller's).
+    void put(char c) {
+        if (size_ == capacity_) reserve(size_ + 1);
+        data_[size_++] = c;
+    }
+    void put(const char* chars, std::size_t n) {
+        if (capacity_ - size_ < n) reserve(size_ + n);
+        std::memcpy(data_.get() + size_, chars, n);
+        size_ += n;
+    }
 
-    std::string text_;
+    // The text: `size_` bytes written of `capacity_`.
+    std::unique_ptr<char[]> data_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
     // One entry per open object or array: whether a value was written in it.
     std::vector<char> written_;
     bool afterKey_ = false;

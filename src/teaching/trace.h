@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -20,13 +21,16 @@
 #include "teaching/question.h"
 #include "teaching/screen.h"
 #include "teaching/shown.h"
+#include "teaching/text_width.h"
 #include "teaching/view.h"
 #include "teaching/words.h"
 
 namespace teaching {
 
 // A stack as an event shows it: its name, and its elements from the bottom,
-// each as the text trace writes it and as a JSON value.
+// each as the text trace writes it and as a JSON value. `textOf(element)`
+// gives the text (a std::string, or a reference to one that the element's
+// owner keeps).
 class Shot {
    public:
     Shot() = default;
@@ -34,21 +38,22 @@ class Shot {
     Shot(const char* name, const T* first, std::size_t size, Text textOf, Json jsonOf)
         : name_(name),
           size_(size),
-          text_([first, textOf](std::size_t i) { return textOf(first[i]); }),
+          text_([first, textOf](std::string& out, std::size_t i) { out += textOf(first[i]); }),
           json_([first, jsonOf](JsonWriter& out, std::size_t i) { jsonOf(out, first[i]); }) {}
 
     const char* name() const { return name_; }
     std::size_t size() const { return size_; }
-    std::string text(std::size_t i) const { return text_(i); }
     // All elements as a JSON array.
     void contents(JsonWriter& out) const;
-    // The elements in brackets, from the bottom, fitted to `width` columns.
+    // The elements in brackets, from the bottom, fitted to `width` columns;
+    // appended to `out` with the help of `fit`, or as a string of its own.
+    void appendFitted(std::string& out, int width, StackFit& fit) const;
     std::string fitted(int width) const;
 
    private:
     const char* name_ = "";
     std::size_t size_ = 0;
-    std::function<std::string(std::size_t)> text_;
+    std::function<void(std::string&, std::size_t)> text_;  // appends element i's text
     std::function<void(JsonWriter&, std::size_t)> json_;
 };
 
@@ -85,7 +90,10 @@ class Event {
         return *this;
     }
     // The stack a push, pop or clear changed.
-    Event& stack(const char* name) { return field("stack", name); }
+    Event& stack(const char* name) {
+        if (fields_) json_.key("stack").name(name);
+        return *this;
+    }
 
     // The step's line: `words`, then `shown` fitted to what is left of the
     // line. The event keeps it fitted to 80 columns; a wider screen shows it
@@ -115,7 +123,7 @@ class Event {
     // The event as a JSON object without the run's fields ("item", "run",
     // "step"): {"event":..., its fields, "text":...}. Empty when no view
     // reads fields.
-    const std::string& json() const { return json_.text(); }
+    std::string_view json() const { return json_.text(); }
 
    private:
     friend class Run;
@@ -133,6 +141,7 @@ class Event {
     bool hasLine_ = false;
     std::string line_;
     std::string wideLine_;  // the line fitted to a screen wider than 80 columns
+    StackFit fit_;          // kept for its buffers
     std::optional<Question> question_;
     long long number_ = 0;
 };

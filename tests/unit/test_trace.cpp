@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -55,9 +56,9 @@ void step(teaching::Run& run, const std::string& text) {
 // An event sink that keeps what it gets; it can be made to fail.
 class Recorder : public teaching::EventSink {
    public:
-    bool write(const std::string& json) override {
+    bool write(std::string_view head, std::string_view rest) override {
         if (failing) return false;
-        events.push_back(json);
+        events.push_back(std::string(head) + std::string(rest));
         return true;
     }
     std::vector<std::string> events;
