@@ -59,7 +59,14 @@ void escape(const char* text, std::size_t size, const Put& put) {
         for (;;) {
             end += plainBytes(p + end, size - end);
             if (end == size || p[end] < 0x80) break;
-            const std::size_t n = console::utf8Length(p + end, size - end);
+            // A character of three bytes from U+1000 to U+CFFF (the common
+            // case: CJK) needs no further look; the others are asked about.
+            std::size_t n = 0;
+            if (p[end] >= 0xE1 && p[end] <= 0xEC && size - end >= 3 &&
+                (p[end + 1] & 0xC0) == 0x80 && (p[end + 2] & 0xC0) == 0x80)
+                n = 3;
+            else
+                n = console::utf8Length(p + end, size - end);
             if (n == 0) break;
             end += n;
         }
@@ -122,35 +129,6 @@ void JsonWriter::reserve(std::size_t bytes) {
     capacity_ = capacity;
 }
 
-void JsonWriter::beginObject() {
-    separate();
-    put('{');
-    written_.push_back(false);
-}
-
-void JsonWriter::endObject() {
-    put('}');
-    written_.pop_back();
-}
-
-void JsonWriter::beginArray() {
-    separate();
-    put('[');
-    written_.push_back(false);
-}
-
-void JsonWriter::endArray() {
-    put(']');
-    written_.pop_back();
-}
-
-void JsonWriter::value(long long v) {
-    separate();
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
-    put(digits, static_cast<std::size_t>(end - digits));
-}
-
 void JsonWriter::value(std::size_t v) {
     separate();
     char digits[24];
@@ -196,17 +174,6 @@ void JsonWriter::string(const char* chars, std::size_t size) {
     put('"');
     escape(chars, size, [this](const char* piece, std::size_t n) { put(piece, n); });
     put('"');
-}
-
-void JsonWriter::character(char c) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b < 0x20 || b >= 0x7F || c == '"' || c == '\\') {
-        string(&c, 1);
-        return;
-    }
-    separate();
-    const char quoted[] = {'"', c, '"'};
-    put(quoted, sizeof quoted);
 }
 
 void JsonWriter::null() {

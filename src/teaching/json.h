@@ -4,6 +4,7 @@
 // character is written as the four characters \xhh, so the text stays valid.
 #pragma once
 
+#include <charconv>
 #include <cstddef>
 #include <cstring>
 #include <memory>
@@ -21,10 +22,24 @@ class JsonWriter {
     JsonWriter(JsonWriter&&) noexcept = default;
     JsonWriter& operator=(JsonWriter&&) noexcept = default;
 
-    void beginObject();
-    void endObject();
-    void beginArray();
-    void endArray();
+    void beginObject() {
+        separate();
+        put('{');
+        written_.push_back(false);
+    }
+    void endObject() {
+        put('}');
+        written_.pop_back();
+    }
+    void beginArray() {
+        separate();
+        put('[');
+        written_.push_back(false);
+    }
+    void endArray() {
+        put(']');
+        written_.pop_back();
+    }
     // The key of the next value in the object being written: a name of the
     // program's own, which needs no escaping. (Inline, so that a literal's
     // length is known where it is written.)
@@ -45,7 +60,12 @@ class JsonWriter {
         put('"');
     }
 
-    void value(long long v);
+    void value(long long v) {
+        separate();
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+        put(digits, static_cast<std::size_t>(end - digits));
+    }
     void value(int v) { value(static_cast<long long>(v)); }
     void value(unsigned v) { value(static_cast<long long>(v)); }
     void value(std::size_t v);
@@ -55,7 +75,16 @@ class JsonWriter {
     void value(const std::string& v);
     void value(const char* v);
     // A one-character string.
-    void character(char c);
+    void character(char c) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b >= 0x7F || c == '"' || c == '\\') {
+            string(&c, 1);
+            return;
+        }
+        separate();
+        const char quoted[] = {'"', c, '"'};
+        put(quoted, sizeof quoted);
+    }
     void null();
 
     std::string_view text() const { return std::string_view(data_.get(), size_); }

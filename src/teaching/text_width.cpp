@@ -41,6 +41,9 @@ long decode(std::string_view s, std::size_t i, std::size_t& length) {
 // East Asian wide and fullwidth characters: the ranges a terminal draws in
 // two columns (Hangul, CJK, Hiragana, Katakana, fullwidth forms, ...).
 bool wide(long cp) {
+    if (cp < 0x1100) return false;
+    // CJK ideographs, the most common by far, first.
+    if (cp >= 0x4E00 && cp <= 0x9FFF) return true;
     return (cp >= 0x1100 && cp <= 0x115F) || (cp >= 0x2E80 && cp <= 0x303E) ||
            (cp >= 0x3041 && cp <= 0x33FF) || (cp >= 0x3400 && cp <= 0x4DBF) ||
            (cp >= 0x4E00 && cp <= 0x9FFF) || (cp >= 0xA000 && cp <= 0xA4CF) ||

@@ -32,6 +32,9 @@ inline constexpr LeftOut kLeftOutInEnglish{"... (", " more)"};
 struct StackFit {
     std::string texts;  // the elements asked for, from the top down
     std::vector<std::pair<std::size_t, int>> sizes;  // each one's bytes and columns
+    // The words of the count as found in `pattern` ("... ({1} more)").
+    const char* pattern = nullptr;
+    LeftOut below;
 };
 
 // Elements from the bottom to the top in square brackets, separated by

@@ -49,13 +49,15 @@ void Shot::appendFitted(std::string& out, int width, StackFit& fit) const {
     // The count of the elements left out, in the menu's language: the words
     // around its place.
     const char* pattern = teaching::text(Word::kMoreBelow);
-    const char* place = std::strstr(pattern, "{1}");
-    const LeftOut below =
-        place != nullptr
-            ? LeftOut{std::string_view(pattern, static_cast<std::size_t>(place - pattern)),
-                      std::string_view(place + 3)}
-            : LeftOut{std::string_view(pattern), std::string_view()};
-    appendFittedStack(out, fit, size_, text_, width, false, below);
+    if (fit.pattern != pattern) {
+        const char* place = std::strstr(pattern, "{1}");
+        fit.below = place != nullptr
+                        ? LeftOut{std::string_view(pattern, static_cast<std::size_t>(place - pattern)),
+                                  std::string_view(place + 3)}
+                        : LeftOut{std::string_view(pattern), std::string_view()};
+        fit.pattern = pattern;
+    }
+    appendFittedStack(out, fit, size_, text_, width, false, fit.below);
 }
 
 std::string Shot::fitted(int width) const {
