@@ -26,7 +26,7 @@ void TextView::event(Run& run, const Event& event) {
     if (marks_)
         mark = "\x1b]5179;" + std::to_string(run.number()) + ";" + std::to_string(event.number()) +
                "\x07";
-    run.visit().screen().show(event.screenLine(), mark);
+    run.visit().screen().show(event.screenLine(), mark, event.stackAt());
     ++shown_;
     shownLast_ = true;
 }

@@ -80,6 +80,7 @@ void Event::begin(const char* kind, bool fields, bool questions, int screenWidth
     questions_ = questions;
     screenWidth_ = screenWidth;
     hasLine_ = false;
+    stackAt_ = std::string::npos;
     line_.clear();
     wideLine_.clear();
     question_.reset();
@@ -100,20 +101,21 @@ Event& Event::line(std::string words) {
 namespace {
 
 // `line` made of `words`, then `shown` fitted to what is left of a line of
-// `width` columns; when little is, the stack takes a line of its own (the
-// wrap puts it there).
+// `width` columns; when little is, the stack takes a continuation line of its
+// own (the wrap puts it there).
 void withStack(std::string& line, const std::string& words, const Shot& shown, int width,
                StackFit& fit) {
     const int left = width - displayWidth(words, false) - 2;
     line.assign(words);
     line += "  ";
-    shown.appendFitted(line, left >= 20 ? left : width, fit);
+    shown.appendFitted(line, left >= 20 ? left : width - Screen::kContinuationIndent, fit);
 }
 
 }  // namespace
 
 Event& Event::line(std::string words, const Shot& shown) {
     hasLine_ = true;
+    stackAt_ = words.size() + 2;
     withStack(line_, words, shown, Screen::kLineWidth, fit_);
     if (screenWidth_ > Screen::kLineWidth) withStack(wideLine_, words, shown, screenWidth_, fit_);
     return *this;

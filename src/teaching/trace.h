@@ -120,6 +120,9 @@ class Event {
     // it (fitted to its width).
     const std::string& lineText() const { return line_; }
     const std::string& screenLine() const { return wideLine_.empty() ? line_ : wideLine_; }
+    // Where the stack that ends the line starts in it (in both forms), or
+    // npos.
+    std::size_t stackAt() const { return stackAt_; }
     // The event as a JSON object without the run's fields ("item", "run",
     // "step"): {"event":..., its fields, "text":...}. Empty when no view
     // reads fields.
@@ -142,6 +145,7 @@ class Event {
     std::string line_;
     std::string wideLine_;  // the line fitted to a screen wider than 80 columns
     StackFit fit_;          // kept for its buffers
+    std::size_t stackAt_ = std::string::npos;
     std::optional<Question> question_;
     long long number_ = 0;
 };

@@ -293,6 +293,28 @@ TEST(TextWidth, WrapAtBlanksAndCutOnlyAtTheLinesEnd) {
         EXPECT_EQ(c.lines, teaching::wrapLine(c.text, c.width, c.indent)) << c.text;
 }
 
+TEST(TextWidth, AStackThatEndsALineGoesWholeToALineOfItsOwn) {
+    using Lines = std::vector<std::string>;
+    const struct {
+        const char* text;
+        std::size_t whole;  // where the stack starts
+        Lines lines;
+    } kCases[] = {
+        // It fits after the words: it stays.
+        {"ab  [1 2]", 4, {"ab  [1 2]"}},
+        // It fits a continuation line (8 columns) but not the rest of the
+        // first: it goes there whole, not split at its blanks.
+        {"abcd efg  [1 2 3]", 10, {"abcd efg", "[1 2 3]"}},
+        {"abcd efg  [1 2 3]", std::string::npos, {"abcd efg", "[1 2 3]"}},
+        {"abcdef  [1 2 3]", 8, {"abcdef", "[1 2 3]"}},
+        {"abcdef  [1 2 3]", std::string::npos, {"abcdef  [1", "2 3]"}},
+        // Wider than a continuation line: it flows as any words do.
+        {"abcdef  [1 2 3 4 5]", 8, {"abcdef  [1", "2 3 4 5]"}},
+    };
+    for (const auto& c : kCases)
+        EXPECT_EQ(c.lines, teaching::wrapLine(c.text, 10, 2, c.whole)) << c.text;
+}
+
 TEST(TextWidth, StacksCutFromTheBottom) {
     auto number = [](std::size_t i) { return std::to_string(i + 1); };
     EXPECT_EQ("[]", teaching::fitStack(0, number, 20, false));
