@@ -196,6 +196,10 @@ void Run::skip(long long n) {
     for (const auto& view : views()) view->skipped(*this, n);
 }
 
+void Run::quieten() {
+    for (const auto& view : views()) view->quieted(*this);
+}
+
 void Run::ask(const Question& question) {
     for (const auto& view : views()) view->asking(*this, question);
 }

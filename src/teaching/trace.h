@@ -251,10 +251,9 @@ class Run {
     Visit& visit() { return visit_; }
     int item() const { return visit_.item(); }
     long long number() const { return number_; }
-    // After "q" at a step wait: the rest of the run is not shown, waited at
-    // or asked about.
-    bool quiet() const { return quiet_; }
-    void beQuiet() { quiet_ = true; }
+    // The user asked for the rest of the run quiet ("q" at a step wait):
+    // every view is told, and keeps what it needs of it.
+    void quieten();
     // The run is being closed: what it still hands out is not shown or
     // waited at (a step cut by Ctrl-C or the end of the input while its
     // question waited).
@@ -283,7 +282,6 @@ class Run {
     Run* outer_;
     bool fields_;
     bool closed_ = false;
-    bool quiet_ = false;
     int uncaught_;
     long long number_;
     long long events_ = 0;

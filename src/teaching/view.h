@@ -39,6 +39,9 @@ class View {
     virtual void asking(Run& /*run*/, const Question& /*question*/) {}
     // `n` steps with a line were done without being described.
     virtual void skipped(Run& /*run*/, long long /*n*/) {}
+    // The user asked for the rest of the run without lines, waits or
+    // questions ("q" at a step wait); every view is told once.
+    virtual void quieted(Run& /*run*/) {}
     // A line of the visit that is no step (a table's heading): `run` is the
     // run in progress, or null.
     virtual void note(Visit& /*visit*/, Run* /*run*/, const std::string& /*text*/) {}

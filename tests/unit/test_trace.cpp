@@ -411,6 +411,25 @@ TEST(StepMode, EachAnswer) {
     }
 }
 
+TEST(StepMode, QuietLastsTheRestOfItsRunOnly) {
+    ConsoleFixture console;
+    Keys keys({"q"});
+    {
+        StepModeOn mode(&keys);
+        teaching::Visit trace(1);
+        for (const char* name : {"first", "second"}) {
+            teaching::Run run(trace, name, {});
+            for (int i = 1; i <= 3; ++i) step(run, std::string(name) + " " + std::to_string(i));
+        }
+    }
+    // After "q", nothing more of the first run; the second is shown whole
+    // (its first wait answered "c" by the keys once they run out).
+    EXPECT_EQ((std::vector<std::string>{kHeading, "first 1", kHint, "second 1", "second 2",
+                                        "second 3"}),
+              traceLines(console.output()));
+    EXPECT_EQ(2, keys.waits);
+}
+
 TEST(StepMode, TheHintOncePerVisitAndNotForThePage) {
     for (bool typed : {true, false}) {
         ConsoleFixture console;
