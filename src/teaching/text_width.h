@@ -35,6 +35,9 @@ struct StackFit {
     // The words of the count as found in `pattern` ("... ({1} more)").
     const char* pattern = nullptr;
     LeftOut below;
+    // The words of the last line before its stack, and their columns.
+    std::string words;
+    int wordsWidth = 0;
 };
 
 // Elements from the bottom to the top in square brackets, separated by

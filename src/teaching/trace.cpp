@@ -105,7 +105,11 @@ namespace {
 // own (the wrap puts it there).
 void withStack(std::string& line, const std::string& words, const Shot& shown, int width,
                StackFit& fit) {
-    const int left = width - displayWidth(words, false) - 2;
+    if (words != fit.words) {
+        fit.words = words;
+        fit.wordsWidth = displayWidth(words, false);
+    }
+    const int left = width - fit.wordsWidth - 2;
     line.assign(words);
     line += "  ";
     shown.appendFitted(line, left >= 20 ? left : width - Screen::kContinuationIndent, fit);
