@@ -10,20 +10,21 @@
 
 namespace teaching {
 
-bool QuizView::wantsQuestions(const Run& run) const {
+bool QuizView::wantsQuestions(const Run&) const {
     // Past the most questions a run asks, a question is still told of, so
     // that it is counted.
-    return !run.quiet();
+    return !quiet_;
 }
 
 void QuizView::runStarted(Run&) {
+    quiet_ = false;
     asked_ = 0;
     right_ = 0;
     notAsked_ = 0;
 }
 
 void QuizView::asking(Run& run, const Question& question) {
-    if (run.quiet()) return;
+    if (quiet_) return;
     Screen& screen = run.visit().screen();
     if (asked_ >= kMostQuestions) {
         if (notAsked_ == 0) screen.show(say(Word::kNoMoreQuestions, kMostQuestions));
@@ -85,6 +86,10 @@ void QuizView::asking(Run& run, const Question& question) {
             json.endArray();
         });
     });
+}
+
+void QuizView::quieted(Run&) {
+    quiet_ = true;
 }
 
 void QuizView::endFields(Run&, JsonWriter& json) {

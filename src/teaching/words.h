@@ -101,8 +101,9 @@ enum class Word {
     kTerm,  // {1} digit, {2} value, {3} base, {4} power, {5} term, {6} sum
     kBuiltExactly,
     kAccumulated,  // {1} digit, {2} value, {3} previous, {4} base, {5} now
-    kDivided,  // {1} dividend, {2} base, {3} quotient, {4} remainder, {5} digit, {6} digits
-    kDigitsSoFar,  // {1} dividend, {2} base, {3} the digits so far
+    kDivided,  // {1} dividend, {2} base, {3} quotient, {4} remainder, {5} digit (the digits follow)
+    kDigitsOnAStack,  // before the divisions: how their digits are read
+    kDigitsSoFar,  // {1} dividend, {2} base, {3} the digits so far (a stack, or none yet)
     kNoDigitsYet,
     kAskRemainder,  // {1} dividend, {2} base
     kWhyRemainder,  // {1} dividend, {2} quotient, {3} base, {4} remainder, {5} its digit

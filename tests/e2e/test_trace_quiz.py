@@ -544,7 +544,7 @@ class Pictures(TranscriptCase):
         self.assertEqual(["s now: [(]", "line: ( a ]", "          ^ character 3"],
                          lines[at - 3:at])
         lines, at = self.before("8\n10\n2\n6\n0\n", "3 / 2: which digit is the remainder?")
-        self.assertEqual("divide 3 by 2; digits so far: 0", lines[at - 1])
+        self.assertEqual("divide 3 by 2; digits so far: [0]", lines[at - 1])
         lines, at = self.before("11\n2\nAB\n", "disk 2: from which peg to which? (e.g. AC)")
         self.assertEqual(["peg A: 2", "peg B: 1", "peg C: ", "open calls: [hanoi(2,A,B,C)]"],
                          lines[at - 4:at])
