@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/console.h"
@@ -27,8 +28,8 @@ class Discard : public console::Sink {
 
 class DiscardEvents : public teaching::EventSink {
    public:
-    bool write(const std::string& json) override {
-        bytes += json.size() + 1;
+    bool write(std::string_view head, std::string_view rest) override {
+        bytes += head.size() + rest.size() + 1;
         return true;
     }
     std::size_t bytes = 0;

@@ -10,6 +10,8 @@
 #include "console/console.h"
 #include "console/console_colors.h"
 #include "console/notice.h"
+#include "teaching/shown.h"
+#include "teaching/text_width.h"
 #include "teaching/trace.h"
 
 using console::endl;
@@ -163,25 +165,38 @@ class ConversionTrace : public ConversionObserver {
                                  previous, srcBase, now));
         });
     }
+    // The digits so far are a stack: each division's digit goes on top, in
+    // front of the digits found before it (the number reads from the top
+    // down). A line shows the stack fitted, its newest digits kept.
     void divided(const std::string& dividend, int base, const std::string& quotient, int remainder,
-                 const std::string& digits) override {
+                 const std::string& /*digits*/) override {
+        const char digit = digitChar(remainder);
+        if (digits_.empty()) visit_.note(teaching::say(teaching::Word::kDigitsOnAStack));
+        digits_.push_back(digit);
         run_->step("note", [&](teaching::Event& e) {
-            e.ask([&] { return remainderQuestion(dividend, base, quotient, remainder, digits); });
+            e.ask([&] { return remainderQuestion(dividend, base, quotient, remainder); });
             e.field("dividend", dividend).field("base", base).field("quotient", quotient);
-            e.field("remainder", remainder).field("digit", std::string(1, digitChar(remainder)));
+            e.field("remainder", remainder).field("digit", std::string(1, digit));
             e.line(teaching::say(teaching::Word::kDivided, dividend, base, quotient, remainder,
-                                 digitChar(remainder), digits));
+                                 digit),
+                   digits(digits_.size()));
         });
     }
     void skipped(long long n) override { run_->skip(n); }
 
    private:
-    // Which digit is the remainder of this division? The dividend, the base
-    // and the digits found before it. (Digits above 35 differ from those
-    // below only in case.)
-    static teaching::Question remainderQuestion(const std::string& dividend, int base,
-                                                const std::string& quotient, int remainder,
-                                                const std::string& digits) {
+    // The first `size` digits found, from the bottom, as a stack.
+    teaching::Shot digits(std::size_t size) const {
+        return teaching::Shot(
+            "digits", digits_.data(), size, [](char c) { return std::string(1, c); },
+            [](teaching::JsonWriter& json, char c) { json.character(c); });
+    }
+
+    // Which digit is the remainder of this division (whose digit is on top
+    // of `digits_` already)? The dividend, the base and the digits found
+    // before it. (Digits above 35 differ from those below only in case.)
+    teaching::Question remainderQuestion(const std::string& dividend, int base,
+                                         const std::string& quotient, int remainder) const {
         using teaching::Word;
         const std::string digit(1, digitChar(remainder));
         teaching::Question q;
@@ -190,17 +205,30 @@ class ConversionTrace : public ConversionObserver {
         q.form = teaching::AnswerForm::kDigit;
         q.limit = base;
         q.expected = digit;
-        const std::string before = digits.substr(1);
-        q.picture = {teaching::say(Word::kDigitsSoFar, dividend, base,
-                                   before.empty() ? teaching::say(Word::kNoDigitsYet) : before)};
+        const std::size_t before = digits_.size() - 1;
+        if (before == 0) {
+            q.picture = {teaching::say(Word::kDigitsSoFar, dividend, base,
+                                       teaching::say(Word::kNoDigitsYet))};
+        } else {
+            // The stack in what is left of the line, or in a line's width
+            // when little is.
+            const std::string words = teaching::say(Word::kDigitsSoFar, dividend, base, "");
+            const int width = visit_.screen().lineWidth();
+            const int left = width - teaching::displayWidth(words, false);
+            q.picture = {words + digits(before).fitted(left >= 20 ? left : width)};
+        }
         q.explanation = "remainder-is-the-digit";
-        q.reason = {teaching::say(Word::kWhyRemainder, dividend, quotient, base, remainder, digit)};
+        // A long dividend and its quotient are shown whole in the step's
+        // line; the reason names them abridged.
+        q.reason = {teaching::say(Word::kWhyRemainder, teaching::abridgedNumber(dividend),
+                                  teaching::abridgedNumber(quotient), base, remainder, digit)};
         return q;
     }
 
     teaching::Visit& visit_;
     std::optional<teaching::Run> run_;
     bool explained_ = false;
+    std::string digits_;  // the digits found so far, the first found at the bottom
 };
 
 }  // namespace

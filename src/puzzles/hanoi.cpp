@@ -95,7 +95,7 @@ class HanoiTrace : public HanoiObserver {
             e.field("disk", mover.disks);
             e.custom("from", [&mover](teaching::JsonWriter& json) { json.character(mover.from); });
             e.custom("to", [&mover](teaching::JsonWriter& json) { json.character(mover.to); });
-            e.line(teaching::say(teaching::Word::kRecursionStack), calls());
+            e.line(stackWords_, calls());
         });
     }
 
@@ -112,7 +112,8 @@ class HanoiTrace : public HanoiObserver {
     teaching::Shot calls() {
         while (texts_.size() < calls_.size()) texts_.push_back(frameText(calls_[texts_.size()]));
         return teaching::Shot(
-            "frames", texts_.data(), texts_.size(), [](const std::string& text) { return text; },
+            "frames", texts_.data(), texts_.size(),
+            [](const std::string& text) -> const std::string& { return text; },
             [](teaching::JsonWriter& json, const std::string& text) { json.value(text); });
     }
 
@@ -158,6 +159,8 @@ class HanoiTrace : public HanoiObserver {
     std::vector<HanoiFrame> calls_;  // the open calls, the first at the bottom
     std::vector<std::string> texts_;  // their words, as far as a line needed them
     std::vector<int> pegs_[3];        // each peg's disks from the bottom
+    // A move's words before its stack.
+    const std::string stackWords_ = teaching::say(teaching::Word::kRecursionStack);
 };
 
 }  // namespace

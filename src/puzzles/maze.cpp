@@ -191,7 +191,9 @@ class MazeTrace : public MazeObserver {
             q.picture.push_back(line);
         }
         q.picture.push_back(teaching::say(Word::kMazeLegend));
-        // The ways in the order the search tries them, up to the open one.
+        // The ways in the order the search tries them, up to the open one:
+        // what each finds, and where the open one leads (the cell it starts
+        // from is @ in the picture and in the question).
         static const int kRowStep[4] = {0, 1, 0, -1};
         static const int kColStep[4] = {1, 0, -1, 0};
         std::string tried;
@@ -204,15 +206,14 @@ class MazeTrace : public MazeObserver {
             else if (before(next.row, next.col) == 0)
                 part = teaching::say(Word::kWayOpen, name, cellText(next));
             else if (before(next.row, next.col) == 2)
-                part = teaching::say(Word::kWayVisited, name, cellText(next));
+                part = teaching::say(Word::kWayVisited, name);
             else
-                part = teaching::say(Word::kWayWall, name, cellText(next));
+                part = teaching::say(Word::kWayWall, name);
             tried += (tried.empty() ? "" : teaching::say(Word::kSeparator)) + part;
             if (k + 1 == way) break;
         }
-        if (way == 0) tried += teaching::say(Word::kSeparator) + teaching::say(Word::kWayNoneOpen);
         q.explanation = way == 0 ? "dead-end-goes-back" : "first-open-way";
-        q.reason = {teaching::say(Word::kWhyWayOrder), tried};
+        q.reason = {teaching::say(way == 0 ? Word::kWhyDeadEnd : Word::kWhyWayOrder), tried};
         return q;
     }
 

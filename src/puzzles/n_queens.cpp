@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/console.h"
@@ -168,19 +169,43 @@ class QueenTrace : public QueenObserver, public PlacementObserver {
         }
         q.picture.push_back(teaching::say(Word::kBoardLegend));
         q.explanation = "first-column-no-queen-attacks";
-        std::string attacked;
-        for (int c = from; c < col; ++c) {
+        // The first queen (from the top) that attacks column `c`: its row,
+        // and whether in the same column; none (-1) when none does.
+        const auto attacker = [&](int c) {
             for (int r = 0; r < row; ++r) {
                 const int d = columns[r] - c;
-                if (d != 0 && d != row - r && d != r - row) continue;
-                attacked += (attacked.empty() ? "" : teaching::say(Word::kComma)) +
-                            teaching::say(Word::kAttackedBy, columnText(c), r + 1,
-                                          teaching::say(d == 0 ? Word::kSameColumn : Word::kDiagonal));
-                break;
+                if (d == 0 || d == row - r || d == r - row) return std::make_pair(r, d == 0);
             }
+            return std::make_pair(-1, false);
+        };
+        const auto attackedBy = [&](int c) {
+            const std::pair<int, bool> by = attacker(c);
+            return teaching::say(Word::kWhyAttackedBy, columnText(c), by.first + 1,
+                                 teaching::say(by.second ? Word::kSameColumn : Word::kDiagonal));
+        };
+        const std::string first =
+            from == 0 ? teaching::say(Word::kWhyColumn, columnText(col))
+                      : teaching::say(Word::kWhyColumnFrom, columnText(col), columnText(from));
+        // Shown: the columns tried before it are attacked.
+        if (col == from + 1)
+            q.reason.push_back(attackedBy(from));
+        else if (col > from)
+            q.reason.push_back(
+                teaching::say(Word::kWhyAttackedColumns, columnText(from), columnText(col - 1)));
+        q.reason.push_back(first);
+        // A wrong column: the queen that attacks it, or why the search does
+        // not put the queen there though none does.
+        for (int c = 0; c < n_; ++c) {
+            if (c == col) continue;
+            std::string why;
+            if (attacker(c).first >= 0)
+                why = attackedBy(c);
+            else if (c < from)
+                why = teaching::say(Word::kWhyTriedBefore, columnText(c), columnText(from));
+            else
+                why = teaching::say(Word::kWhyFreeLater, columnText(c));
+            q.reasonsFor.push_back({columnText(c), {why, first}});
         }
-        if (!attacked.empty()) q.reason.push_back(teaching::say(Word::kWhyAttacked, attacked));
-        q.reason.push_back(teaching::say(Word::kWhyColumn, columnText(col)));
         return q;
     }
 

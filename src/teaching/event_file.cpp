@@ -15,28 +15,36 @@ std::unique_ptr<EventFile> EventFile::open(const std::string& path, std::string&
         error = std::strerror(errno);
         return nullptr;
     }
-    // Events come fast and many: large writes.
-    std::setvbuf(file, nullptr, _IOFBF, std::size_t{1} << 20);
+    // The file gets whole blocks: no buffer of its own.
+    std::setvbuf(file, nullptr, _IONBF, 0);
     return std::unique_ptr<EventFile>(new EventFile(file, path, what));
 }
 
 EventFile::~EventFile() {
+    drain();
     std::fclose(file_);
 }
 
-bool EventFile::write(const std::string& json) {
+bool EventFile::write(std::string_view head, std::string_view rest) {
     if (failed_) return false;
-    if (std::fwrite(json.data(), 1, json.size(), file_) != json.size() ||
-        std::fputc('\n', file_) == EOF) {
+    block_.append(head.data(), head.size());
+    block_.append(rest.data(), rest.size());
+    block_ += '\n';
+    return block_.size() < kBlock || drain();
+}
+
+bool EventFile::drain() {
+    if (failed_) return false;
+    if (!block_.empty() && std::fwrite(block_.data(), 1, block_.size(), file_) != block_.size()) {
         failed_ = true;
         error_ = errno;
-        return false;
     }
-    return true;
+    block_.clear();
+    return !failed_;
 }
 
 bool EventFile::flush() {
-    if (!failed_ && std::fflush(file_) != 0) {
+    if (drain() && std::fflush(file_) != 0) {
         failed_ = true;
         error_ = errno;
     }

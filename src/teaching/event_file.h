@@ -1,10 +1,12 @@
 // Events as JSON Lines in a file (sqstack --trace-json=FILE, --record=FILE):
-// one event per line, written as the program goes.
+// one event per line, gathered in large blocks that are written as the
+// program goes, and whenever a run ends (the sink's flush).
 #pragma once
 
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "teaching/view.h"
 
@@ -21,15 +23,23 @@ class EventFile : public EventSink {
     EventFile(const EventFile&) = delete;
     EventFile& operator=(const EventFile&) = delete;
 
-    bool write(const std::string& json) override;
+    bool write(std::string_view head, std::string_view rest) override;
     bool flush() override;
     std::string name() const override;
 
    private:
+    // The size of a block.
+    static constexpr std::size_t kBlock = std::size_t{1} << 20;
+
     EventFile(std::FILE* file, std::string path, const char* what)
-        : file_(file), path_(std::move(path)), what_(what) {}
+        : file_(file), path_(std::move(path)), what_(what) {
+        block_.reserve(kBlock + 4096);
+    }
+    // Writes the block gathered so far; false when it cannot.
+    bool drain();
 
     std::FILE* file_;
+    std::string block_;  // the lines not yet written
     std::string path_;
     const char* what_;
     bool failed_ = false;

@@ -1,6 +1,7 @@
 #include "teaching/event_stream.h"
 
 #include <charconv>
+#include <string>
 
 #include "console/platform/platform.h"
 #include "teaching/trace.h"
@@ -13,26 +14,20 @@ bool EventStream::wantsSteps(const Run&) const {
 
 void EventStream::event(Run& run, const Event& event) {
     if (sink_ == nullptr) return;
-    const std::string& body = event.json();
-    // {"item":I,"run":R,"step":S, then the event's own fields.
-    char head[96];
-    char* at = head;
-    const auto put = [&at](const char* text) {
-        for (; *text != '\0'; ++text) *at++ = *text;
-    };
-    const auto number = [&at, &head](long long v) {
-        at = std::to_chars(at, head + sizeof head, v).ptr;
-    };
-    put("{\"item\":");
-    number(run.item());
-    put(",\"run\":");
-    number(run.number());
-    put(",\"step\":");
-    number(event.number());
-    put(",");
-    line_.assign(head, static_cast<std::size_t>(at - head));
-    line_.append(body, 1, std::string::npos);
-    if (!sink_->write(line_)) drop();
+    const std::string_view body = event.json();
+    char* const end = head_ + sizeof head_;
+    if (run.number() != headRun_) {
+        // {"item":I,"run":R,"step":S, then the event's own fields.
+        std::string head = "{\"item\":" + std::to_string(run.item()) +
+                           ",\"run\":" + std::to_string(run.number()) + ",\"step\":";
+        headStart_ = head.copy(head_, sizeof head_ - 24);
+        headRun_ = run.number();
+    }
+    char* at = std::to_chars(head_ + headStart_, end, event.number()).ptr;
+    *at++ = ',';
+    if (!sink_->write(std::string_view(head_, static_cast<std::size_t>(at - head_)),
+                      body.substr(1)))
+        drop();
 }
 
 void EventStream::runEnded(Run&, const char*) {

@@ -4,7 +4,7 @@
 // dropped after one line on standard error; the session goes on.
 #pragma once
 
-#include <string>
+#include <cstddef>
 
 #include "teaching/view.h"
 
@@ -23,8 +23,12 @@ class EventStream : public View {
    private:
     void drop();
 
-    EventSink* sink_;   // null once it failed
-    std::string line_;  // the event being written
+    EventSink* sink_;  // null once it failed
+    // The head of the events of the run `headRun_`: {"item":I,"run":R,"step":
+    // (`headStart_` bytes), then room for the event's number.
+    char head_[96] = {};
+    std::size_t headStart_ = 0;
+    long long headRun_ = -1;
 };
 
 }  // namespace teaching

@@ -1,7 +1,10 @@
 #include "teaching/json.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,120 +14,126 @@
 namespace teaching {
 
 
-void appendJsonString(std::string& out, const char* text, std::size_t size) {
+namespace {
+
+// Whether each byte goes into a JSON string as it is: printable ASCII but
+// the quote and the backslash.
+constexpr std::array<bool, 256> kPlain = [] {
+    std::array<bool, 256> plain{};
+    for (int b = 0x20; b < 0x7F; ++b) plain[static_cast<std::size_t>(b)] = b != '"' && b != '\\';
+    return plain;
+}();
+
+// How many bytes from `p` on (at most `size`) go into a JSON string as they
+// are: printable ASCII but the quote and the backslash. Eight at a time
+// while all eight do.
+std::size_t plainBytes(const unsigned char* p, std::size_t size) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHighs = 0x8080808080808080u;
+    // Whether a byte of `v` is zero.
+    const auto anyZero = [](std::uint64_t v) { return ((v - kOnes) & ~v & kHighs) != 0; };
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t v = 0;
+        std::memcpy(&v, p + i, sizeof v);
+        // A byte below 0x20, or from 0x80 on, or a quote, a backslash, DEL.
+        if ((((v - kOnes * 0x20) | v) & kHighs) != 0 || anyZero(v ^ (kOnes * '"')) ||
+            anyZero(v ^ (kOnes * '\\')) || anyZero(v ^ (kOnes * 0x7F)))
+            break;
+    }
+    while (i < size && kPlain[p[i]]) ++i;
+    return i;
+}
+
+// `text` escaped for a JSON string, handed to `put(chars, n)` piece by
+// piece.
+template <typename Put>
+void escape(const char* text, std::size_t size, const Put& put) {
     static const char kHex[] = "0123456789abcdef";
     const auto* p = reinterpret_cast<const unsigned char*>(text);
     std::size_t i = 0;
     while (i < size) {
-        // A run of printable ASCII that needs no escape goes in at once.
+        // A run that needs no escape goes in at once: printable ASCII and
+        // whole UTF-8 characters.
         std::size_t end = i;
-        while (end < size && p[end] >= 0x20 && p[end] < 0x7F && p[end] != '"' && p[end] != '\\')
-            ++end;
+        for (;;) {
+            end += plainBytes(p + end, size - end);
+            if (end == size || p[end] < 0x80) break;
+            // A character of three bytes from U+1000 to U+CFFF (the common
+            // case: CJK) needs no further look; the others are asked about.
+            std::size_t n = 0;
+            if (p[end] >= 0xE1 && p[end] <= 0xEC && size - end >= 3 &&
+                (p[end + 1] & 0xC0) == 0x80 && (p[end + 2] & 0xC0) == 0x80)
+                n = 3;
+            else
+                n = console::utf8Length(p + end, size - end);
+            if (n == 0) break;
+            end += n;
+        }
         if (end > i) {
-            out.append(text + i, end - i);
+            put(text + i, end - i);
             i = end;
             continue;
         }
-        const unsigned char b = p[i];
+        const unsigned char b = p[i++];
+        char escaped[6] = {'\\', static_cast<char>(b)};
+        std::size_t n = 2;
         if (b == '"' || b == '\\') {
-            out += '\\';
-            out += static_cast<char>(b);
-            ++i;
         } else if (b == '\n') {
-            out += "\\n";
-            ++i;
+            escaped[1] = 'n';
         } else if (b == '\t') {
-            out += "\\t";
-            ++i;
+            escaped[1] = 't';
         } else if (b == '\r') {
-            out += "\\r";
-            ++i;
+            escaped[1] = 'r';
         } else if (b < 0x20 || b == 0x7F) {
-            out += "\\u00";
-            out += kHex[b >> 4];
-            out += kHex[b & 0x0F];
-            ++i;
-        } else if (const std::size_t n = console::utf8Length(p + i, size - i); n > 0) {
-            out.append(text + i, n);
-            i += n;
+            std::memcpy(escaped + 1, "u00", 3);
+            escaped[4] = kHex[b >> 4];
+            escaped[5] = kHex[b & 0x0F];
+            n = 6;
         } else {
-            out += "\\\\x";
-            out += kHex[b >> 4];
-            out += kHex[b & 0x0F];
-            ++i;
+            // A byte of no character: the text \xhh (its backslash escaped).
+            std::memcpy(escaped + 1, "\\x", 2);
+            escaped[3] = kHex[b >> 4];
+            escaped[4] = kHex[b & 0x0F];
+            n = 5;
         }
+        put(escaped, n);
     }
+}
+
+}  // namespace
+
+void appendJsonString(std::string& out, const char* text, std::size_t size) {
+    escape(text, size, [&out](const char* chars, std::size_t n) { out.append(chars, n); });
 }
 
 void appendJsonString(std::string& out, const std::string& text) {
     appendJsonString(out, text.data(), text.size());
 }
 
-void JsonWriter::separate() {
-    if (afterKey_) {
-        afterKey_ = false;
-        return;
-    }
-    if (!written_.empty()) {
-        if (written_.back()) text_ += ',';
-        written_.back() = true;
-    }
-}
-
-void JsonWriter::beginObject() {
-    separate();
-    text_ += '{';
-    written_.push_back(false);
-}
-
-void JsonWriter::endObject() {
-    text_ += '}';
-    written_.pop_back();
-}
-
-void JsonWriter::beginArray() {
-    separate();
-    text_ += '[';
-    written_.push_back(false);
-}
-
-void JsonWriter::endArray() {
-    text_ += ']';
-    written_.pop_back();
-}
-
-JsonWriter& JsonWriter::key(const char* name) {
-    separate();
-    // "name": in one piece (keys are short).
-    char quoted[64];
-    const std::size_t n = std::strlen(name);
-    if (n + 3 <= sizeof quoted) {
-        quoted[0] = '"';
-        std::memcpy(quoted + 1, name, n);
-        quoted[n + 1] = '"';
-        quoted[n + 2] = ':';
-        text_.append(quoted, n + 3);
-    } else {
-        text_ += '"';
-        text_.append(name, n);
-        text_ += "\":";
-    }
-    afterKey_ = true;
+JsonWriter& JsonWriter::operator=(const JsonWriter& other) {
+    if (this == &other) return *this;
+    clear();
+    put(other.data_.get(), other.size_);
+    written_ = other.written_;
+    afterKey_ = other.afterKey_;
     return *this;
 }
 
-void JsonWriter::value(long long v) {
-    separate();
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
-    text_.append(digits, static_cast<std::size_t>(end - digits));
+void JsonWriter::reserve(std::size_t bytes) {
+    if (bytes <= capacity_) return;
+    const std::size_t capacity = std::max(bytes, 2 * capacity_);
+    std::unique_ptr<char[]> data(new char[capacity]);
+    if (size_ > 0) std::memcpy(data.get(), data_.get(), size_);
+    data_ = std::move(data);
+    capacity_ = capacity;
 }
 
 void JsonWriter::value(std::size_t v) {
     separate();
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
-    text_.append(digits, static_cast<std::size_t>(end - digits));
+    put(digits, static_cast<std::size_t>(end - digits));
 }
 
 void JsonWriter::value(double v) {
@@ -141,12 +150,15 @@ void JsonWriter::value(double v) {
     char digits[40];
     std::snprintf(digits, sizeof digits, "%.15g", v);
     if (std::strtod(digits, nullptr) != v) std::snprintf(digits, sizeof digits, "%.17g", v);
-    text_ += digits;
+    put(digits, std::strlen(digits));
 }
 
 void JsonWriter::value(bool v) {
     separate();
-    text_ += v ? "true" : "false";
+    if (v)
+        put("true", 4);
+    else
+        put("false", 5);
 }
 
 void JsonWriter::value(const std::string& v) {
@@ -159,22 +171,18 @@ void JsonWriter::value(const char* v) {
 
 void JsonWriter::string(const char* chars, std::size_t size) {
     separate();
-    text_ += '"';
-    appendJsonString(text_, chars, size);
-    text_ += '"';
-}
-
-void JsonWriter::character(char c) {
-    string(&c, 1);
+    put('"');
+    escape(chars, size, [this](const char* piece, std::size_t n) { put(piece, n); });
+    put('"');
 }
 
 void JsonWriter::null() {
     separate();
-    text_ += "null";
+    put("null", 4);
 }
 
 void JsonWriter::clear() {
-    text_.clear();
+    size_ = 0;
     written_.clear();
     afterKey_ = false;
 }

@@ -4,7 +4,10 @@
 // character is written as the four characters \xhh, so the text stays valid.
 #pragma once
 
+#include <charconv>
 #include <cstddef>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,15 +16,56 @@ namespace teaching {
 
 class JsonWriter {
    public:
-    void beginObject();
-    void endObject();
-    void beginArray();
-    void endArray();
-    // The key of the next value in the object being written: a name of the
-    // program's own, which needs no escaping.
-    JsonWriter& key(const char* name);
+    JsonWriter() = default;
+    JsonWriter(const JsonWriter& other) { *this = other; }
+    JsonWriter& operator=(const JsonWriter& other);
+    JsonWriter(JsonWriter&&) noexcept = default;
+    JsonWriter& operator=(JsonWriter&&) noexcept = default;
 
-    void value(long long v);
+    void beginObject() {
+        separate();
+        put('{');
+        written_.push_back(false);
+    }
+    void endObject() {
+        put('}');
+        written_.pop_back();
+    }
+    void beginArray() {
+        separate();
+        put('[');
+        written_.push_back(false);
+    }
+    void endArray() {
+        put(']');
+        written_.pop_back();
+    }
+    // The key of the next value in the object being written: a name of the
+    // program's own, which needs no escaping. (Inline, so that a literal's
+    // length is known where it is written.)
+    JsonWriter& key(const char* name) {
+        separate();
+        put('"');
+        put(name, std::strlen(name));
+        put("\":", 2);
+        afterKey_ = true;
+        return *this;
+    }
+    // A string value that is a name of the program's own (an event's kind,
+    // a stack's name), which needs no escaping.
+    void name(const char* name) {
+        separate();
+        put('"');
+        put(name, std::strlen(name));
+        put('"');
+    }
+
+    void value(long long v) {
+        separate();
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+        put(digits, static_cast<std::size_t>(end - digits));
+    }
     void value(int v) { value(static_cast<long long>(v)); }
     void value(unsigned v) { value(static_cast<long long>(v)); }
     void value(std::size_t v);
@@ -31,19 +75,52 @@ class JsonWriter {
     void value(const std::string& v);
     void value(const char* v);
     // A one-character string.
-    void character(char c);
+    void character(char c) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b >= 0x7F || c == '"' || c == '\\') {
+            string(&c, 1);
+            return;
+        }
+        separate();
+        const char quoted[] = {'"', c, '"'};
+        put(quoted, sizeof quoted);
+    }
     void null();
 
-    const std::string& text() const { return text_; }
+    std::string_view text() const { return std::string_view(data_.get(), size_); }
     void clear();
     // Room for `bytes` of text without growing.
-    void reserve(std::size_t bytes) { text_.reserve(bytes); }
+    void reserve(std::size_t bytes);
 
    private:
-    void separate();
+    // The comma before a value, unless it is the first of its object or
+    // array or follows its key.
+    void separate() {
+        if (afterKey_) {
+            afterKey_ = false;
+            return;
+        }
+        if (!written_.empty()) {
+            if (written_.back()) put(',');
+            written_.back() = true;
+        }
+    }
     void string(const char* chars, std::size_t size);
+    // Appends to the text (escaping is the caller's).
+    void put(char c) {
+        if (size_ == capacity_) reserve(size_ + 1);
+        data_[size_++] = c;
+    }
+    void put(const char* chars, std::size_t n) {
+        if (capacity_ - size_ < n) reserve(size_ + n);
+        std::memcpy(data_.get() + size_, chars, n);
+        size_ += n;
+    }
 
-    std::string text_;
+    // The text: `size_` bytes written of `capacity_`.
+    std::unique_ptr<char[]> data_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
     // One entry per open object or array: whether a value was written in it.
     std::vector<char> written_;
     bool afterKey_ = false;

@@ -4,7 +4,9 @@
 
 namespace teaching {
 
-bool PageEvents::write(const std::string& json) {
+bool PageEvents::write(std::string_view head, std::string_view rest) {
+    std::string json(head);
+    json += rest;
     console::platform::sendPageEvent(json);
     return true;
 }

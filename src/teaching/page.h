@@ -12,7 +12,7 @@ namespace teaching {
 
 class PageEvents : public EventSink {
    public:
-    bool write(const std::string& json) override;
+    bool write(std::string_view head, std::string_view rest) override;
     std::string name() const override { return "the page's panel"; }
 };
 

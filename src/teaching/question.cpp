@@ -151,7 +151,12 @@ std::optional<std::string> pegs(const std::string& reply) {
 
 std::optional<std::string> normalReply(const Question& question, const std::string& typed) {
     const std::string reply = trimmed(typed);
-    if (reply.empty()) return std::nullopt;
+    if (reply.empty()) {
+        // A blank typed as the answer (the line editor keeps it, as a
+        // page's field does).
+        if (!typed.empty() && question.form == AnswerForm::kCharacter) return std::string("\\x20");
+        return std::nullopt;
+    }
     switch (question.form) {
         case AnswerForm::kNumber: {
             const std::optional<long long> n = wholeNumber(reply);
@@ -210,6 +215,16 @@ std::optional<std::string> normalReply(const Question& question, const std::stri
             return pegs(reply);
     }
     return std::nullopt;
+}
+
+bool showMe(const Question& question, const std::string& reply) {
+    return trimmed(reply).empty() && !normalReply(question, reply);
+}
+
+const std::vector<std::string>& Question::reasonAfter(const std::string& answer) const {
+    for (const auto& words : reasonsFor)
+        if (words.first == answer) return words.second;
+    return reason;
 }
 
 std::vector<std::string> Question::choices() const {

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace teaching {
@@ -41,9 +42,17 @@ class Question {
     std::vector<std::string> picture;
     bool picturedByItsLine = false;
     // The rule that decides the step: a short fixed name, and its words for
-    // this state (one or two lines).
+    // this state (one or two lines of the trace at 80 columns).
     const char* explanation = "";
     std::vector<std::string> reason;
+    // The words that answer one wrong answer in particular (its normal
+    // form), in place of `reason`: why the column a student gave is not the
+    // one.
+    std::vector<std::pair<std::string, std::vector<std::string>>> reasonsFor;
+
+    // The rule's words after `answer` (a normal form; empty for an empty
+    // reply).
+    const std::vector<std::string>& reasonAfter(const std::string& answer) const;
 
     // The few answers a page may offer as buttons (none for open answers).
     std::vector<std::string> choices() const;
@@ -54,7 +63,12 @@ class Question {
 
 // A reply (UTF-8, as typed) in its normal form: "<" for "push", "AB" for
 // "a to b", "\x20" for "space"; nothing when it is in none of the forms.
-// An empty reply is in none of them.
+// An empty reply is in none of them. A reply of blanks alone is the blank
+// where the answer is a character (as "space"), and empty elsewhere.
 std::optional<std::string> normalReply(const Question& question, const std::string& reply);
+
+// Whether `reply` asks to be shown the answer: it is empty, or blanks alone
+// where the answer is no character.
+bool showMe(const Question& question, const std::string& reply);
 
 }  // namespace teaching

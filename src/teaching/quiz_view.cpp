@@ -10,20 +10,21 @@
 
 namespace teaching {
 
-bool QuizView::wantsQuestions(const Run& run) const {
+bool QuizView::wantsQuestions(const Run&) const {
     // Past the most questions a run asks, a question is still told of, so
     // that it is counted.
-    return !run.quiet();
+    return !quiet_;
 }
 
 void QuizView::runStarted(Run&) {
+    quiet_ = false;
     asked_ = 0;
     right_ = 0;
     notAsked_ = 0;
 }
 
 void QuizView::asking(Run& run, const Question& question) {
-    if (run.quiet()) return;
+    if (quiet_) return;
     Screen& screen = run.visit().screen();
     if (asked_ >= kMostQuestions) {
         if (notAsked_ == 0) screen.show(say(Word::kNoMoreQuestions, kMostQuestions));
@@ -57,20 +58,20 @@ void QuizView::asking(Run& run, const Question& question) {
             given = console::utf8Text(reply, in.encoding());
         }
         answer = normalReply(question, given);
-        // An empty reply asks to be shown the step.
-        if (answer || given.find_first_not_of(" \t") == std::string::npos) break;
+        if (answer || showMe(question, given)) break;
         screen.show(say(Word::kAskAgain, question.forms()));
     }
     // Only an answered question counts (not one that Ctrl-C or the end of
     // the input cut).
     ++asked_;
     const bool right = answer && *answer == question.expected;
+    const std::vector<std::string>& reason = question.reasonAfter(answer ? *answer : "");
     if (right) {
         ++right_;
         screen.show(say(Word::kRight));
     } else {
         screen.show(say(answer ? Word::kWrong : Word::kShown, question.expected));
-        for (const std::string& line : question.reason) screen.show("  " + line);
+        for (const std::string& line : reason) screen.show("  " + line);
     }
     const auto ms =
         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - asked).count();
@@ -85,10 +86,14 @@ void QuizView::asking(Run& run, const Question& question) {
         e.custom("reason", [&](JsonWriter& json) {
             json.beginArray();
             if (!right)
-                for (const std::string& line : question.reason) json.value(line);
+                for (const std::string& line : reason) json.value(line);
             json.endArray();
         });
     });
+}
+
+void QuizView::quieted(Run&) {
+    quiet_ = true;
 }
 
 void QuizView::endFields(Run&, JsonWriter& json) {

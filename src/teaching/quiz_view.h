@@ -18,10 +18,12 @@ class QuizView : public View {
     bool wantsQuestions(const Run& run) const override;
     void runStarted(Run& run) override;
     void asking(Run& run, const Question& question) override;
+    void quieted(Run& run) override;
     void endFields(Run& run, JsonWriter& json) override;
     void runEnded(Run& run, const char* how) override;
 
    private:
+    bool quiet_ = false;  // the run in progress was asked to be quiet
     int asked_ = 0;
     int right_ = 0;
     long long notAsked_ = 0;

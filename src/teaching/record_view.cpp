@@ -21,7 +21,7 @@ bool namesTheRun(std::string_view key) {
 void RecordView::event(Run& run, const Event& event) {
     if (sink_ == nullptr) return;
     const char* kind = event.kind();
-    const std::string& body = event.json();
+    const std::string_view body = event.json();
     const bool start = std::strcmp(kind, "run") == 0;
     if (!start && std::strcmp(kind, "end") != 0 && std::strcmp(kind, "answer") != 0) {
         // Of the notes, only the quiz's questions.

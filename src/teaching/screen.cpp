@@ -1,6 +1,7 @@
 #include "teaching/screen.h"
 
 #include <cstddef>
+#include <string_view>
 
 #include "console/console.h"
 #include "console/console_colors.h"
@@ -12,9 +13,6 @@
 namespace teaching {
 
 namespace {
-
-// Continuation lines of a step are indented by two more blanks.
-constexpr int kContinuationIndent = 2;
 
 // The line in the trace's colour from its bar on: the tab before it and the
 // line end after it in the normal colour, so that neither the indent nor a
@@ -37,7 +35,8 @@ std::size_t characterLength(const std::string& s, std::size_t i) {
 
 }  // namespace
 
-std::vector<std::string> wrapLine(const std::string& text, int width, int indent) {
+std::vector<std::string> wrapLine(const std::string& text, int width, int indent,
+                                  std::size_t whole) {
     std::vector<std::string> lines;
     std::string line;
     int used = 0;
@@ -57,9 +56,22 @@ std::vector<std::string> wrapLine(const std::string& text, int width, int indent
         std::size_t end = i;
         while (end < text.size() && text[end] != ' ') ++end;
         const std::string word = text.substr(i, end - i);
+        const std::size_t wordStart = i;
         i = end;
         const int blankWidth = static_cast<int>(blanks.size());
         const int wordWidth = displayWidth(word, false);
+        if (wordStart == whole && used > 0) {
+            // The rest goes whole to a line of its own when it fits one but
+            // not what is left of this one.
+            const std::string_view rest = std::string_view(text).substr(wordStart);
+            const int restWidth = displayWidth(rest, false);
+            if (used + blankWidth + restWidth > room() && restWidth <= width - indent) {
+                next();
+                line = std::string(rest);
+                used = restWidth;
+                break;
+            }
+        }
         if (used + blankWidth + wordWidth <= room()) {
             line += blanks + word;
             used += blankWidth + wordWidth;
@@ -106,7 +118,7 @@ Screen::Screen() {
     lineWidth_ = window - 8 - 4;
 }
 
-void Screen::show(const std::string& text, const std::string& mark) {
+void Screen::show(const std::string& text, const std::string& mark, std::size_t whole) {
     console::Output& output = console::out();
     if (breakPending_) {
         output << "\n";
@@ -119,9 +131,10 @@ void Screen::show(const std::string& text, const std::string& mark) {
         write(output, teaching::text(Word::kHeading), 0);
     }
     if (!mark.empty()) output.write(mark.data(), mark.size());
-    const std::vector<std::string> lines = wrapLine(text, lineWidth_, kContinuationIndent);
+    const std::vector<std::string> lines =
+        wrapLine(text, lineWidth_, Screen::kContinuationIndent, whole);
     for (std::size_t k = 0; k < lines.size(); ++k)
-        write(output, lines[k], k == 0 ? 0 : kContinuationIndent);
+        write(output, lines[k], k == 0 ? 0 : Screen::kContinuationIndent);
 }
 
 }  // namespace teaching

@@ -5,6 +5,7 @@
 // wider (up to 160).
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ class Screen {
     static constexpr int kWidestWindow = 160;
     // A word cut at a line's end (a number wider than the line) ends with it.
     static constexpr const char* kContinued = "\\";
+    // Continuation lines of a step are indented by two more blanks.
+    static constexpr int kContinuationIndent = 2;
 
     // Takes the window's width from the platform (at the start of a visit).
     Screen();
@@ -28,9 +31,12 @@ class Screen {
 
     // Writes one line, wrapped: at blanks, with continuation lines indented;
     // a word wider than a line is cut at the line's end, with kContinued. A
-    // lone "?" never ends a line. The visit's heading comes first; `mark`,
-    // when not empty, right before the line.
-    void show(const std::string& text, const std::string& mark = "");
+    // lone "?" never ends a line. What follows `whole` (a stack at the line's
+    // end) starts a continuation line when it does not fit the rest of its
+    // line but fits a continuation line. The visit's heading comes first;
+    // `mark`, when not empty, right before the line.
+    void show(const std::string& text, const std::string& mark = "",
+              std::size_t whole = std::string::npos);
     // The output stands in the middle of a line: the next line shown starts
     // with a line end.
     void breakLine() { breakPending_ = true; }
@@ -47,7 +53,8 @@ class Screen {
 
 // `text` broken into lines of at most `width` columns (the first) and
 // `width` - `indent` (the rest), as Screen::show breaks them, without the
-// indent.
-std::vector<std::string> wrapLine(const std::string& text, int width, int indent);
+// indent; the text from `whole` on kept on one line when it fits one.
+std::vector<std::string> wrapLine(const std::string& text, int width, int indent,
+                                  std::size_t whole = std::string::npos);
 
 }  // namespace teaching

@@ -1,5 +1,6 @@
 #include "teaching/shown.h"
 
+#include <cstddef>
 #include <cstdio>
 
 namespace teaching {
@@ -31,6 +32,13 @@ std::string numberText(double v) {
     char text[40];
     std::snprintf(text, sizeof text, "%g", v);
     return text;
+}
+
+std::string abridgedNumber(const std::string& digits) {
+    constexpr std::size_t kWhole = 24;
+    constexpr std::size_t kKept = 10;
+    if (digits.size() <= kWhole) return digits;
+    return digits.substr(0, kKept) + "..." + digits.substr(digits.size() - kKept);
 }
 
 }  // namespace teaching

@@ -25,4 +25,9 @@ inline std::string numberText(int v) {
 }
 std::string numberText(double v);
 
+// A number's digits as an explanation names them, so that it keeps to its
+// two lines: whole up to 24 digits, else its first and last ten digits with
+// "..." between them.
+std::string abridgedNumber(const std::string& digits);
+
 }  // namespace teaching

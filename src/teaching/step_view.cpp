@@ -13,22 +13,27 @@ std::string TypedKeys::waitForStep() {
     return answer;
 }
 
-bool StepView::wantsQuestions(const Run& run) const {
-    return pictures_ && !run.quiet();
+bool StepView::wantsQuestions(const Run&) const {
+    return pictures_ && !quiet_;
 }
 
 void StepView::asking(Run& run, const Question& question) {
-    if (!pictures_ || run.quiet() || running_ || question.picturedByItsLine) return;
+    if (!pictures_ || quiet_ || running_ || question.picturedByItsLine) return;
     for (const std::string& line : question.picture) run.visit().screen().show(line);
 }
 
 void StepView::runStarted(Run&) {
+    quiet_ = false;
     running_ = false;
     freeSteps_ = 0;
 }
 
 void StepView::event(Run& run, const Event& event) {
     if (event.hasLine() && lines_.shownLast() && !run.ending()) wait(run);
+}
+
+void StepView::quieted(Run&) {
+    quiet_ = true;
 }
 
 void StepView::wait(Run& run) {
@@ -57,7 +62,7 @@ void StepView::wait(Run& run) {
             return;
         }
         if (answer == "q" || answer == "Q") {
-            run.beQuiet();
+            run.quieten();
             return;
         }
         if (answer.find_first_not_of("0123456789") == std::string::npos) {

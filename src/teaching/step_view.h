@@ -20,6 +20,7 @@ class StepView : public View {
     void runStarted(Run& run) override;
     void asking(Run& run, const Question& question) override;
     void event(Run& run, const Event& event) override;
+    void quieted(Run& run) override;
 
    private:
     void wait(Run& run);
@@ -27,6 +28,7 @@ class StepView : public View {
     StepSource& keys_;
     const TextView& lines_;
     bool pictures_;
+    bool quiet_ = false;       // 'q': nothing more of this run
     bool running_ = false;     // 'c': no more waits in this run
     long long freeSteps_ = 0;  // steps still to go without a wait
 };

@@ -22,6 +22,7 @@ class TextView : public View {
     void event(Run& run, const Event& event) override;
     void skipped(Run& run, long long n) override;
     void note(Visit& visit, Run* run, const std::string& text) override;
+    void quieted(Run& run) override;
     void runEnded(Run& run, const char* how) override;
 
     // Whether the line of the last event with a line was shown.
@@ -32,6 +33,7 @@ class TextView : public View {
 
     int budget_;
     bool marks_;
+    bool quiet_ = false;  // the run in progress was asked to be quiet
     int shown_ = 0;
     long long hidden_ = 0;
     bool shownLast_ = false;

@@ -1,12 +1,15 @@
 #include "teaching/text_width.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace teaching {
 
 namespace {
 
 // The code point of the UTF-8 character at `i` and its length in bytes; a
 // byte that starts no valid character is taken alone (code point -1).
-long decode(const std::string& s, std::size_t i, std::size_t& length) {
+long decode(std::string_view s, std::size_t i, std::size_t& length) {
     const auto b = static_cast<unsigned char>(s[i]);
     std::size_t n = 0;
     long cp = 0;
@@ -38,6 +41,9 @@ long decode(const std::string& s, std::size_t i, std::size_t& length) {
 // East Asian wide and fullwidth characters: the ranges a terminal draws in
 // two columns (Hangul, CJK, Hiragana, Katakana, fullwidth forms, ...).
 bool wide(long cp) {
+    if (cp < 0x1100) return false;
+    // CJK ideographs, the most common by far, first.
+    if (cp >= 0x4E00 && cp <= 0x9FFF) return true;
     return (cp >= 0x1100 && cp <= 0x115F) || (cp >= 0x2E80 && cp <= 0x303E) ||
            (cp >= 0x3041 && cp <= 0x33FF) || (cp >= 0x3400 && cp <= 0x4DBF) ||
            (cp >= 0x4E00 && cp <= 0x9FFF) || (cp >= 0xA000 && cp <= 0xA4CF) ||
@@ -48,7 +54,7 @@ bool wide(long cp) {
 }
 
 // The length and width of the character at `i`.
-std::size_t character(const std::string& s, std::size_t i, bool gbk, int& columns) {
+std::size_t character(std::string_view s, std::size_t i, bool gbk, int& columns) {
     if (gbk) {
         const auto b = static_cast<unsigned char>(s[i]);
         // A GBK lead byte with its trail byte: two bytes, two columns.
@@ -68,13 +74,34 @@ std::size_t character(const std::string& s, std::size_t i, bool gbk, int& column
     return length;
 }
 
+// Whether every byte of `text` is ASCII: eight at a time.
+bool allAscii(std::string_view text) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    std::uint64_t eight = 0;
+    const std::size_t size = text.size();
+    if (size < sizeof eight) {
+        for (char c : text)
+            if (static_cast<unsigned char>(c) >= 0x80) return false;
+        return true;
+    }
+    std::size_t i = 0;
+    for (; i + sizeof eight <= size; i += sizeof eight) {
+        std::memcpy(&eight, text.data() + i, sizeof eight);
+        if ((eight & kHighBits) != 0) return false;
+    }
+    // The last bytes, as the last eight.
+    std::memcpy(&eight, text.data() + size - sizeof eight, sizeof eight);
+    return (eight & kHighBits) == 0;
+}
+
 }  // namespace
 
-int displayWidth(const std::string& text, bool gbk) {
+int displayWidth(std::string_view text, bool gbk) {
+    // ASCII, the common case: one byte, one column.
+    if (allAscii(text)) return static_cast<int>(text.size());
     int width = 0;
     for (std::size_t i = 0; i < text.size();) {
         if (static_cast<unsigned char>(text[i]) < 0x80) {
-            // ASCII, the common case: one byte, one column.
             ++width;
             ++i;
             continue;

@@ -3,8 +3,11 @@
 // width from its bottom end.
 #pragma once
 
+#include <charconv>
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace teaching {
@@ -12,63 +15,106 @@ namespace teaching {
 // The columns `text` takes: in GBK every byte takes one column (a
 // two-byte character takes two); in UTF-8 a wide East Asian character takes
 // two, any other character or stray byte one. No tabs or line ends.
-int displayWidth(const std::string& text, bool gbk);
+int displayWidth(std::string_view text, bool gbk);
+
+// The words for the elements of a stack left out at its bottom: `before`,
+// their count, `after` ("... (" 41 " more)"). They are as wide for every
+// count as its digits make them.
+struct LeftOut {
+    std::string_view before;
+    std::string_view after;
+};
+inline constexpr LeftOut kLeftOutInEnglish{"... (", " more)"};
+
+// What fitting a stack keeps from one fit to the next: the texts of the
+// elements asked for and their sizes, so that a line made again and again
+// allocates nothing.
+struct StackFit {
+    std::string texts;  // the elements asked for, from the top down
+    std::vector<std::pair<std::size_t, int>> sizes;  // each one's bytes and columns
+    // The words of the count as found in `pattern` ("... ({1} more)").
+    const char* pattern = nullptr;
+    LeftOut below;
+    // The words of the last line before its stack, and their columns.
+    std::string words;
+    int wordsWidth = 0;
+};
 
 // Elements from the bottom to the top in square brackets, separated by
-// blanks: "[3 7 2]", "[]". When they do not fit `width` columns, the ones
-// that do not fit from the bottom are counted instead: "[... (41 more) 59 60]";
-// at least the top element is shown. `element(i)` is element i from the
-// bottom's text; only the elements shown are asked for. `below(k)` gives the
-// words for k elements left out ("... (k more)"), which are as wide for
-// every k as its digits make them.
-template <typename Element, typename Below>
-std::string fitStack(std::size_t size, const Element& element, int width, bool gbk,
-                     const Below& below) {
-    // The elements from the top down, as far as they are asked for; each is
-    // asked for once.
-    std::vector<std::string> shown;
-    std::vector<int> widths;
+// blanks: "[3 7 2]", "[]", appended to `out`. When they do not fit `width`
+// columns, the ones that do not fit from the bottom are counted instead:
+// "[... (41 more) 59 60]"; at least the top element is shown.
+// `element(text, i)` appends element i from the bottom's text to `text`;
+// only the elements from the top down as far as a line can show them are
+// asked for, each once.
+template <typename Element>
+void appendFittedStack(std::string& out, StackFit& fit, std::size_t size, const Element& element,
+                       int width, bool gbk, LeftOut below) {
+    fit.texts.clear();
+    fit.sizes.clear();
     int used = 2;  // the brackets
-    for (std::size_t k = size; k > 0 && (used <= width || shown.empty()); --k) {
-        shown.push_back(element(k - 1));
-        widths.push_back(displayWidth(shown.back(), gbk));
-        used += widths.back() + (k < size ? 1 : 0);
+    for (std::size_t k = size; k > 0 && (used <= width || fit.sizes.empty()); --k) {
+        const std::size_t at = fit.texts.size();
+        element(fit.texts, k - 1);
+        const int w = displayWidth(std::string_view(fit.texts).substr(at), gbk);
+        fit.sizes.emplace_back(fit.texts.size() - at, w);
+        used += w + (k < size ? 1 : 0);
     }
-    std::size_t kept = shown.size();
+    std::size_t kept = fit.sizes.size();
     std::size_t left = 0;  // elements left out at the bottom
     if (used > width) {
         // Not all fit: from the top, as many as leave room for the count of
-        // those left out below (at least the top one). The count's words are
-        // as wide as those for 0 and the count's further digits.
-        const int belowWidth = displayWidth(below(0), gbk) - 1;
+        // those left out below (at least the top one) and a blank.
+        const int belowWidth = displayWidth(below.before, gbk) + displayWidth(below.after, gbk);
         used = 2;
         kept = 0;
-        while (kept < shown.size()) {
+        while (kept < fit.sizes.size()) {
             const std::size_t i = size - kept;  // this element is number i from the bottom
-            const int w = widths[kept] + (kept == 0 ? 0 : 1);
-            const int room =
-                i > 1 ? belowWidth + static_cast<int>(std::to_string(i - 1).size()) + 1 : 0;
+            const int w = fit.sizes[kept].second + (kept == 0 ? 0 : 1);
+            int room = 0;
+            if (i > 1) {
+                int digits = 1;
+                for (std::size_t rest = (i - 1) / 10; rest > 0; rest /= 10) ++digits;
+                room = belowWidth + digits + 1;
+            }
             if (kept > 0 && used + w + room > width) break;
             used += w;
             ++kept;
         }
         left = size - kept;
     }
-    std::string result = "[";
-    if (left > 0) result += below(left) + (kept == 0 ? "" : " ");
-    for (std::size_t k = kept; k > 0; --k) {
-        result += shown[k - 1];
-        if (k > 1) result += ' ';
+    out += '[';
+    if (left > 0) {
+        out += below.before;
+        char digits[24];
+        out.append(digits, static_cast<std::size_t>(
+                               std::to_chars(digits, digits + sizeof digits, left).ptr - digits));
+        out += below.after;
+        if (kept > 0) out += ' ';
     }
-    result += ']';
-    return result;
+    // The kept texts are the first `kept` from the top down: written from
+    // the last of them back.
+    std::size_t end = 0;
+    for (std::size_t k = 0; k < kept; ++k) end += fit.sizes[k].first;
+    for (std::size_t k = kept; k > 0; --k) {
+        const std::size_t length = fit.sizes[k - 1].first;
+        end -= length;
+        out.append(fit.texts, end, length);
+        if (k > 1) out += ' ';
+    }
+    out += ']';
 }
 
-// The same, the elements left out counted in English: "... (k more)".
-template <typename Element>
-std::string fitStack(std::size_t size, const Element& element, int width, bool gbk) {
-    return fitStack(size, element, width, gbk,
-                    [](std::size_t k) { return "... (" + std::to_string(k) + " more)"; });
+// The same as a string of its own, `text(i)` giving element i's text.
+template <typename Text>
+std::string fitStack(std::size_t size, const Text& text, int width, bool gbk,
+                     LeftOut below = kLeftOutInEnglish) {
+    StackFit fit;
+    std::string result;
+    appendFittedStack(
+        result, fit, size, [&text](std::string& out, std::size_t i) { out += text(i); }, width,
+        gbk, below);
+    return result;
 }
 
 }  // namespace teaching

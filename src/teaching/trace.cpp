@@ -1,9 +1,10 @@
 #include "teaching/trace.h"
 
+#include <cstring>
 #include <exception>
+#include <string_view>
 
 #include "console/console.h"
-#include "teaching/text_width.h"
 
 namespace teaching {
 
@@ -44,13 +45,26 @@ void Shot::contents(JsonWriter& out) const {
     out.endArray();
 }
 
-std::string Shot::fitted(int width) const {
-    // The count of the elements left out, in the menu's language.
+void Shot::appendFitted(std::string& out, int width, StackFit& fit) const {
+    // The count of the elements left out, in the menu's language: the words
+    // around its place.
     const char* pattern = teaching::text(Word::kMoreBelow);
-    return fitStack(size_, text_, width, false, [pattern](std::size_t k) {
-        const std::string count = std::to_string(k);
-        return fill(pattern, &count, 1);
-    });
+    if (fit.pattern != pattern) {
+        const char* place = std::strstr(pattern, "{1}");
+        fit.below = place != nullptr
+                        ? LeftOut{std::string_view(pattern, static_cast<std::size_t>(place - pattern)),
+                                  std::string_view(place + 3)}
+                        : LeftOut{std::string_view(pattern), std::string_view()};
+        fit.pattern = pattern;
+    }
+    appendFittedStack(out, fit, size_, text_, width, false, fit.below);
+}
+
+std::string Shot::fitted(int width) const {
+    StackFit fit;
+    std::string result;
+    appendFitted(result, width, fit);
+    return result;
 }
 
 std::string stackPicture(const char* name, const Shot& shot, int width) {
@@ -66,6 +80,7 @@ void Event::begin(const char* kind, bool fields, bool questions, int screenWidth
     questions_ = questions;
     screenWidth_ = screenWidth;
     hasLine_ = false;
+    stackAt_ = std::string::npos;
     line_.clear();
     wideLine_.clear();
     question_.reset();
@@ -74,7 +89,7 @@ void Event::begin(const char* kind, bool fields, bool questions, int screenWidth
     if (!fields_) return;
     json_.reserve(160);
     json_.beginObject();
-    json_.key("event").value(kind);
+    json_.key("event").name(kind);
 }
 
 Event& Event::line(std::string words) {
@@ -85,19 +100,28 @@ Event& Event::line(std::string words) {
 
 namespace {
 
-// `words`, then `shown` fitted to what is left of a line of `width` columns;
-// when little is, the stack takes a line of its own (the wrap puts it there).
-std::string withStack(const std::string& words, const Shot& shown, int width) {
-    const int left = width - displayWidth(words, false) - 2;
-    return words + "  " + shown.fitted(left >= 20 ? left : width);
+// `line` made of `words`, then `shown` fitted to what is left of a line of
+// `width` columns; when little is, the stack takes a continuation line of its
+// own (the wrap puts it there).
+void withStack(std::string& line, const std::string& words, const Shot& shown, int width,
+               StackFit& fit) {
+    if (words != fit.words) {
+        fit.words = words;
+        fit.wordsWidth = displayWidth(words, false);
+    }
+    const int left = width - fit.wordsWidth - 2;
+    line.assign(words);
+    line += "  ";
+    shown.appendFitted(line, left >= 20 ? left : width - Screen::kContinuationIndent, fit);
 }
 
 }  // namespace
 
 Event& Event::line(std::string words, const Shot& shown) {
     hasLine_ = true;
-    line_ = withStack(words, shown, Screen::kLineWidth);
-    if (screenWidth_ > Screen::kLineWidth) wideLine_ = withStack(words, shown, screenWidth_);
+    stackAt_ = words.size() + 2;
+    withStack(line_, words, shown, Screen::kLineWidth, fit_);
+    if (screenWidth_ > Screen::kLineWidth) withStack(wideLine_, words, shown, screenWidth_, fit_);
     return *this;
 }
 
@@ -175,6 +199,10 @@ bool Run::wantsQuestions() const {
 
 void Run::skip(long long n) {
     for (const auto& view : views()) view->skipped(*this, n);
+}
+
+void Run::quieten() {
+    for (const auto& view : views()) view->quieted(*this);
 }
 
 void Run::ask(const Question& question) {

@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -21,13 +22,16 @@
 #include "teaching/words.h"
 #include "teaching/screen.h"
 #include "teaching/shown.h"
+#include "teaching/text_width.h"
 #include "teaching/view.h"
 #include "teaching/words.h"
 
 namespace teaching {
 
 // A stack as an event shows it: its name, and its elements from the bottom,
-// each as the text trace writes it and as a JSON value.
+// each as the text trace writes it and as a JSON value. `textOf(element)`
+// gives the text (a std::string, or a reference to one that the element's
+// owner keeps).
 class Shot {
    public:
     Shot() = default;
@@ -35,21 +39,22 @@ class Shot {
     Shot(const char* name, const T* first, std::size_t size, Text textOf, Json jsonOf)
         : name_(name),
           size_(size),
-          text_([first, textOf](std::size_t i) { return textOf(first[i]); }),
+          text_([first, textOf](std::string& out, std::size_t i) { out += textOf(first[i]); }),
           json_([first, jsonOf](JsonWriter& out, std::size_t i) { jsonOf(out, first[i]); }) {}
 
     const char* name() const { return name_; }
     std::size_t size() const { return size_; }
-    std::string text(std::size_t i) const { return text_(i); }
     // All elements as a JSON array.
     void contents(JsonWriter& out) const;
-    // The elements in brackets, from the bottom, fitted to `width` columns.
+    // The elements in brackets, from the bottom, fitted to `width` columns;
+    // appended to `out` with the help of `fit`, or as a string of its own.
+    void appendFitted(std::string& out, int width, StackFit& fit) const;
     std::string fitted(int width) const;
 
    private:
     const char* name_ = "";
     std::size_t size_ = 0;
-    std::function<std::string(std::size_t)> text_;
+    std::function<void(std::string&, std::size_t)> text_;  // appends element i's text
     std::function<void(JsonWriter&, std::size_t)> json_;
 };
 
@@ -86,7 +91,10 @@ class Event {
         return *this;
     }
     // The stack a push, pop or clear changed.
-    Event& stack(const char* name) { return field("stack", name); }
+    Event& stack(const char* name) {
+        if (fields_) json_.key("stack").name(name);
+        return *this;
+    }
 
     // The step's line: `words`, then `shown` fitted to what is left of the
     // line. The event keeps it fitted to 80 columns; a wider screen shows it
@@ -113,10 +121,13 @@ class Event {
     // it (fitted to its width).
     const std::string& lineText() const { return line_; }
     const std::string& screenLine() const { return wideLine_.empty() ? line_ : wideLine_; }
+    // Where the stack that ends the line starts in it (in both forms), or
+    // npos.
+    std::size_t stackAt() const { return stackAt_; }
     // The event as a JSON object without the run's fields ("item", "run",
     // "step"): {"event":..., its fields, "text":...}. Empty when no view
     // reads fields.
-    const std::string& json() const { return json_.text(); }
+    std::string_view json() const { return json_.text(); }
 
    private:
     friend class Run;
@@ -134,6 +145,8 @@ class Event {
     bool hasLine_ = false;
     std::string line_;
     std::string wideLine_;  // the line fitted to a screen wider than 80 columns
+    StackFit fit_;          // kept for its buffers
+    std::size_t stackAt_ = std::string::npos;
     std::optional<Question> question_;
     long long number_ = 0;
 };
@@ -240,10 +253,9 @@ class Run {
     Visit& visit() { return visit_; }
     int item() const { return visit_.item(); }
     long long number() const { return number_; }
-    // After "q" at a step wait: the rest of the run is not shown, waited at
-    // or asked about.
-    bool quiet() const { return quiet_; }
-    void beQuiet() { quiet_ = true; }
+    // The user asked for the rest of the run quiet ("q" at a step wait):
+    // every view is told, and keeps what it needs of it.
+    void quieten();
     // The run is being closed: what it still hands out is not shown or
     // waited at (a step cut by Ctrl-C or the end of the input while its
     // question waited).
@@ -272,7 +284,6 @@ class Run {
     Run* outer_;
     bool fields_;
     bool closed_ = false;
-    bool quiet_ = false;
     int uncaught_;
     long long number_;
     long long events_ = 0;

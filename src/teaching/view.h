@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace teaching {
@@ -38,6 +39,9 @@ class View {
     virtual void asking(Run& /*run*/, const Question& /*question*/) {}
     // `n` steps with a line were done without being described.
     virtual void skipped(Run& /*run*/, long long /*n*/) {}
+    // The user asked for the rest of the run without lines, waits or
+    // questions ("q" at a step wait); every view is told once.
+    virtual void quieted(Run& /*run*/) {}
     // A line of the visit that is no step (a table's heading): `run` is the
     // run in progress, or null.
     virtual void note(Visit& /*visit*/, Run* /*run*/, const std::string& /*text*/) {}
@@ -61,9 +65,11 @@ void flushViews();
 class EventSink {
    public:
     virtual ~EventSink() = default;
-    // Takes one event (a JSON object without a line end); false when the
-    // sink cannot take any more.
-    virtual bool write(const std::string& json) = 0;
+    // Takes one event, a JSON object without a line end, in two parts that
+    // follow each other (so that a head and a body need no copy to join
+    // them); false when the sink cannot take any more.
+    virtual bool write(std::string_view head, std::string_view rest) = 0;
+    bool write(std::string_view json) { return write(json, std::string_view()); }
     // A run is over: what the sink holds goes out; false when it cannot.
     virtual bool flush() { return true; }
     // Where the events go, for a message ("the trace to trace.jsonl").

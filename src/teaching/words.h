@@ -101,8 +101,9 @@ enum class Word {
     kTerm,  // {1} digit, {2} value, {3} base, {4} power, {5} term, {6} sum
     kBuiltExactly,
     kAccumulated,  // {1} digit, {2} value, {3} previous, {4} base, {5} now
-    kDivided,  // {1} dividend, {2} base, {3} quotient, {4} remainder, {5} digit, {6} digits
-    kDigitsSoFar,  // {1} dividend, {2} base, {3} the digits so far
+    kDivided,  // {1} dividend, {2} base, {3} quotient, {4} remainder, {5} digit (the digits follow)
+    kDigitsOnAStack,  // before the divisions: how their digits are read
+    kDigitsSoFar,  // {1} dividend, {2} base, {3} the digits so far (a stack, or none yet)
     kNoDigitsYet,
     kAskRemainder,  // {1} dividend, {2} base
     kWhyRemainder,  // {1} dividend, {2} quotient, {3} base, {4} remainder, {5} its digit
@@ -172,11 +173,14 @@ enum class Word {
     kNoneLeftPop,  // {1} column, {2} row
     kBoardLegend,
     kAskColumn,  // {1} row, {2} N, {3} the first column tried
-    kAttackedBy,  // {1} column, {2} row, {3} kSameColumn or kDiagonal
     kSameColumn,
     kDiagonal,
-    kWhyAttacked,  // {1} the columns
+    kWhyAttackedBy,  // {1} column, {2} the queen's row, {3} kSameColumn or kDiagonal
+    kWhyAttackedColumns,  // {1} the first column, {2} the last
+    kWhyTriedBefore,  // {1} column, {2} the column the row goes on from
+    kWhyFreeLater,  // {1} column
     kWhyColumn,  // {1} the column
+    kWhyColumnFrom,  // {1} the column, {2} the column the row goes on from
     // Item 15.
     kTitleMaze,
     kStartAt,  // {1} cell
@@ -190,12 +194,12 @@ enum class Word {
     kRoadCell,  // {1} number, {2} cell
     kMazeLegend,
     kAskWay,  // {1} cell
-    kWhyWayOrder,
-    kWayWall,  // {1} way, {2} cell
-    kWayVisited,  // {1} way, {2} cell
+    kWhyWayOrder,  // the rule, when a way is open
+    kWhyDeadEnd,  // the rule, when none is
+    kWayWall,  // {1} way
+    kWayVisited,  // {1} way
     kWayOutside,  // {1} way
-    kWayOpen,  // {1} way, {2} cell
-    kWayNoneOpen,
+    kWayOpen,  // {1} way, {2} the cell it leads to
 
     kCount
 };

@@ -97,9 +97,18 @@ def fit(items, width):
 
 def with_stack(words, items):
     """A line of words followed by a stack in what is left of the line (or a
-    whole line when little is left)."""
+    continuation line of its own, two columns in, when little is left)."""
     left = WIDTH - len(words) - 2
-    return words + "  " + fit([str(i) for i in items], left if left >= 20 else WIDTH)
+    return words + "  " + fit([str(i) for i in items], left if left >= 20 else WIDTH - 2)
+
+
+def shown_with_stack(words, items):
+    """The screen's lines of with_stack for words that fit a line: the stack
+    goes whole to a continuation line when it does not fit after them."""
+    line = with_stack(words, items)
+    if len(line) <= WIDTH:
+        return [line]
+    return [words, "  " + line[len(words) + 2:]]
 
 
 class Fitting(unittest.TestCase):
@@ -231,13 +240,33 @@ class LineJudges(EnglishCase):
             self.assertLessEqual(len(l.expandtabs(8)), 80, l)
 
 
+ON_A_STACK = "each digit goes on top: the number reads from the top down"
+
+
+def divisions(value, base):
+    """The screen's lines of the divisions of `value` to `base`: each
+    remainder's digit goes on top of the stack of digits, shown after the
+    division's words."""
+    alphabet = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+    lines, stack = [], []
+    while True:
+        quotient, remainder = divmod(value, base)
+        stack.append(alphabet[remainder])
+        lines += shown_with_stack("%d / %d = %d remainder %d, push digit %s"
+                                  % (value, base, quotient, remainder, alphabet[remainder]),
+                                  stack)
+        value = quotient
+        if value == 0:
+            return lines
+
+
 class NumberConversion(EnglishCase):
     def convert(self, src, obj, number, steps, decimal, divisions, digits):
         self.assertTranscript(
             "8\n%d\n%d\n%s\n\n" % (src, obj, number),
             EN_START + CONV_HEAD + OBJ_PROMPT + number_prompt(src) + BREAK + visit(*steps)
             + "\n\tThe decimal number of %s(%d) is %s(10).\n" % (number, src, decimal)
-            + t(*divisions)
+            + t(ON_A_STACK, *divisions)
             + "\n\tThe number %s(%d) in base %d is: %s(%d)\n" % (number, src, obj, digits, obj)
             + after_demo() + EOF_END,
             args=TRACE)
@@ -247,35 +276,59 @@ class NumberConversion(EnglishCase):
                      ["f is 15: 15 x 16^1 = 240, sum 240",
                       "f is 15: 15 x 16^0 = 15, sum 255"],
                      "255",
-                     ["255 / 2 = 127 remainder 1, digit 1 in front: 1",
-                      "127 / 2 = 63 remainder 1, digit 1 in front: 11",
-                      "63 / 2 = 31 remainder 1, digit 1 in front: 111",
-                      "31 / 2 = 15 remainder 1, digit 1 in front: 1111",
-                      "15 / 2 = 7 remainder 1, digit 1 in front: 11111",
-                      "7 / 2 = 3 remainder 1, digit 1 in front: 111111",
-                      "3 / 2 = 1 remainder 1, digit 1 in front: 1111111",
-                      "1 / 2 = 0 remainder 1, digit 1 in front: 11111111"],
+                     ["255 / 2 = 127 remainder 1, push digit 1  [1]",
+                      "127 / 2 = 63 remainder 1, push digit 1  [1 1]",
+                      "63 / 2 = 31 remainder 1, push digit 1  [1 1 1]",
+                      "31 / 2 = 15 remainder 1, push digit 1  [1 1 1 1]",
+                      "15 / 2 = 7 remainder 1, push digit 1  [1 1 1 1 1]",
+                      "7 / 2 = 3 remainder 1, push digit 1  [1 1 1 1 1 1]",
+                      "3 / 2 = 1 remainder 1, push digit 1  [1 1 1 1 1 1 1]",
+                      "1 / 2 = 0 remainder 1, push digit 1  [1 1 1 1 1 1 1 1]"],
                      "11111111")
 
     def test_zero_takes_one_division(self):
         self.convert(7, 3, "00", ["0 is 0: 0 x 7^1 = 0, sum 0", "0 is 0: 0 x 7^0 = 0, sum 0"],
-                     "0", ["0 / 3 = 0 remainder 0, digit 0 in front: 0"], "0")
+                     "0", ["0 / 3 = 0 remainder 0, push digit 0  [0]"], "0")
 
     def test_terms_past_32_bits_are_built_digit_by_digit(self):
+        # The stack holds the digits from the last found: the number reads
+        # from its top down.
         self.convert(10, 16, "3000000000",
                      ["the terms do not fit 32 bits: the value is built digit by digit",
                       "3 is 3: 0 x 10 + 3 = 3"]
                      + ["0 is 0: 3%s x 10 + 0 = 3%s0" % ("0" * k, "0" * k) for k in range(9)],
                      "3000000000",
-                     ["3000000000 / 16 = 187500000 remainder 0, digit 0 in front: 0",
-                      "187500000 / 16 = 11718750 remainder 0, digit 0 in front: 00",
-                      "11718750 / 16 = 732421 remainder 14, digit e in front: e00",
-                      "732421 / 16 = 45776 remainder 5, digit 5 in front: 5e00",
-                      "45776 / 16 = 2861 remainder 0, digit 0 in front: 05e00",
-                      "2861 / 16 = 178 remainder 13, digit d in front: d05e00",
-                      "178 / 16 = 11 remainder 2, digit 2 in front: 2d05e00",
-                      "11 / 16 = 0 remainder 11, digit b in front: b2d05e00"],
+                     ["3000000000 / 16 = 187500000 remainder 0, push digit 0  [0]",
+                      "187500000 / 16 = 11718750 remainder 0, push digit 0  [0 0]",
+                      "11718750 / 16 = 732421 remainder 14, push digit e  [0 0 e]",
+                      "732421 / 16 = 45776 remainder 5, push digit 5  [0 0 e 5]",
+                      "45776 / 16 = 2861 remainder 0, push digit 0  [0 0 e 5 0]",
+                      "2861 / 16 = 178 remainder 13, push digit d  [0 0 e 5 0 d]",
+                      "178 / 16 = 11 remainder 2, push digit 2  [0 0 e 5 0 d 2]",
+                      "11 / 16 = 0 remainder 11, push digit b  [0 0 e 5 0 d 2 b]"],
                      "b2d05e00")
+
+    def test_a_long_number_keeps_its_newest_digits(self):
+        # 2^40 - 1: forty divisions by 2, the stack cut from its bottom once
+        # it outgrows what the words leave of the line: the last words take
+        # 35 columns and two blanks, which leave 31 for the count of 32 and
+        # the newest 8. Where the words leave less than 20 columns, the
+        # stack has a continuation line (66 columns) of its own.
+        value = 2 ** 40 - 1
+        lines = divisions(value, 2)
+        self.assertEqual("1 / 2 = 0 remainder 1, push digit 1  [... (32 more) %s]"
+                         % " ".join(["1"] * 8), lines[-1])
+        # 55 columns of words, two blanks and 13 of the stack: 70.
+        self.assertEqual(["34359738367 / 2 = 17179869183 remainder 1, push digit 1",
+                          "  [1 1 1 1 1 1]"], lines[5:7])
+        # 46 columns of words leave 20 for the stack of 21 digits.
+        self.assertIn("1048575 / 2 = 524287 remainder 1, push digit 1  [... (19 more) 1 1]", lines)
+        self.convert(10, 2, str(value),
+                     ["the terms do not fit 32 bits: the value is built digit by digit"]
+                     + ["%s is %s: %d x 10 + %s = %s" % (d, d, int("0" + str(value)[:k]), d,
+                                                         str(value)[:k + 1])
+                        for k, d in enumerate(str(value))],
+                     str(value), lines, "1" * 40)
 
 
 class PalindromeNumbers(EnglishCase):

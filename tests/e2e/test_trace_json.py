@@ -13,6 +13,7 @@ import tempfile
 import unittest
 
 from test_puzzles_hanoi import moves
+from test_trace import with_stack
 from transcript import BIN, PLAIN_ENV, UNDER_WINE, posix_only, run
 
 
@@ -253,6 +254,21 @@ class JsonLines(unittest.TestCase):
         # Each digit goes in front of the digits before it.
         self.assertEqual("11111111", "".join(e["digit"] for e in reversed(divisions)))
         self.assertEqual(8, len(divisions))
+        # A long number: each division's text is its words and the digits so
+        # far as a stack fitted to the line, the newest kept, however many
+        # there are; the dividend and the quotient stay whole.
+        number = "7" * 60
+        all_runs, _ = self.check("0\n8\n10\n2\n%s\n\n16\n\n" % number, 8)
+        divisions = [e for e in all_runs[0] if "dividend" in e]
+        self.assertEqual(len(bin(int(number))) - 2, len(divisions))
+        stack = []
+        for e in divisions:
+            stack.append(e["digit"])
+            words = "%s / 2 = %s remainder %d, push digit %s" % (
+                e["dividend"], e["quotient"], e["remainder"], e["digit"])
+            self.assertEqual(with_stack(words, stack), e["text"])
+            self.assertLessEqual(len(e["text"]) - len(words) - 2, 68)
+        self.assertEqual(bin(int(number))[2:], "".join(reversed(stack)))
         all_runs, _ = self.check("9\n232\n888\n\n16\n\n", 9)
         # The 888 that leaves the item is examined without a run.
         self.assertEqual(1, len(all_runs))

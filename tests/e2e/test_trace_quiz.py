@@ -276,59 +276,155 @@ class FullScores(TranscriptCase):
 
 # ---- wrong answers, explained --------------------------------------------------
 
+def documented_explanations():
+    """The names of the rules in the quiz's table of doc/trace-events.md
+    (its last column)."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "doc",
+                        "trace-events.md")
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    table = text[text.index("| `kind` | Item |"):]
+    table = table[:table.index("\n\n")]
+    names = set()
+    for row in table.split("\n")[2:]:
+        names |= set(re.findall(r"`([a-z-]+)`", row.split(" | ")[-1]))
+    return names
+
+
 class WrongAnswers(TranscriptCase):
     """A wrong answer gets the right one and the rule that decides the step,
     from the state, in one or two lines; an empty reply shows the answer the
     same way; a reply in no form is asked again, naming the forms."""
 
-    def explained(self, script, question, answer, *reason):
-        out = self.output(english(script), args=QUIZ)
-        lines = trace_lines(out)
+    def explained(self, script, question, answer, explanation, reason,
+                  verdict="not quite: the answer is "):
+        """The verdict right after `question`, then each line of `reason`
+        (a line wider than the trace's goes on on the next); the answer
+        event names the rule and carries its words."""
+        from test_trace_json import traced
+        out, rc, events = traced(script, args=QUIZ)
+        self.assertEqual(0, rc)
+        lines = trace_lines(out.decode("utf-8"))
         at = lines.index("? " + question)
-        self.assertEqual(["not quite: the answer is " + answer] + ["  " + r for r in reason],
-                         lines[at + 1:at + 2 + len(reason)], lines[at:at + 4])
-        return out
+        self.assertEqual(verdict + answer, lines[at + 1], lines[at:at + 4])
+        # The fewest lines after the verdict that say the reason's words.
+        words = " ".join(" ".join(reason).split())
+        taken = next((n for n in range(1, 5)
+                      if " ".join(" ".join(lines[at + 2:at + 2 + n]).split()) == words), None)
+        self.assertIsNotNone(taken, lines[at:at + 6])
+        self.assertEqual("  " + reason[0][:20], lines[at + 2][:22])
+        # The answer to the question's first asking.
+        answers = [e for e in events if e["event"] == "answer" and e["question"] == question]
+        self.assertEqual((answer, False, explanation, reason),
+                         (answers[0]["expected"], answers[0]["right"],
+                          answers[0]["explanation"], answers[0]["reason"]))
 
     def test_each_kind(self):
+        # Every rule the quiz names, reached by a wrong answer.
+        road = [w for w, _ in maze_ways(DEFAULT)]
+        dead_end = road.index("b")
         cases = [
-            ("1\n\n4\n59\n\n", "pop: which value comes off?", "60",
+            ("1\n\n4\n59\n\n", "pop: which value comes off?", "60", "pop-takes-top",
              ["a pop takes the top, the value pushed last: 60"]),
-            ("7\nab\nA\n0\n\n", "pop: which character comes off?", "b",
+            ("7\nab\nA\n0\n\n", "pop: which character comes off?", "b", "pop-takes-top",
              ["a pop takes the top, the character pushed last: b"]),
             # Case counts: A is not a.
-            ("7\naa\nA\n0\n\n", "pop: which character comes off?", "a",
+            ("7\naa\nA\n0\n\n", "pop: which character comes off?", "a", "pop-takes-top",
              ["a pop takes the top, the character pushed last: a"]),
             ("10\n(]\ny\n0\n\n", "read ]: does it pair with the top? (y/n)", "n",
+             "pair-does-not-close-top",
              ["] does not close (, the top: no pair, the brackets cannot match"]),
             ("10\n)\ny\n0\n\n", "read ): does it pair with the top? (y/n)", "n",
-             ["the stack is empty: ) has nothing to close"]),
+             "pair-empty-stack", ["the stack is empty: ) has nothing to close"]),
             ("10\n()\nn\n0\n\n", "read ): does it pair with the top? (y/n)", "y",
-             [") closes (, the top: they pair, and ( is popped"]),
+             "pair-closes-top", [") closes (, the top: they pair, and ( is popped"]),
             ("8\n10\n2\n6\n1\n\n", "6 / 2: which digit is the remainder?", "0",
-             ["6 = 3 x 2 + 0: the remainder 0 is the digit 0"]),
-            ("12\n1+2*3\n<\n>\n", "top +, read *: push, reduce or pair? (< > =)", "<",
-             ["* binds tighter than + on top: the table says <, push *"]),
-            ("12\n1*2+3\n<\n<\n", "top *, read +: push, reduce or pair? (< > =)", ">",
-             ["* on top is not weaker than +: the table says >, reduce *"]),
-            ("12\n(1)\n>\n", "top #, read (: push, reduce or pair? (< > =)", "<",
-             ["( is always pushed, whatever the top (#): the table says <"]),
+             "remainder-is-the-digit", ["6 = 3 x 2 + 0: the remainder 0 is the digit 0"]),
+            # A dividend of more than 24 digits is named by its first and last
+            # ten; its quotient, of 24, whole.
+            ("8\n10\n2\n%s\n0\n" % ("1" * 25), "%s / 2: which digit is the remainder?" % ("1" * 25),
+             "1", "remainder-is-the-digit",
+             ["1111111111...1111111111 = %s x 2 + 1: the remainder 1 is the digit 1" % ("5" * 24)]),
             ("11\n2\nAC\n8\n\n", "disk 1: from which peg to which? (e.g. AC)", "AB",
+             "hanoi-subproblem",
              ["hanoi(1,A,C,B) moves its one disk straight from A to B",
               "first half of hanoi(2,A,B,C): the smaller disks go A to B"]),
-            ("13\n\nS\n", "W0 = 1, holding 0 of 10: push or skip? (p/s)", "p",
+            # The operator table, each of its rules.
+            ("12\n1+2\n>\n", "top #, read +: push, reduce or pair? (< > =)", "<",
+             "pushed-on-the-bottom", ["on top of the bottom #, + is pushed: the table says <"]),
+            ("12\n1+2*3\n<\n>\n", "top +, read *: push, reduce or pair? (< > =)", "<",
+             "binds-tighter-is-pushed", ["* binds tighter than + on top: the table says <, push *"]),
+            ("12\n1*2+3\n<\n<\n", "top *, read +: push, reduce or pair? (< > =)", ">",
+             "earlier-operator-reduces",
+             ["* on top is not weaker than +: the table says >, reduce *"]),
+            ("12\n1+2\n<\n<\n", "top +, read #: push, reduce or pair? (< > =)", ">",
+             "end-reduces", ["+ on top meets the end #: the table says >, reduce what is left"]),
+            ("12\n1+2\n<\n>\n<\n", "top #, read #: push, reduce or pair? (< > =)", "=",
+             "end-meets-start", ["# on top meets #: the table says =, the expression is done"]),
+            ("12\n(1)\n>\n", "top #, read (: push, reduce or pair? (< > =)", "<",
+             "open-parenthesis-is-pushed",
+             ["( is always pushed, whatever the top (#): the table says <"]),
+            ("12\n(1+2)\n<\n>\n", "top (, read +: push, reduce or pair? (< > =)", "<",
+             "pushed-after-open-parenthesis", ["on top of (, + is pushed: the table says <"]),
+            ("12\n(1+2)\n<\n<\n<\n", "top +, read ): push, reduce or pair? (< > =)", ">",
+             "close-parenthesis-reduces",
+             ["+ on top meets ): the table says >, reduce back to the ("]),
+            ("12\n(1+2)\n<\n<\n>\n<\n", "top (, read ): push, reduce or pair? (< > =)", "=",
+             "pair-of-parentheses", ["( on top meets ): the table says =, the pair is removed"]),
+            ("13\n\nS\n", "W0 = 1, holding 0 of 10: push or skip? (p/s)", "p", "item-fits",
              ["0 + 1 = 1 is not more than 10: W0 = 1 fits, push it"]),
+            ("13\n\np\np\np\n", "W2 = 4, holding 9 of 10: push or skip? (p/s)", "s",
+             "item-does-not-fit", ["9 + 4 = 13 is more than 10: W2 = 4 does not fit, skip it"]),
+            # The queens: the one that attacks the column given, or why a
+            # column no queen attacks is not the one.
             ("14\n4\n2\n", "row 1, trying from column 1: where does its queen go? (1-4)", "1",
-             ["column 1 is the first no queen attacks"]),
-            ("14\n4\n1\n4\n", "row 2, trying from column 1: where does its queen go? (1-4)", "3",
-             ["attacked: 1 by row 1 (same column), 2 by row 1 (diagonal)",
+             "first-column-no-queen-attacks",
+             ["column 2 is free too, but the search tries from the left",
+              "column 1 is the first no queen attacks"]),
+            ("14\n4\n1\n1\n", "row 2, trying from column 1: where does its queen go? (1-4)", "3",
+             "first-column-no-queen-attacks",
+             ["the queen in row 1 attacks column 1 (same column)",
               "column 3 is the first no queen attacks"]),
-            ("15\n\nr\n", "at 2,2: which way? (r d l u, or b for back)", "d",
-             ["the search tries right, down, left, up:",
-              "right 2,3 is a wall; down 3,2 is open"]),
+            ("14\n4\n1\n2\n", "row 2, trying from column 1: where does its queen go? (1-4)", "3",
+             "first-column-no-queen-attacks",
+             ["the queen in row 1 attacks column 2 (diagonal)",
+              "column 3 is the first no queen attacks"]),
+            # Row 2's queen in column 3 came off (row 3 had no column left).
+            ("14\n4\n1\n3\n3\n", "row 2, trying from column 4: where does its queen go? (1-4)",
+             "4", "first-column-no-queen-attacks",
+             ["column 3 was tried already: this row goes on from column 4",
+              "trying from column 4, the first column no queen attacks is 4"]),
+            ("15\n\nr\n", "at 2,2: which way? (r d l u, or b for back)", "d", "first-open-way",
+             ["the search goes the first open way of right, down, left, up",
+              "right: wall; down to 3,2: open"]),
+            # The first dead end: 5,10, entered from the left.
+            ("15\n\n%s\nr\n" % "\n".join(road[:dead_end]),
+             "at 5,10: which way? (r d l u, or b for back)", "b", "dead-end-goes-back",
+             ["none of right, down, left, up is open: the search goes back",
+              "right: wall; down: wall; left: visited; up: wall"]),
         ]
-        for script, question, answer, reason in cases:
-            with self.subTest(question=question):
-                self.explained(script, question, answer, *reason)
+        self.assertEqual(documented_explanations(), {c[3] for c in cases})
+        for script, question, answer, explanation, reason in cases:
+            with self.subTest(question=question[:40], explanation=explanation):
+                self.explained(english(script), question, answer, explanation, reason)
+        # In Chinese, the same rules in its words.
+        chinese = [
+            ("14\n4\n1\n2\n", "第 2 行，从第 1 列试起：皇后放在第几列？(1-4)", "3",
+             "first-column-no-queen-attacks",
+             ["第 1 行的皇后攻击第 2 列（斜线）", "第 3 列是第一个不受攻击的列"]),
+            ("14\n4\n1\n3\n3\n", "第 2 行，从第 4 列试起：皇后放在第几列？(1-4)", "4",
+             "first-column-no-queen-attacks",
+             ["第 3 列已经试过：这一行从第 4 列接着试", "从第 4 列试起，第一个不受攻击的是第 4 列"]),
+            ("15\n\nr\n", "在 2,2：往哪走？(r d l u，死路答 b)", "d", "first-open-way",
+             ["搜索按 右、下、左、上 的顺序，走第一个可走的方向", "右：墙；向下到 3,2：可走"]),
+            ("15\n\n%s\nr\n" % "\n".join(road[:dead_end]), "在 5,10：往哪走？(r d l u，死路答 b)",
+             "b", "dead-end-goes-back",
+             ["右、下、左、上 都不可走：搜索回退", "右：墙；下：墙；左：已走过；上：墙"]),
+        ]
+        for script, question, answer, explanation, reason in chinese:
+            with self.subTest(question=question[:20], explanation=explanation):
+                self.explained(script, question, answer, explanation, reason,
+                               verdict="答错了：答案是 ")
 
     def test_an_empty_reply_shows_the_answer(self):
         out = self.output(english("1\n\n4\n\n\n"), args=QUIZ)
@@ -337,6 +433,23 @@ class WrongAnswers(TranscriptCase):
         self.assertEqual(["the answer is 60",
                           "  a pop takes the top, the value pushed last: 60"], lines[at + 1:at + 3])
         self.assertEqual(["score: 0 of 1"], scores(out))
+        # For the queens, the columns tried before the answer: their queen,
+        # when one column was; how many, when more were.
+        cases = [
+            ("14\n4\n1\n\n", "row 2, trying from column 1: where does its queen go? (1-4)", "3",
+             ["columns 1 to 2 are each attacked by a queen above",
+              "column 3 is the first no queen attacks"]),
+            ("14\n4\n1\n3\n4\n\n", "row 3, trying from column 1: where does its queen go? "
+                                     "(1-4)", "2",
+             ["the queen in row 1 attacks column 1 (same column)",
+              "column 2 is the first no queen attacks"]),
+            ("14\n4\n1\n3\n\n", "row 2, trying from column 4: where does its queen go? (1-4)",
+             "4", ["trying from column 4, the first column no queen attacks is 4"]),
+        ]
+        for script, question, answer, reason in cases:
+            with self.subTest(question=question):
+                self.explained(english(script), question, answer, "first-column-no-queen-attacks",
+                               reason, verdict="the answer is ")
 
     def test_a_reply_in_no_form_is_asked_again(self):
         # "maybe" and "x" are no answer to a yes-or-no question: not scored.
@@ -389,6 +502,25 @@ class Forms(unittest.TestCase):
         self.same("7\na b\nspace\na\n0\n\n", "7\na b\n空格\na\n0\n\n")
         self.same("8\n10\n16\n255\nf\nf\n\n", "8\n10\n16\n255\n15\nF\n\n")
 
+    def test_a_typed_blank(self):
+        from test_trace_json import traced
+        # Where the answer is a character, a blank typed alone is the blank,
+        # as the page takes it; an empty line still asks to be shown it.
+        # a a: the pops take a, the blank, a.
+        self.same("7\na a\na\nspace\na\n0\n\n", "7\na a\na\n \na\n0\n\n",
+                  "7\na a\na\n  \na\n0\n\n", "7\na a\na\n\u3000\na\n0\n\n")
+        _, _, events = traced(english("7\na a\na\n \n\n0\n\n"), args=QUIZ)
+        answers = [e for e in events if e["event"] == "answer"]
+        self.assertEqual([("a", "a", True), (" ", "\\x20", True), ("", "", False)],
+                         [(e["given"], e["answer"], e["right"]) for e in answers])
+        out, _ = run(english("7\na a\na\n\n"), args=QUIZ)
+        lines = trace_lines(out.decode("utf-8"))
+        self.assertEqual("the answer is \\x20", lines[lines.index("? pop: which character comes off?",
+                                                              lines.index("right")) + 1])
+        # Elsewhere blanks alone are an empty reply: the answer is shown.
+        self.same("1\n\n4\n\n\n", "1\n\n4\n \n\n")
+        self.same("10\n()\n\n0\n\n", "10\n()\n \t\n0\n\n")
+
 
 # ---- the basis of each question on the screen ------------------------------------
 
@@ -412,7 +544,7 @@ class Pictures(TranscriptCase):
         self.assertEqual(["s now: [(]", "line: ( a ]", "          ^ character 3"],
                          lines[at - 3:at])
         lines, at = self.before("8\n10\n2\n6\n0\n", "3 / 2: which digit is the remainder?")
-        self.assertEqual("divide 3 by 2; digits so far: 0", lines[at - 1])
+        self.assertEqual("divide 3 by 2; digits so far: [0]", lines[at - 1])
         lines, at = self.before("11\n2\nAB\n", "disk 2: from which peg to which? (e.g. AC)")
         self.assertEqual(["peg A: 2", "peg B: 1", "peg C: ", "open calls: [hanoi(2,A,B,C)]"],
                          lines[at - 4:at])

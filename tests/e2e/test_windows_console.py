@@ -101,9 +101,9 @@ class WindowsConsole(unittest.TestCase):
         return console
 
     def test_texts_are_right_whatever_the_code_page(self):
-        # The console's code page follows the locale: 65001 or 936. The
-        # program writes UTF-16 either way; Wine turns it into the
-        # terminal's encoding.
+        # The console's code page follows the locale: 437 under C.UTF-8,
+        # 936 under zh_CN.GBK. The program writes UTF-16 either way; Wine
+        # turns it into the terminal's encoding.
         for locale, encoding in (("C.UTF-8", "utf-8"), ("zh_CN.GBK", "gbk")):
             with self.subTest(locale):
                 console = self.session(LANG=locale, LC_ALL=locale)

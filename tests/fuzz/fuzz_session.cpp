@@ -18,6 +18,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "apps/expression.h"
 #include "console/console.h"
@@ -209,7 +210,8 @@ void resetGlobals() {
 // Trace events that go nowhere, each checked to be one JSON object.
 class DiscardedEvents : public teaching::EventSink {
    public:
-    bool write(const std::string& json) override {
+    bool write(std::string_view head, std::string_view rest) override {
+        const std::string json = std::string(head) + std::string(rest);
         if (json.empty() || json.front() != '{' || json.back() != '}' ||
             json.find('\n') != std::string::npos)
             __builtin_trap();

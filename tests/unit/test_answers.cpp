@@ -92,8 +92,23 @@ TEST(Answers, EachFormInItsWays) {
 }
 
 TEST(Answers, AnEmptyReplyIsNoAnswer) {
-    for (const char* reply : {"", "   ", "\t", "\xe3\x80\x80"})
+    for (const char* reply : {"", "   ", "\t", "\xe3\x80\x80"}) {
         EXPECT_EQ(std::nullopt, teaching::normalReply(question(AnswerForm::kYesNo), reply));
+        EXPECT_TRUE(teaching::showMe(question(AnswerForm::kNumber), reply)) << reply;
+    }
+    EXPECT_TRUE(teaching::showMe(question(AnswerForm::kCharacter), ""));
+    EXPECT_FALSE(teaching::showMe(question(AnswerForm::kCharacter), "x"));
+    EXPECT_FALSE(teaching::showMe(question(AnswerForm::kNumber), "x"));  // asked again
+}
+
+TEST(Answers, BlanksAloneAreTheBlankWhereTheAnswerIsACharacter) {
+    // As typed on a page's field: the blank is the answer, not "show me".
+    for (const char* reply : {" ", "   ", "\t", " \xe3\x80\x80"}) {
+        EXPECT_EQ(std::optional<std::string>("\\x20"),
+                  teaching::normalReply(question(AnswerForm::kCharacter), reply))
+            << reply;
+        EXPECT_FALSE(teaching::showMe(question(AnswerForm::kCharacter), reply)) << reply;
+    }
 }
 
 TEST(Answers, ButtonsForTheFewAnswers) {

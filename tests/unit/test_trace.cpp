@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -55,9 +56,9 @@ void step(teaching::Run& run, const std::string& text) {
 // An event sink that keeps what it gets; it can be made to fail.
 class Recorder : public teaching::EventSink {
    public:
-    bool write(const std::string& json) override {
+    bool write(std::string_view head, std::string_view rest) override {
         if (failing) return false;
-        events.push_back(json);
+        events.push_back(std::string(head) + std::string(rest));
         return true;
     }
     std::vector<std::string> events;
@@ -292,6 +293,28 @@ TEST(TextWidth, WrapAtBlanksAndCutOnlyAtTheLinesEnd) {
         EXPECT_EQ(c.lines, teaching::wrapLine(c.text, c.width, c.indent)) << c.text;
 }
 
+TEST(TextWidth, AStackThatEndsALineGoesWholeToALineOfItsOwn) {
+    using Lines = std::vector<std::string>;
+    const struct {
+        const char* text;
+        std::size_t whole;  // where the stack starts
+        Lines lines;
+    } kCases[] = {
+        // It fits after the words: it stays.
+        {"ab  [1 2]", 4, {"ab  [1 2]"}},
+        // It fits a continuation line (8 columns) but not the rest of the
+        // first: it goes there whole, not split at its blanks.
+        {"abcd efg  [1 2 3]", 10, {"abcd efg", "[1 2 3]"}},
+        {"abcd efg  [1 2 3]", std::string::npos, {"abcd efg", "[1 2 3]"}},
+        {"abcdef  [1 2 3]", 8, {"abcdef", "[1 2 3]"}},
+        {"abcdef  [1 2 3]", std::string::npos, {"abcdef  [1", "2 3]"}},
+        // Wider than a continuation line: it flows as any words do.
+        {"abcdef  [1 2 3 4 5]", 8, {"abcdef  [1", "2 3 4 5]"}},
+    };
+    for (const auto& c : kCases)
+        EXPECT_EQ(c.lines, teaching::wrapLine(c.text, 10, 2, c.whole)) << c.text;
+}
+
 TEST(TextWidth, StacksCutFromTheBottom) {
     auto number = [](std::size_t i) { return std::to_string(i + 1); };
     EXPECT_EQ("[]", teaching::fitStack(0, number, 20, false));
@@ -386,6 +409,25 @@ TEST(StepMode, EachAnswer) {
         // No count line after "q": the user asked for quiet.
         EXPECT_EQ(std::string::npos, console.output().find("more steps")) << c.answers[0];
     }
+}
+
+TEST(StepMode, QuietLastsTheRestOfItsRunOnly) {
+    ConsoleFixture console;
+    Keys keys({"q"});
+    {
+        StepModeOn mode(&keys);
+        teaching::Visit trace(1);
+        for (const char* name : {"first", "second"}) {
+            teaching::Run run(trace, name, {});
+            for (int i = 1; i <= 3; ++i) step(run, std::string(name) + " " + std::to_string(i));
+        }
+    }
+    // After "q", nothing more of the first run; the second is shown whole
+    // (its first wait answered "c" by the keys once they run out).
+    EXPECT_EQ((std::vector<std::string>{kHeading, "first 1", kHint, "second 1", "second 2",
+                                        "second 3"}),
+              traceLines(console.output()));
+    EXPECT_EQ(2, keys.waits);
 }
 
 TEST(StepMode, TheHintOncePerVisitAndNotForThePage) {
