@@ -40,10 +40,21 @@ if [[ -n $mastery ]] && ! [[ $mastery =~ ^[0-9]+$ && $mastery -le 100 ]]; then
 fi
 [[ -z $mastery || -n $scorm ]] || { echo "--mastery goes with --scorm" >&2; exit 2; }
 
+# The page's files. index.html loads each demonstration's entry
+# (web/items/*.js) where its mark stands, in the order of their names.
+items_mark='<!-- sqstack items: tools/build_web.sh puts a script here for each of web/items/*.js -->'
 copy_page() {
     mkdir -p "$site/items"
+    rm -f "$site"/items/*.js
     cp "${page_files[@]}" "$site/"
     cp "${item_files[@]}" "$site/items/"
+    grep -qxF "$items_mark" web/index.html || { echo "web/index.html has no mark for the items' scripts" >&2; exit 1; }
+    local scripts='' name
+    while IFS= read -r name; do
+        scripts+="<script src=\"items/$name\"></script>"$'\n'
+    done < <(printf '%s\n' "${item_files[@]##*/}" | LC_ALL=C sort)
+    MARK=$items_mark SCRIPTS=$scripts awk '$0 == ENVIRON["MARK"] { printf "%s", ENVIRON["SCRIPTS"]; next } { print }' \
+        web/index.html > "$site/index.html"
 }
 
 # The SCORM 1.2 package of the site: the page marked as a package, the

@@ -14,9 +14,8 @@
   // Values of a stack said at most: its top ones.
   const MOST_SAID = 8;
 
-  // live: the region's element; t(key, values): the page's words; lang():
-  // their language.
-  function createAnnouncer(live, t, lang) {
+  // live: the region's element; t(key, values): the page's words.
+  function createAnnouncer(live, t) {
     let newest = null;       // {event, state}: the newest event to say, and the state after it
     let timer = null;
     let lastSaid = 0;
@@ -31,7 +30,7 @@
     function contentsWords(state, name) {
       const depth = State.depthOf(state, name);
       if (depth === 0) return t('sayEmpty');
-      const shown = State.topOf(state, name, MOST_SAID).map(View.shown).join(' ');
+      const shown = State.topOf(state, name, MOST_SAID).map((v) => View.shownIn(state, name, v)).join(' ');
       return (depth > MOST_SAID ? '… ' : '') + shown;
     }
 
@@ -49,7 +48,8 @@
               { call: callWords(event.value), n: State.depthOf(state, 'frames') });
           }
           return t(event.event === 'push' ? 'sayPush' : 'sayPop', {
-            stack: event.stack, v: View.shown(event.value), contents: contentsWords(state, event.stack),
+            stack: event.stack, v: View.shownIn(state, event.stack, event.value),
+            contents: contentsWords(state, event.stack),
           });
         case 'clear':
           return t('sayClear', { stack: event.stack });
@@ -66,7 +66,7 @@
             digits: State.allOf(state.digits).reverse().map(View.shown).join(''),
           });
         case 'run':
-          return t('sayRun', { title: window.SqstackWords.runTitle(lang(), event, event.title) });
+          return t('sayRun', { title: State.headingOf(event) });
         case 'end':
           return t('sayEnd');
         default:
@@ -102,7 +102,10 @@
       put(text, language);
     }
 
-    return { event, sayNow };
+    // Whether a step waits to be said.
+    const pending = () => timer !== null;
+
+    return { event, sayNow, pending };
   }
 
   exports.createAnnouncer = createAnnouncer;

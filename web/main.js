@@ -81,13 +81,41 @@
   const tMenu = (key, values) => say(menuLang, key, values);
   const menuLanguageChanged = [];
 
+  // The program says its menu's language (by its tag) at every menu.
   function setMenuLanguage(menu) {
     const next = Words.forMenu(menu);
+    if (next !== null) noteRowLanguage(next);
     if (next !== null && next !== menuLang) {
       menuLang = next;
       menuLanguageChanged.forEach((then) => then());
     }
     setLanguage(next, false);
+  }
+
+  // Where in the terminal the menu's language changed: the rows after a
+  // marker were written while it was the marker's language.
+  let rowLanguages = [];               // {marker, lang}, oldest first
+  let earliestRowLanguage = menuLang;  // of the rows before them all
+  let noted = menuLang;
+
+  function noteRowLanguage(next) {
+    if (next === noted) return;
+    noted = next;
+    terminal.afterWritten(() => rowLanguages.push({ marker: term.registerMarker(0), lang: next }));
+  }
+
+  // The menu's language when the buffer's row `line` was written.
+  function menuLanguageAt(line) {
+    // Markers whose rows have left the scrollback are disposed.
+    while (rowLanguages.length > 0 && rowLanguages[0].marker.isDisposed) {
+      earliestRowLanguage = rowLanguages.shift().lang;
+    }
+    let found = earliestRowLanguage;
+    for (const { marker, lang: then } of rowLanguages) {
+      if (marker.line >= line) break;
+      found = then;
+    }
+    return found;
   }
 
   // A text in every language of the page, each in its own span.
@@ -297,7 +325,7 @@
     choices: $('quiz-choices'), typed: $('quiz-typed'), field: $('quiz-field'),
     fieldLabel: $('quiz-field-label'), submit: $('quiz-submit'), allowed: $('quiz-allowed'),
     verdict: $('quiz-verdict'), note: $('quiz-note'),
-    t: tMenu, answer: terminal.typeAnswer,
+    t: tMenu, language: () => menuLang, answer: terminal.typeAnswer,
     announce: (text, language) => steps.announce(text, language),
   });
   menuLanguageChanged.push(() => quiz.languageChanged());
@@ -347,6 +375,7 @@
     },
     t,
     lang: () => lang,
+    menuLanguage: () => menuLang,
     caughtUp: terminal.caughtUp,
     interruptProgram: () => program && program._sqstack_interrupt(),
     programAsks: terminal.asking,
@@ -358,10 +387,10 @@
   languageChanged.push(() => steps.languageChanged());
   window.sqstackPage = {
     stepper: steps, quiz, results, lms, typed: terminal.typed,
-    // The terminal shows all the program wrote and the quiz has said what it
-    // is to say: what a test sees then will not change until the program
-    // takes another step.
-    settled: () => terminal.backlog() === 0 && quiz.settled(),
+    // The terminal shows all the program wrote, the panel what it was told
+    // and the quiz has said what it is to say: what a test sees then will
+    // not change until the program takes another step.
+    settled: () => terminal.backlog() === 0 && steps.drawn() && quiz.settled(),
   };
 
   // The program waits at a step. A Ctrl-C it has not answered yet stops it
@@ -690,15 +719,19 @@
     }, true);
   }
 
-  // The rows a screen reader reads, each in the language of its text.
+  // The rows a screen reader reads, each in the language of its text: the
+  // trace's in the menu's language of their time, the program's fixed
+  // dialogues in their own.
   function markRowLanguages(tree) {
     let pending = false;
     const mark = () => {
       pending = false;
-      for (const row of tree.children) {
-        const want = say(Words.languageOf(row.textContent), 'htmlLang');
+      const top = term.buffer.active.viewportY;
+      [...tree.children].forEach((row, i) => {
+        const language = window.SqstackTerminal.rowLanguage(row.textContent, menuLanguageAt(top + i));
+        const want = say(language, 'htmlLang');
         if (row.lang !== want) row.lang = want;
-      }
+      });
     };
     new MutationObserver(() => {
       if (!pending) {
@@ -794,6 +827,9 @@
   function restart() {
     if (running) return;
     term.reset();
+    for (const { marker } of rowLanguages) marker.dispose();
+    rowLanguages = [];
+    earliestRowLanguage = noted;
     start(load(), []);
   }
 

@@ -56,7 +56,11 @@
   // return the fields they change: start(event) the demonstration's own
   // fields at its run's start; stack(state, event) after a push, pop or clear
   // has been replayed (`state` is the state before it); move(state, event);
-  // note(state, event); and draw(state, body, kit) for panel_view.js}.
+  // note(state, event); draw(state, body, kit) for panel_view.js; and
+  // shown: {stack: value => text}, the values of a stack as the terminal
+  // writes them, where that is not as they are in the events (queens'
+  // columns and the maze's cells count from 1 there), for the drawing and
+  // the live region alike}.
 
   const ENTRIES = {};
 
@@ -72,6 +76,15 @@
     return changes ? Object.assign({}, state, changes) : Object.assign({}, state);
   }
 
+  // A run's title as the program shows it, in the menu's language of the
+  // run (the run event's `heading`); its English `title` for an event
+  // without one.
+  function headingOf(event) {
+    if (event === null || typeof event !== 'object') return '';
+    if (typeof event.heading === 'string' && event.heading !== '') return event.heading;
+    return typeof event.title === 'string' ? event.title : '';
+  }
+
   function startRun(event) {
     const entry = ENTRIES[event.item] || {};
     const stacks = {};
@@ -82,7 +95,7 @@
       item: event.item,
       run: event.run,
       step: event.step,
-      title: event.title || '',
+      title: headingOf(event),  // as the program shows it
       start: event,         // the run event, whose fields name the run
       stacks,
       last: { kind: 'run' },
@@ -189,12 +202,19 @@
     return !(entryOf(state).quiet || []).includes(event.stack);
   }
 
+  // How the values of the stack `name` are written (as the terminal writes
+  // them), or null where they are written as they are.
+  function shownOf(state, name) {
+    const shown = entryOf(state).shown;
+    return (shown && typeof shown[name] === 'function') ? shown[name] : null;
+  }
+
   function drawerOf(state) {
     return entryOf(state).draw || null;
   }
 
   Object.assign(exports, {
-    next, isQuestion, register, stackOf, topOf, depthOf, stacksOf, isSaid, drawerOf,
+    next, isQuestion, headingOf, register, stackOf, topOf, depthOf, stacksOf, isSaid, shownOf, drawerOf,
     EMPTY_LOG, logged, lastOf, logSize, allOf, cellKey,
   });
 })(typeof module === 'object' && module.exports ? module.exports

@@ -36,7 +36,7 @@
     return node;
   }
 
-  // A value as the trace writes it: characters visible, pairs as (r, c).
+  // A value as the trace writes it: characters visible, pairs as (a, b).
   function shown(value) {
     if (Array.isArray(value)) return '(' + value.join(', ') + ')';
     if (value === null || value === undefined) return '';
@@ -47,10 +47,18 @@
     return String(value);
   }
 
-  function caption(name, extra) {
-    const node = add(el('figcaption'), code(name));
+  // A stack's caption: its name (as the program names it: `label`, in words,
+  // or the name itself), and what more there is to say of it.
+  function caption(name, extra, label) {
+    const node = add(el('figcaption'), label ? el('span', 'name', label) : code(name));
     if (extra) add(node, el('span', 'count', extra));
     return node;
+  }
+
+  // A value of the stack `name` as the terminal writes it.
+  function shownIn(state, name, value) {
+    const own = State.shownOf(state, name);
+    return own ? own(value) : shown(value);
   }
 
   function countWords(n) {
@@ -62,12 +70,13 @@
   // highlights the top, a pop shows the value leaving above it.
   function stackFigure(state, name, options) {
     const opts = options || {};
-    const format = opts.format || shown;
+    const format = opts.format || ((value) => shownIn(state, name, value));
     const last = 'last' in opts ? opts.last : state.last;
     const total = State.depthOf(state, name);
     const figure = el('figure', 'stack' + (opts.className ? ' ' + opts.className : ''));
     figure.dataset.stack = name;
-    add(figure, caption(name, total === 0 ? t('empty') : countWords(total)));
+    const count = total === 0 ? t('empty') : countWords(total);
+    add(figure, caption(name, opts.more ? t('alsoCaption', { a: count, b: opts.more }) : count, opts.label));
     const mine = last && last.stack === name;
     if (mine && last.kind === 'pop') {
       add(figure, el('div', 'ghost', t('popped', { v: format(last.value) })));
@@ -83,7 +92,7 @@
       if (opts.title) cell.title = opts.title(value, i);
       if (i === total - 1) {
         cell.classList.add('top');
-        add(cell, el('span', 'top-mark', '← ' + t('top')));
+        add(cell, el('span', 'top-mark', t('topMark')));
         if (mine && last.kind === 'push') cell.classList.add('moved');
       }
       list.appendChild(cell);
@@ -98,8 +107,8 @@
   // What the last stack event did, in words.
   function lastWords(state) {
     const last = state.last;
-    if (last.kind === 'push') return t('pushed', { v: shown(last.value) });
-    if (last.kind === 'pop') return t('popped', { v: shown(last.value) });
+    if (last.kind === 'push') return t('pushed', { v: shownIn(state, last.stack, last.value) });
+    if (last.kind === 'pop') return t('popped', { v: shownIn(state, last.stack, last.value) });
     if (last.kind === 'clear') return t('cleared');
     if (last.kind === 'grow') return t('grew', { from: last.from, to: last.to, copied: last.copied === undefined ? '?' : last.copied });
     return '';
@@ -121,13 +130,15 @@
 
   // What an entry's draw(state, body, kit) draws with.
   const kit = {
-    t, el, add, code, shown, caption, countWords, stackFigure, lastWords, table, State,
+    t, el, add, code, shown, shownIn, caption, countWords, stackFigure, lastWords, table, State,
+    say, sayParts: (key, values) => window.SqstackWords.sayParts(lang, key, values),
   };
 
   // Draws `state` into `container` (its children are replaced). `where`
   // says which step of how many is shown when it is not the newest;
   // options.asking: a question of the quiz waits for its answer, about the
-  // step after the state's.
+  // step after the state's; options.row: that step's line as the terminal
+  // shows it at the question (item 12's row), when the question has one.
   function draw(container, state, language, where, options) {
     lang = language;
     const body = el('div', 'panel-body');
@@ -137,7 +148,9 @@
       return;
     }
     const head = el('div', 'run-head');
-    const title = el('h3', 'run-title', window.SqstackWords.runTitle(lang, state.start || {}, state.title));
+    // The run's title as the program headed it, in the menu's language then.
+    const title = el('h3', 'run-title', state.title);
+    if (state.language) title.lang = say(state.language, 'htmlLang');
     if (state.lines > 0) add(head, title, el('span', 'step-no', t('stepOf', { k: state.lines })));
     else add(head, title);
     add(body, head);
@@ -150,4 +163,5 @@
 
   exports.draw = draw;
   exports.shown = shown;
+  exports.shownIn = shownIn;
 })(window.SqstackPanelView = {});

@@ -48,9 +48,9 @@
     if (kind === 'hanoi-move' && /^[ABC]{2}$/.test(text)) {
       return t('pegsMove', { from: text[0], to: text[1] });
     }
-    if (text === '\\x20') return '␠ (space)';
+    if (text === '\\x20') return t('spaceAnswer');
     const meaning = (MEANINGS[kind] || {})[text];
-    return meaning ? text + ' ' + t(meaning) : text;
+    return meaning ? t('answerMeaning', { a: text, meaning: t(meaning) }) : text;
   }
 
   // The digits of a base, as ranges: 0-9 a-z A-F.
@@ -66,19 +66,21 @@
 
   // env: {box, heading, score, question, choices, typed (the field's form),
   //       field, fieldLabel, submit, allowed, verdict, note (the box's parts),
-  //       t(key, values): words in the menu's language, answer(text): types
-  //       text and Enter for the program, announce(text, lang): the live
-  //       region}
+  //       t(key, values): words in the menu's language, language(): that
+  //       language, as the program said it, answer(text): types text and
+  //       Enter for the program, announce(text, lang): the live region}
   function createQuiz(env) {
     const t = (key, values) => env.t(key, values);
+    const sayParts = (key, values) => Words.sayParts(env.language(), key, values);
 
     let phase = 'idle';    // 'idle', 'open' (waits for its answer) or 'answered'
     let asked = null;      // the question's event
+    let askedIn = null;    // the menu's language when it was asked
     let askedState = null; // the panel's state at the question
     let given = null;      // the answer given, or null when none came
     let count = 0;         // questions asked in this run
     let score = { asked: 0, right: 0 };
-    let last = null;       // {answer (event), reason: [lines] | null} of the newest answer
+    let last = null;       // {answer (event), lang, reason: [lines] | null} of the newest answer
     let over = null;       // the end event of the run the box shows, once it is over
 
     // The reason's lines, taken from the output after an answer event.
@@ -120,18 +122,21 @@
       }
       for (const button of env.choices.children) {
         const choice = button.dataset.choice;
-        const words = answerWords(t, kind, choice);
-        if (button.textContent !== words) {
+        const meaningKey = (MEANINGS[kind] || {})[choice];
+        const symbolText = kind === 'hanoi-move' ? answerWords(t, kind, choice) : choice;
+        const meaningText = meaningKey ? t(meaningKey) : '';
+        if (button.dataset.shown !== symbolText + '\n' + meaningText) {
+          button.dataset.shown = symbolText + '\n' + meaningText;
           button.replaceChildren();
           const symbol = document.createElement('span');
           symbol.className = 'symbol';
           symbol.lang = 'en';
-          symbol.textContent = kind === 'hanoi-move' ? words : choice;
+          symbol.textContent = symbolText;
           button.append(symbol);
-          if (kind !== 'hanoi-move' && words !== choice) {
+          if (meaningText !== '') {
             const meaning = document.createElement('span');
             meaning.className = 'meaning';
-            meaning.textContent = words.slice(choice.length + 1);
+            meaning.textContent = meaningText;
             button.append(' ', meaning);
           }
         }
@@ -177,11 +182,10 @@
         // The verdict of the question before the one asked now.
         const head = document.createElement('p');
         head.className = 'verdict-of';
-        head.append(t('verdictLast') + ': ');
         const q = document.createElement('span');
         q.textContent = a.question;
-        q.lang = Words.say(Words.languageOf(a.question), 'htmlLang');
-        head.append(q);
+        q.lang = Words.say(last.lang, 'htmlLang');
+        for (const part of sayParts('verdictLast', { q })) head.append(part);
         box.append(head);
       }
       const p = document.createElement('p');
@@ -221,8 +225,8 @@
       }
       env.question.hidden = false;
       env.question.textContent = asked.question;
-      // In the language the program asks in.
-      env.question.lang = Words.say(Words.languageOf(asked.question), 'htmlLang');
+      // In the language the program asked in.
+      env.question.lang = Words.say(askedIn, 'htmlLang');
       const choices = Array.isArray(asked.choices) ? asked.choices.map(String) : [];
       showChoices(choices, kind);
       showField(kind);
@@ -250,7 +254,8 @@
       while (toSay.length > 0 && toSay[0].text !== null) ready.push(toSay.shift());
       if (ready.length === 0) return;
       const lang = ready[ready.length - 1].lang;
-      env.announce(ready.map((part) => part.text).join(' '), lang);
+      const text = ready.map((part) => part.text).reduce((a, b) => t('then', { a, b }));
+      env.announce(text, lang);
     }
 
     function verdictPart(answer, reason) {
@@ -263,7 +268,9 @@
           e: answerWords(t, kind, answer.expected), a: answerWords(t, kind, answer.answer),
         });
       }
-      if (reason.length > 0) text += ' ' + t('verdictWhy') + ' ' + reason.join(' ');
+      if (reason.length > 0) {
+        text = t('sayWhy', { verdict: text, reason: reason.reduce((a, b) => t('then', { a, b })) });
+      }
       return text;
     }
 
@@ -328,13 +335,14 @@
     // it was asked at.
     function ask(event, state) {
       asked = event;
+      askedIn = env.language();
       askedState = state;
       given = null;
       count += 1;
       phase = 'open';
       env.field.value = '';
       show();
-      const language = Words.languageOf(event.question);
+      const language = askedIn;
       const buttons = Array.isArray(event.choices) && event.choices.length > 0;
       say({
         text: Words.say(language, buttons ? 'sayQuestion' : 'sayOpenQuestion', { n: count, q: event.question }),
@@ -350,7 +358,7 @@
       phase = 'answered';
       if (given === null) given = typeof event.given === 'string' ? event.given : '';
       const part = { text: null, lang: env.t('htmlLang') };
-      last = { answer: event, reason: null, part };
+      last = { answer: event, lang: env.language(), reason: null, part };
       say(part);
       if (Array.isArray(event.reason)) {
         last.reason = event.reason.map(String);
@@ -385,6 +393,7 @@
       toSay = [];
       phase = 'idle';
       asked = null;
+      askedIn = null;
       askedState = null;
       given = null;
       count = 0;

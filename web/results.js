@@ -33,20 +33,23 @@
   }
 
   // env: {section, heading, list, form, nameLabel, name, button, note,
-  //       t(key, values): words in the menu's language, lang(): its code,
-  //       now(): the date}
+  //       t(key, values): words in the menu's language, lang(): that
+  //       language, as the program said it, now(): the date}
   function createResults(env) {
+    const Words = window.SqstackWords;
+    const headingOf = window.SqstackPanelState.headingOf;
     const lines = [];       // the record's event lines, as the program sent them
-    const runs = new Map(); // run number -> its run event
-    const finished = [];    // {run, asked, right, how}
+    const runs = new Map(); // run number -> {event: its run event, lang: the menu's language then}
+    const finished = [];    // {run, lang, asked, right, how}
     let saved = null;       // the file name of the last download
 
     function record(event, text) {
       if (!isRecorded(event)) return;
       lines.push(text);
-      if (event.event === 'run') runs.set(event.run, event);
+      if (event.event === 'run') runs.set(event.run, { event, lang: env.lang() });
       if (event.event === 'end' && event.asked > 0) {
-        finished.push({ run: runs.get(event.run) || event, asked: event.asked, right: event.right,
+        const run = runs.get(event.run) || { event, lang: env.lang() };
+        finished.push({ run: run.event, lang: run.lang, asked: event.asked, right: event.right,
           how: event.how || 'done' });
         show();
       }
@@ -58,15 +61,22 @@
       env.list.replaceChildren();
       for (const result of finished) {
         const item = document.createElement('li');
-        const title = window.SqstackWords.runTitle(env.lang(), result.run, result.run.title);
+        // The run's title as the program headed it, in the menu's language
+        // of the run.
+        const title = document.createElement('span');
+        title.textContent = headingOf(result.run);
+        title.lang = Words.say(result.lang, 'htmlLang');
         const values = { title, r: result.right, q: result.asked, how: env.t('how_' + result.how) };
-        item.textContent = env.t(result.how === 'done' ? 'resultLine' : 'resultStopped', values);
+        for (const part of Words.sayParts(env.lang(), result.how === 'done' ? 'resultLine' : 'resultStopped',
+          values)) {
+          item.append(part);
+        }
         env.list.append(item);
       }
       env.nameLabel.textContent = env.t('downloadName');
       env.button.textContent = env.t('downloadButton');
-      env.note.textContent = env.t('downloadNote') +
-        (saved === null ? '' : ' ' + env.t('downloadSaved', { file: saved }));
+      env.note.textContent = saved === null ? env.t('downloadNote')
+        : env.t('then', { a: env.t('downloadNote'), b: env.t('downloadSaved', { file: saved }) });
     }
 
     function download() {

@@ -23,7 +23,8 @@
   //       element), stepLine (the step's line under it), status, live,
   //       controls: {back, step, play, speed, speedBox, speedText, end,
   //       forward, scrub, scrubBox, scrubText, focusAway()}, t(key, values),
-  //       lang(), caughtUp(), interruptProgram(), programAsks(), quiz
+  //       lang(), menuLanguage(): the menu's language as the program said
+  //       it, caughtUp(), interruptProgram(), programAsks(), quiz
   //       (quiz.js), runStarted(event), runEnded(event), record(event, text)}
   function createSteps(env) {
     const { mode, controls } = env;
@@ -34,9 +35,10 @@
     let drawPending = false;
     let lastDraw = 0;
     let asking = false;           // a question waits for its answer
+    let askedRow = null;          // the asked step's line at the question (item 12's row), or null
 
     const marks = window.SqstackLineMarks.createLineMarks(env.term);
-    const announcer = window.SqstackAnnouncer.createAnnouncer(env.live, env.t, env.lang);
+    const announcer = window.SqstackAnnouncer.createAnnouncer(env.live, env.t);
     const stepper = window.SqstackStepper.createStepper({
       caughtUp: env.caughtUp,
       // The program waits at its newest step: paused, its line is lit,
@@ -58,13 +60,15 @@
       updateControls();
       if (mode === 'off') return;
       const shown = history.shown();
-      const text = shown === null ? '' : shown.text;
+      // At a question the step's line is the asked step's, as the terminal
+      // shows it then, where the question has one.
+      const atQuestion = asking && history.view === null;
+      const row = atQuestion ? askedRow : null;
+      const text = row !== null ? row : shown === null ? '' : shown.text;
       if (env.stepLine.textContent !== text) env.stepLine.textContent = text;
       if (hidden) return;
       const before = slow ? Motion.positions(env.panel) : null;
-      View.draw(env.panel, shown, env.lang(), history.where(), {
-        asking: asking && history.view === null,
-      });
+      View.draw(env.panel, shown, env.lang(), history.where(), { asking: atQuestion, row });
       if (before !== null) Motion.travel(env.panel, before);
       // What is drawn, for the page's tests.
       env.panel.dataset.run = shown === null ? '' : shown.run;
@@ -125,6 +129,7 @@
       if (event.event === 'answer') {
         if (history.newest === null || event.run !== history.newest.run) return;
         asking = false;
+        askedRow = null;
         env.record(event, text);
         env.quiz.answered(event);
         return;
@@ -134,9 +139,14 @@
       if (state === before) return;
       const line = typeof event.text === 'string';
       if (event.event === 'run') {
+        // The run speaks the menu's language of its start, as the program
+        // said it (its heading, item 12's rows); every state after it
+        // keeps that.
+        state.language = env.menuLanguage();
         history.startRun(state, text);
         runActive = true;
         asking = false;
+        askedRow = null;
         stepper.runChanged();
         marks.runStarted(event.run);
         env.record(event, text);
@@ -147,6 +157,7 @@
         if (event.event === 'end') {
           runActive = false;
           asking = false;
+          askedRow = null;
           stepper.runChanged();
           env.record(event, text);
           env.quiz.runEnded(event);
@@ -165,6 +176,7 @@
       if (newest === null || event.run !== newest.run) return;
       env.record(event, text);
       asking = true;
+      askedRow = typeof event.row === 'string' ? event.row : null;
       history.toNewest();
       marks.unmark();
       drawNow();
@@ -283,6 +295,7 @@
       history.reset();
       runActive = false;
       asking = false;
+      askedRow = null;
       stepper.reset();
       marks.reset();
       redraw();
@@ -303,6 +316,8 @@
       traceEvent, stepWait: stepper.wait, interrupted, wantsKey, key, reset, setHidden,
       announce: announcer.sayNow,
       runActive: () => runActive,
+      // The panel shows the newest of what it was told.
+      drawn: () => !drawPending,
       languageChanged() {
         updateControls();
         redraw();
@@ -311,7 +326,7 @@
       debug: () => ({
         kept: history.length, view: history.view, pending: stepper.pending(),
         playing: stepper.playing(), runActive, markedRow: marks.litRow(),
-        earliest: history.earliest(), held: history.kept(),
+        earliest: history.earliest(), held: history.kept(), saying: announcer.pending(),
       }),
     };
   }

@@ -64,6 +64,18 @@
       (c) => '\\x' + c.charCodeAt(0).toString(16).padStart(2, '0'));
   }
 
+  // The language of a row of the terminal (a tag of words.js): the trace's
+  // rows, behind its bar, are in the language the program's menu had when
+  // they were written (`traceLanguage`); its other texts are the fixed
+  // dialogues, in Chinese (the menu, the verses) or in English.
+  const TRACE_ROW = /^[ \u00a0]{2,}\| /;
+  const CHINESE = /[\u3000-\u9fff\uff00-\uffef]/;
+
+  function rowLanguage(text, traceLanguage) {
+    if (TRACE_ROW.test(text)) return traceLanguage;
+    return CHINESE.test(text) ? 'zh' : 'en';
+  }
+
   function cellWidth(code) {
     if (code < 0x1100) return 1;
     const wide = [
@@ -87,6 +99,9 @@
     let backlog = 0;
     let drainWaiters = [];
     let atLineStart = true;  // the last text handed to the terminal ended a line
+    let handed = 0;          // bytes handed to the terminal since the start
+    let parsed = 0;          // of them, parsed
+    let afterParsed = [];    // {at, then}: to call once `at` bytes are parsed
 
     function put(data) {
       const size = data.length;
@@ -94,14 +109,24 @@
       const tail = edge(data, true).replace(TRAILING_SEQUENCES, '');
       if (tail !== '') atLineStart = /[\n\r]$/.test(tail);
       backlog += size;
+      handed += size;
       term.write(data, () => {
         backlog -= size;
+        parsed += size;
+        while (afterParsed.length > 0 && afterParsed[0].at <= parsed) afterParsed.shift().then();
         if (backlog === 0 && drainWaiters.length > 0) {
           const waiters = drainWaiters;
           drainWaiters = [];
           waiters.forEach((wake) => wake());
         }
       });
+    }
+
+    // Calls `then` as soon as the terminal has parsed what it was handed so
+    // far (at once when it has), before anything handed later.
+    function afterWritten(then) {
+      if (backlog === 0) then();
+      else afterParsed.push({ at: handed, then });
     }
 
     // Resolves once the terminal has parsed everything, a new task later (so
@@ -396,7 +421,7 @@
 
     return {
       // The program's side.
-      write, backlog: () => backlog, caughtUp, readLine, dropTypeAhead, settleCaret, stopping,
+      write, backlog: () => backlog, caughtUp, afterWritten, readLine, dropTypeAhead, settleCaret, stopping,
       // The page's side.
       keys, typeAnswer, begin, run, ended,
       asking: () => input.asking,
@@ -407,4 +432,5 @@
   exports.createTerminalDriver = createTerminalDriver;
   exports.controlIn = controlIn;
   exports.escaped = escaped;
+  exports.rowLanguage = rowLanguage;
 })(typeof module === 'object' && module.exports ? module.exports : (window.SqstackTerminal = {}));

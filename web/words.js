@@ -73,7 +73,6 @@
       pause: '暂停',
       playKey: 'P',
       speed: '速度',
-      speedKey: '− +',
       perSecond: '每秒 {n} 步',
       fastest: '最快',
       toEnd: '运行到本轮结束',
@@ -107,7 +106,6 @@
       panelHide: '隐藏图示',
       panelShow: '显示图示',
       panelEmpty: '运行栈的演示时，这里画出栈。',
-      panelHidden: '图示已隐藏。',
       top: '栈顶',
       bottom: '栈底',
       empty: '空',
@@ -128,7 +126,6 @@
       line: '输入行',
       read: '读入',
       action: '动作',
-      lineEnd: '行尾',
       compare: '{a} 与 {b} 比较：{verdict}',
       same: '相同',
       different: '不同',
@@ -139,7 +136,6 @@
       digitsSoFar: '已得数字',
       terms: '按位求值',
       sum: '和',
-      bases: '各进制',
       base: '进制',
       digits: '数字',
       palindrome: '回文',
@@ -164,7 +160,6 @@
       attacked: '受攻击',
       bigBoard: '棋盘只画到 8×8；{n}×{n} 只显示 Q。',
       row: '第 {r} 行',
-      column: '第 {c} 列',
       queenAt: '皇后在第 {r} 行第 {c} 列',
       fromOne: '列号从 1 数起',
       maze: '迷宫',
@@ -215,7 +210,7 @@
       verdictWrong: '✗ 答错了：答案是 {e}，你答的是 {a}。',
       verdictShown: '答案是 {e}。',
       verdictWhy: '原因：',
-      verdictLast: '上一题',
+      verdictLast: '上一题：{q}',
       quizRunOver: '本轮结束：{q} 题答对 {r} 题。',
       quizRunOverNone: '本轮结束，没有提问。',
       sayVerdictRight: '答对了：{a}。',
@@ -234,6 +229,17 @@
       meaning_way_u: '上',
       meaning_way_b: '回退',
       pegsMove: '{from} → {to}',
+      // The joints of the page's texts.
+      then: '{a}{b}',
+      sayWhy: '{verdict}原因：{reason}',
+      answerMeaning: '{a} {meaning}',
+      spaceAnswer: '␠（空格）',
+      alsoCaption: '{a} · {b}',
+      topMark: '← 栈顶',
+      lineLabel: '输入行 {line}',
+      lineEndRead: '\\n（行尾）',
+      queensWhat: '{search} · N = {n} · {solutions}',
+      recursionStack: '递归栈',
       resultsHeading: '测验结果',
       resultLine: '{title}：{q} 题答对 {r} 题',
       resultStopped: '{title}：{q} 题答对 {r} 题（{how}）',
@@ -246,22 +252,6 @@
       pasteRefused: '粘贴的文字第 {n} 行含有控制字符 {c}（{line}）：没有输入。',
       lmsBroken: '没能连上课程平台：你的答案不会记录到课程里，但仍可用“下载我的答案”保存。',
       lmsMissing: '本页是为课程平台准备的，但这里没有课程平台：你的答案只留在这个页面里，可用“下载我的答案”保存。',
-      title_1: '建栈',
-      title_2: '显示栈',
-      title_3: '入栈 {v}',
-      title_4: '出栈',
-      title_5: '取栈顶',
-      title_6: '置空栈',
-      title_7: '回文 {line}',
-      title_8: '{number} 从 {from} 进制转为 {to} 进制',
-      title_9: '回文数 {number}',
-      title_10: '括号 {line}',
-      title_11: '汉诺塔 {n} 个盘',
-      title_11_one: '汉诺塔 1 个盘',
-      title_12: '表达式 {line}',
-      title_13: '背包 容量 {capacity}',
-      title_14: '{n} 皇后，{search}',
-      title_15: '迷宫',
     },
     en: {
       htmlLang: 'en',
@@ -334,7 +324,6 @@
       pause: 'Pause',
       playKey: 'P',
       speed: 'Speed',
-      speedKey: '− +',
       perSecond: '{n} steps/s',
       fastest: 'as fast as possible',
       toEnd: 'To the end of this run',
@@ -372,7 +361,6 @@
       panelHide: 'Hide the drawing',
       panelShow: 'Show the drawing',
       panelEmpty: 'The stacks are drawn here when a stack demonstration runs.',
-      panelHidden: 'The drawing is hidden.',
       top: 'top',
       bottom: 'bottom',
       empty: 'empty',
@@ -393,7 +381,6 @@
       line: 'the line',
       read: 'read',
       action: 'action',
-      lineEnd: 'line end',
       compare: '{a} compared with {b}: {verdict}',
       same: 'the same',
       different: 'different',
@@ -404,7 +391,6 @@
       digitsSoFar: 'digits so far',
       terms: 'the value, term by term',
       sum: 'sum',
-      bases: 'bases',
       base: 'base',
       digits: 'digits',
       palindrome: 'palindrome',
@@ -429,7 +415,6 @@
       attacked: 'attacked',
       bigBoard: 'Boards are drawn up to 8 by 8; {n} by {n} shows Q only.',
       row: 'row {r}',
-      column: 'column {c}',
       queenAt: 'queen in row {r}, column {c}',
       fromOne: 'columns from 1',
       maze: 'the maze',
@@ -482,7 +467,7 @@
       verdictWrong: '✗ Not quite: the answer is {e}; you answered {a}.',
       verdictShown: 'The answer is {e}.',
       verdictWhy: 'Why:',
-      verdictLast: 'The last question',
+      verdictLast: 'The last question: {q}',
       quizRunOver: 'The run is over: {r} of {q} right.',
       quizRunOverNone: 'The run is over; it asked nothing.',
       sayVerdictRight: 'Right: {a}.',
@@ -501,6 +486,17 @@
       meaning_way_u: 'up',
       meaning_way_b: 'back',
       pegsMove: '{from} → {to}',
+      // The joints of the page's texts.
+      then: '{a} {b}',
+      sayWhy: '{verdict} Why: {reason}',
+      answerMeaning: '{a} {meaning}',
+      spaceAnswer: '␠ (space)',
+      alsoCaption: '{a} · {b}',
+      topMark: '← top',
+      lineLabel: 'the line {line}',
+      lineEndRead: '\\n (line end)',
+      queensWhat: '{search} · N = {n} · {solutions}',
+      recursionStack: 'recursion stack',
       resultsHeading: 'Your results',
       resultLine: '{title}: {r} of {q} right',
       resultStopped: '{title}: {r} of {q} right ({how})',
@@ -517,22 +513,6 @@
         'there. “Download my answers” still saves them.',
       lmsMissing: 'This page was made for a course’s learning system, but there is none here: your ' +
         'answers stay in this page. “Download my answers” saves them.',
-      title_1: 'create stack',
-      title_2: 'show stack',
-      title_3: 'push {v}',
-      title_4: 'pop',
-      title_5: 'get top',
-      title_6: 'clear stack',
-      title_7: 'palindrome {line}',
-      title_8: 'convert {number} from base {from} to base {to}',
-      title_9: 'palindrome number {number}',
-      title_10: 'brackets {line}',
-      title_11: 'hanoi {n} disks',
-      title_11_one: 'hanoi 1 disk',
-      title_12: 'expression {line}',
-      title_13: 'knapsack volume {capacity}',
-      title_14: '{n} queens, {search}',
-      title_15: 'maze',
     },
   };
 
@@ -584,31 +564,7 @@
     return LANGUAGES.find((lang) => WORDS[lang].menu === menu) || null;
   }
 
-  // The language a text of the program is in: Chinese when it has Chinese
-  // characters (or full-width forms), English otherwise.
-  const CHINESE = /[\u3000-\u9fff\uff00-\uffef]/;
-
-  function languageOf(text) {
-    return CHINESE.test(text) ? 'zh' : 'en';
-  }
-
-  // A run's title in `lang`'s words, from the fields of its run event (whose
-  // own title is English); `fallback` for a run this table has no words for.
-  function runTitle(lang, run, fallback) {
-    const item = run && run.item;
-    if (raw(lang, 'title_' + item) === undefined) return fallback || (run && run.title) || '';
-    const pushed = /^push (.*)$/.exec(run.title || '');
-    const values = {
-      line: Array.isArray(run.line) ? run.line.join('') : typeof run.line === 'string' ? run.line : '',
-      number: run.number, from: run.from, to: run.to, capacity: run.capacity,
-      n: item === 11 ? run.disks : run.n,
-      v: pushed ? pushed[1] : '',
-      search: say(lang, run.search === 'stack' ? 'searchStack' : 'searchRecursive'),
-    };
-    return say(lang, item === 11 && Number(run.disks) === 1 ? 'title_11_one' : 'title_' + item, values);
-  }
-
   Object.assign(exports, {
-    WORDS, LANGUAGES, say, sayParts, nextLanguage, nameOf, forMenu, languageOf, runTitle,
+    WORDS, LANGUAGES, say, sayParts, nextLanguage, nameOf, forMenu,
   });
 })(typeof module === 'object' && module.exports ? module.exports : (window.SqstackWords = {}));

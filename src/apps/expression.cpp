@@ -266,7 +266,8 @@ class ExpressionTrace : public ExpressionObserver {
             if (const char relation = consulted(step.action); relation != 0)
                 e.ask([&] { return question(step.read, relation); });
             e.field("read", std::string(1, step.read))
-                .field("action", action(step, console::Language::kEnglish));
+                .field("action", action(step, console::Language::kEnglish))
+                .field("words", what);
             e.row(row(std::to_string(steps_), opterText_, opvalText_,
                       teaching::shownByte(step.read), what));
         });
@@ -364,8 +365,8 @@ class ExpressionTrace : public ExpressionObserver {
         return cell(number, 6) + cell(opterText, 12) + cell(opvalText, 12) + cell(read, 6) + what;
     }
 
-    // The action's words: in English for the event's field, or in the menu's
-    // language for the row.
+    // The action's words: in English for the event's `action`, or in the
+    // menu's language for the row and the event's `words`.
     static std::string action(const ExpressionStep& step, console::Language language) {
         using Action = ExpressionStep::Action;
         using teaching::Word;

@@ -44,11 +44,15 @@ class QueenTrace : public QueenObserver, public PlacementObserver {
     // `search` is "recursive" or "stack", as the run event says.
     QueenTrace(teaching::Visit& visit, int n, const char* search)
         : n_(n), tryFrom_(static_cast<std::size_t>(n) + 1, 0) {
-        const std::string searchWords =
-            teaching::sayIn(console::Language::kEnglish, std::string(search) == "recursive"
-                                                             ? teaching::Word::kSearchRecursive
-                                                             : teaching::Word::kSearchStack);
-        run_.emplace(visit, teaching::title(teaching::Word::kTitleQueens, n, searchWords),
+        const teaching::Word searchWord = std::string(search) == "recursive"
+                                              ? teaching::Word::kSearchRecursive
+                                              : teaching::Word::kSearchStack;
+        // The search named in each language's words, in the title of each.
+        const teaching::Title title(
+            teaching::sayIn(console::Language::kEnglish, teaching::Word::kTitleQueens, n,
+                            teaching::sayIn(console::Language::kEnglish, searchWord)),
+            teaching::say(teaching::Word::kTitleQueens, n, teaching::say(searchWord)));
+        run_.emplace(visit, title,
                      std::initializer_list<teaching::Shot>{stack(Q, 0)},
                      [n, search](teaching::JsonWriter& json) {
                          json.key("n").value(n);

@@ -39,6 +39,10 @@ void QuizView::asking(Run& run, const Question& question) {
             for (const std::string& choice : question.choices()) json.value(choice);
             json.endArray();
         });
+        // A picture that is the step's own line (item 12's row, its action
+        // still to come): a page shows it as the step's line at the question.
+        if (question.picturedByItsLine && question.picture.size() == 1)
+            e.field("row", question.picture.front());
     });
     for (const std::string& line : question.picture) screen.show(line);
     screen.show(say(Word::kAsk, question.text));

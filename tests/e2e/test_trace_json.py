@@ -7,6 +7,7 @@ at every event."""
 
 import json
 import os
+import re
 import subprocess
 import tempfile
 import unittest
@@ -165,9 +166,36 @@ class JsonLines(unittest.TestCase):
         rows = [e for e in first if e["event"] == "note"]
         self.assertEqual(12, len(rows))
         self.assertEqual((")", "reduce 7 - 2 = 5"), (rows[6]["read"], rows[6]["action"]))
+        # The row's words, in the menu's language (Chinese at start), beside
+        # the English action; every row has both.
+        self.assertEqual("归约 7 - 2 = 5", rows[6]["words"])
+        self.assertEqual(["操作数 3 入栈", "* 入栈", "( 入栈"], [r["words"] for r in rows[:3]])
+        self.assertTrue(all(r["words"] in r["text"] and r["action"] for r in rows))
+        _, _, events = traced("0\n12\n1+2\n0\n\n16\n\n")
+        english = [e for e in events if e["event"] == "note" and "action" in e]
+        self.assertEqual(["push operand 1", "push +", "push operand 2"], [e["words"] for e in english[:3]])
+        self.assertEqual([e["action"] for e in english], [e["words"] for e in english])
         self.assertEqual("\n", rows[8]["read"])
         # What a line left on opval starts the next run's stacks.
         self.assertEqual({"opter": [], "opval": []}, all_runs[1][0]["stacks"])
+
+    def test_every_heading_is_in_the_menus_language(self):
+        # One run of each item with the Chinese menu, then with the English.
+        script = ("1\n\n2\n\n3\n5\n\n4\n\n5\n\n6\n\n7\n12321\n0\n\n8\n10\n2\n6\n\n9\n121\n888\n\n10\n()\n0\n\n"
+                  "11\n2\n8\n\n12\n1+2\n0\n\n13\n\n\n14\n4\n\n15\n\n\n")
+        _, rc, events = traced(script + "0\n" + script + "16\n\n")
+        self.assertEqual(0, rc)
+        starts = [e for e in events if e["event"] == "run"]
+        chinese, english = starts[:len(starts) // 2], starts[len(starts) // 2:]
+        self.assertEqual(list(range(1, 16)), sorted({e["item"] for e in chinese}))
+        for e in chinese:
+            with self.subTest(title=e["title"]):
+                self.assertEqual([], re.findall(r"[A-Za-z]{2,}", e["heading"]), e["heading"])
+        self.assertEqual(["4 皇后，递归搜索", "4 皇后，栈搜索"], [e["heading"] for e in chinese if e["item"] == 14])
+        self.assertEqual([e["title"] for e in chinese], [e["title"] for e in english])
+        self.assertEqual([e["title"] for e in english], [e["heading"] for e in english])
+        self.assertEqual(["4 queens, recursive search", "4 queens, stack search"],
+                         [e["title"] for e in english if e["item"] == 14])
 
     def test_hanoi_moves_are_the_moves_printed(self):
         out, rc, events = traced("11\n4\n2\n8\n\n16\n\n")

@@ -628,7 +628,7 @@ class AnswerEvents(unittest.TestCase):
         replies = ["push", "<", "reduce", ">", "", ">", "="]
         script = english("12\n3*(7-2)\n" + replies[0] + "\nbad\n" + "\n".join(replies[1:])
                          + "\n0\n\n")
-        _, rc, events = traced(script, args=QUIZ)
+        out, rc, events = traced(script, args=QUIZ)
         self.assertEqual(0, rc)
         first = runs(events)[0]
         answers = [e for e in first if e["event"] == "answer"]
@@ -654,11 +654,22 @@ class AnswerEvents(unittest.TestCase):
             k = first.index(e)
             self.assertEqual(e["question"], first[k - 1]["question"])
             self.assertEqual("relation", first[k - 1]["kind"])
+        # Each question has the row of its step as the terminal shows it
+        # right before the question: the step's number, the stacks as the
+        # step finds them, the character read and ? for the action.
+        asked = [first[first.index(e) - 1] for e in answers]
+        self.assertEqual(["   2  [#]         [3]         *     ?", "   3  [# *]       [3]         (     ?"],
+                         [q["row"] for q in asked[:2]])
+        for q in asked:
+            self.assertIn(PREFIX + q["row"] + "\n" + PREFIX + "? " + q["question"], out.decode())
         end = first[-1]
         self.assertEqual((7, 5), (end["asked"], end["right"]))
         # A run that asked nothing (60 pushes) has no totals.
         _, _, events = traced(english("1\n\n"), args=QUIZ)
         self.assertNotIn("asked", runs(events)[0][-1])
+        # A question whose picture is not its step's line has no row.
+        _, _, events = traced(english("11\n1\nAC\n8\n\n"), args=QUIZ)
+        self.assertEqual([False], ["row" in e for e in events if "question" in e and e["event"] == "note"])
 
     def test_without_the_quiz_no_answers(self):
         from test_trace_json import traced

@@ -46,7 +46,10 @@
 //   {"waitPaused": N}                    the program waits at its Nth step of
 //                                        the run, and the panel shows it
 //   {"waitPanel": {"lines": N, "view": V}}  the panel shows that step
-//   {"waitRunOver": true}                the step run is over
+//   {"waitRunOver": true}                the step run is over, and the page
+//                                        has settled
+//   {"waitSaid": true}                   the live region has said the newest
+//                                        step (it says one every half second)
 //   {"waitVerdict": KIND}                the quiz shows the verdict of its last
 //                                        answer ("right", "wrong", "shown")
 //                                        with its reason
@@ -166,6 +169,20 @@ const probes = {
     return {
       stacks, hidden, lines: panel.dataset.lines, run: panel.dataset.run, view: panel.dataset.view,
       text: panel.textContent, status: document.getElementById('step-status').textContent,
+      runTitle: (() => {
+        const title = panel.querySelector('.run-title');
+        return title === null ? null : { text: title.textContent, lang: title.lang };
+      })(),
+      moment: (() => {
+        const moment = panel.querySelector('.moment');
+        return moment === null ? null : moment.textContent;
+      })(),
+      action: (() => {
+        const action = panel.querySelector('.read dd:last-child > *');
+        return action === null ? null : { text: action.textContent, lang: action.lang };
+      })(),
+      results: [...document.querySelectorAll('#results-list li')].map((li) => li.textContent),
+      resultLangs: [...document.querySelectorAll('#results-list li > span')].map((span) => span.lang),
       stepLine: document.getElementById('step-line').textContent,
       scrub: (() => {
         const scrub = document.getElementById('step-scrub');
@@ -175,7 +192,6 @@ const probes = {
       speedText: document.getElementById('step-speed').getAttribute('aria-valuetext'),
       statusLive: document.getElementById('step-status').getAttribute('role'),
       notice: document.getElementById('notice').textContent,
-      results: [...document.querySelectorAll('#results-list li')].map((li) => li.textContent),
       resultsShown: document.getElementById('results').getClientRects().length > 0,
       say: document.getElementById('say').textContent,
       debug,
@@ -241,8 +257,44 @@ const probes = {
         return { top: seen ? box.top : -1, bottom: seen ? box.bottom : Infinity, height: box.height };
       })(),
       stepLine: place('step-line'), stepButton: place('step-step'), choices: place('quiz-choices'),
-      question: place('quiz-question'), terminal: place('terminal-box'),
+      question: place('quiz-question'), terminal: place('terminal-box'), verdict: place('quiz-verdict'),
       stepLineText: document.getElementById('step-line').textContent,
+      // Boxes whose text is cut, to be scrolled within them.
+      scrolled: ['stacks', 'step-line', 'quiz-verdict', 'quiz'].filter((id) => {
+        const e = document.getElementById(id);
+        return e.getClientRects().length > 0 && e.scrollHeight > e.clientHeight + 1;
+      }),
+      // Words of the step's line broken over two lines.
+      brokenWords: (() => {
+        const line = document.getElementById('step-line');
+        const text = line.firstChild;
+        if (text === null || text.nodeType !== Node.TEXT_NODE) return [];
+        const broken = [];
+        for (const word of text.data.matchAll(/\S+/g)) {
+          const range = document.createRange();
+          range.setStart(text, word.index);
+          range.setEnd(text, word.index + word[0].length);
+          const tops = new Set([...range.getClientRects()].filter((r) => r.width > 0).map((r) => Math.round(r.top)));
+          if (tops.size > 1) broken.push(word[0]);
+        }
+        return broken;
+      })(),
+      // Values wider than their cells, or that a mark beside them covers.
+      spilled: [...document.querySelectorAll('#stacks .cell')].filter((cell) => {
+        const v = cell.querySelector('.v');
+        if (v === null) return false;
+        const box = cell.getBoundingClientRect();
+        const range = document.createRange();
+        range.selectNodeContents(v);
+        return [...range.getClientRects()].some((r) => r.left < box.left - 1 || r.right > box.right + 1);
+      }).map((cell) => cell.textContent),
+      // Every figure of the drawing: whether the screen shows it whole.
+      figures: [...document.querySelectorAll('#stacks figure, #stacks .pegs, #stacks .board, #stacks .maze')]
+        .map((f) => {
+          const box = f.getBoundingClientRect();
+          return { name: f.dataset.stack || f.className, top: box.top, bottom: box.bottom,
+            seen: box.top >= 0 && box.bottom <= window.innerHeight };
+        }),
     };
   },
   motion: () => [...document.querySelectorAll('#stacks [data-key]')]
@@ -337,7 +389,10 @@ const waits = {
     const quiz = window.sqstackPage.quiz.debug();
     return quiz.reason !== null && quiz.verdictClass === kind && window.sqstackPage.settled();
   }, kind),
-  waitRunOver: (page) => waitFor(page, () => !window.sqstackPage.stepper.debug().runActive),
+  waitRunOver: (page) => waitFor(page, () => !window.sqstackPage.stepper.debug().runActive &&
+    window.sqstackPage.settled()),
+  waitSaid: (page) => waitFor(page, () => !window.sqstackPage.stepper.debug().saying &&
+    window.sqstackPage.settled()),
   waitSelector: (page, selector) => waitFor(page, (selector) => {
     const e = document.querySelector(selector);
     return e !== null && !e.hidden && e.getClientRects().length > 0;

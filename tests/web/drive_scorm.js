@@ -1,17 +1,19 @@
 // Plays a course's learning system (lms.html: scorm-again's SCORM 1.2
 // run-time) around the page's SCORM package in headless Chromium, and
 // writes what the system held to a result file.
-//   node drive_scorm.js ROOT LAUNCH MASTERY RESULT.json
+//   node drive_scorm.js ROOT LAUNCH MASTERY RESULT.json [RUNS]
 // ROOT holds lms.html, scorm-again's scorm12.js and the package unzipped in
 // sco/; LAUNCH is the manifest's href. The student answers the quiz's
 // questions with its buttons: a first session, a relaunch that goes on, the
 // package opened without a system, and a system whose API refuses to start.
+// With RUNS (each run's answers, the runs apart by ';', the answers by ','),
+// one session only, its runs answered so.
 'use strict';
 
 const fs = require('fs');
 const { openBrowser } = require('./static_server');
 
-const [root, launch, mastery, resultFile] = process.argv.slice(2);
+const [root, launch, mastery, resultFile, runs] = process.argv.slice(2);
 const WAIT_MS = 30000;
 
 function pageFrame(page) {
@@ -50,6 +52,24 @@ async function main() {
     const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
     await page.setViewport({ width: 1280, height: 900 });
+
+    if (runs !== undefined) {
+      // One session: each run answered, and committed.
+      await page.goto(lms);
+      const frame = pageFrame(page);
+      const answers = runs.split(';').map((run) => run.split(','));
+      for (const run of answers) await answer(frame, run);
+      await page.waitForFunction((n) => window.calls.filter((call) => call[0] === 'LMSCommit').length === n,
+        { timeout: WAIT_MS, polling: 50 }, answers.length);
+      result.session = {
+        held: await page.evaluate(() => window.held()),
+        calls: await page.evaluate(() => window.calls.map((call) => call[0])),
+        page: await seen(frame),
+        errors,
+      };
+      await page.close();
+      return;
+    }
 
     // The first session: one wrong answer of three.
     await page.goto(lms);
@@ -112,8 +132,8 @@ async function main() {
     await broken.close();
   } finally {
     await opened.close();
+    fs.writeFileSync(resultFile, JSON.stringify(result, null, 1));
   }
-  fs.writeFileSync(resultFile, JSON.stringify(result, null, 1));
 }
 
 main().catch((error) => {

@@ -311,3 +311,23 @@ test('maze: the goal is numbered after the road\'s first number', () => {
 `);
   assert.deepEqual(all.map((s) => s.goalNumber), [null, null, 3, 3]);
 });
+
+test('a run is headed as the program heads it; Q and S are written as the terminal writes them', () => {
+  const [pushed] = states(`
+{"item":3,"run":1,"step":1,"event":"run","version":2,"title":"push 5","heading":"入栈 5","stacks":{"s":[]},"capacity":{"s":10}}`);
+  assert.equal(pushed.title, '入栈 5');
+  // Whatever the program's words: an event without a heading is headed by its title.
+  const [reworded] = states(`
+{"item":3,"run":1,"step":1,"event":"run","version":2,"title":"push the value 5 onto s","stacks":{"s":[]}}`);
+  assert.equal(reworded.title, 'push the value 5 onto s');
+  assert.equal(State.headingOf({ title: 'maze', heading: '' }), 'maze');
+  assert.equal(State.shownOf(pushed, 's'), null, 's is written as it is');
+  const [queens] = states(`
+{"item":14,"run":1,"step":1,"event":"run","version":2,"title":"4 queens","stacks":{"Q":[]},"n":4,"search":"stack"}`);
+  // The terminal says "push 3 [1 3]" where Q holds 0 and 2.
+  assert.deepEqual([0, 2].map(State.shownOf(queens, 'Q')), ['1', '3']);
+  const [maze] = states(`
+{"item":15,"run":1,"step":1,"event":"run","version":2,"title":"maze","stacks":{"S":[]},"grid":[],"start":[1,1],"goal":[10,12]}`);
+  // "start at 2,2  [2,2]", "down to 3,2  [2,2 3,2]".
+  assert.deepEqual([[1, 1], [2, 1]].map(State.shownOf(maze, 'S')), ['2,2', '3,2']);
+});

@@ -208,3 +208,28 @@ test('control characters never reach the terminal as text: found, shown as escap
   await d.caughtUp();
   assert.deepEqual(term.rows(), ['> ac', '']);
 });
+
+test('a row\'s language: the trace\'s rows the menu\'s of their time, the fixed dialogues their own', () => {
+  const cases = [
+    ['          |    5  [# +]       [1 2]       #     归约 1 + 2 = 3', 'zh', 'zh'],
+    // A trace row is in the language its menu had, whatever its letters.
+    ['          |    1  [#]         []          1     push operand 1', 'zh', 'zh'],
+    ['          | ? top #, read +: push, reduce or pair? (< > =)', 'fr', 'fr'],
+    ['        Please input an Expression:', 'zh', 'en'],
+    ['      1. 创建顺序栈              2. 显示顺序栈', 'en', 'zh'],
+    ['            ||     ||                      ||', 'zh', 'en'],
+  ];
+  for (const [row, menu, want] of cases) assert.equal(Terminal.rowLanguage(row, menu), want, row);
+});
+
+test('afterWritten: once what came before is parsed, before what comes after', () => {
+  const { d, term } = driver({ lazy: true });
+  const rows = [];
+  d.afterWritten(() => rows.push('nothing handed yet: at once'));
+  d.write('menu one\n\tPlease choose:');
+  d.afterWritten(() => rows.push(term.buffer.active.cursorY + ': ' + term.rows()[term.buffer.active.cursorY]));
+  d.write('\n\nmenu two\n');
+  assert.deepEqual(rows, ['nothing handed yet: at once']);
+  term.parse();
+  assert.deepEqual(rows, ['nothing handed yet: at once', '1: \tPlease choose:']);
+});

@@ -251,10 +251,36 @@ def items():
         s.viewport = [1280, 900]
         s.events = True
         s.act({"waitPaused": 1}, {"type": str(steps - 1)}, {"key": "Enter"}, {"waitPaused": steps},
-              {"probe": "panel", "as": "panel"}, {"probe": "contrast", "as": "contrast"},
+              {"waitSaid": True}, {"probe": "panel", "as": "panel"}, {"probe": "contrast", "as": "contrast"},
               {"screenshot": artifact("panel-%s.png" % item), "element": "#panel-side"},
               {"key": "ArrowLeft"}, {"waitPanel": {"lines": steps - 1, "view": steps - 1}},
               {"probe": "contrast", "as": "contrast back"})
+        scenarios.append(s)
+    return scenarios
+
+
+# A few steps of each demonstration with the Chinese menu: its query and
+# the steps taken.
+CHINESE_RUNS = [
+    ("3", "?step&run=3&run=5", 1), ("7", "?step&run=7&run=12321", 5), ("8", "?step&run=8&run=10&run=2&run=6", 3),
+    ("8 exact", "?step&run=8&run=2&run=10&run=101", 3), ("9", "?step&run=9&run=121", 5),
+    ("10", "?step&run=10&run=(]", 2), ("11", "?step&run=11&run=3", 5), ("12", "?step&run=12&run=3*(7-2)", 7),
+    ("12 value", "?step&run=12&run=3*(7-2)", 12), ("13", "?step&run=13&run=", 6), ("14", "?step&run=14&run=4", 12),
+    ("15", "?step&run=15&run=", 120),
+]
+
+
+def chinese():
+    """Each kind of panel with the Chinese menu, a few steps into its run."""
+    scenarios = []
+    for name, query, steps in CHINESE_RUNS:
+        s = Scenario("chinese " + name, query=query)
+        s.viewport = [1280, 900]
+        s.events = True
+        s.act({"waitPaused": 1})
+        if steps > 1:
+            s.act({"type": str(steps - 1)}, {"key": "Enter"}, {"waitPaused": steps})
+        s.act({"probe": "panel", "as": "panel"})
         scenarios.append(s)
     return scenarios
 
@@ -291,7 +317,7 @@ def cannot_run():
 
 def scenarios():
     return [stepping(), lines_alike(), run_links(), quiz(), quiz_phone(), phone(), narrow(), keyboard(), languages()] + \
-        items() + cannot_run()
+        items() + chinese() + cannot_run()
 
 
 def plan_entry(s):
@@ -330,8 +356,12 @@ class PanelPage(unittest.TestCase):
         asking = probe["view"] == "newest" and probe["quiz"]["phase"] == "open"
         if "opter" in stacks and row and not asking:
             stacks = {"opter": row.group(1).split(), "opval": row.group(2).split()}
+        # Queens' columns and the maze's cells count from 1, as the terminal
+        # counts them: the maze's [1, 1] is its cell 2,2.
         if "Q" in stacks:
             stacks["Q"] = [c + 1 for c in stacks["Q"]]
+        if "S" in stacks:
+            stacks["S"] = ["%d,%d" % (r + 1, c + 1) for r, c in stacks["S"]]
         want = {name: [shown(v) for v in values] for name, values in stacks.items()
                 if name != "frames"}
         got = {name: values for name, values in probe["stacks"].items() if name in stacks}
@@ -462,6 +492,21 @@ class PanelPage(unittest.TestCase):
                 self.assertRegex(probe["say"], r"^Right: [<>=] \w+\. Question %d: " % n)
         self.assertEqual({"opter": ["#", "*"], "opval": ["3"]},
                          {k: probes["q2"]["stacks"][k] for k in ("opter", "opval")})
+        # The drawing and the step's line show one moment: the asked step's
+        # row as the terminal shows it at the question, with ? for its
+        # action, and the stacks it finds, which the label names.
+        for n in range(1, 8):
+            with self.subTest(row=n):
+                probe = probes["q%d" % n]
+                row = ROW.match(probe["stepLine"])
+                self.assertIsNotNone(row, probe["stepLine"])
+                self.assertTrue(probe["stepLine"].endswith("?"), probe["stepLine"])
+                k = int(probe["stepLine"].split()[0])
+                self.assertEqual(int(probe["lines"]) + 1, k)
+                self.assertEqual("the stacks as step %d finds them (as its row in the table shows them)" % k,
+                                 probe["moment"])
+                self.assertEqual({"opter": row.group(1).split(), "opval": row.group(2).split()},
+                                 {name: probe["stacks"][name] for name in ("opter", "opval")})
         # Before step 7 (reduce 7 - 2 = 5) the three values are still there.
         self.assertEqual(["3", "7", "2"], probes["q4"]["stacks"]["opval"])
         modes = {m["mode"]: m for m in probes["page"]["modes"]}
@@ -515,6 +560,7 @@ class PanelPage(unittest.TestCase):
         self.assertEqual("wrong", quiz["verdictClass"])
         self.assertEqual([reason], quiz["reason"])
         self.assertIn("✗ Not quite: the answer is < push; you answered > reduce.", quiz["verdict"])
+        self.assertTrue(quiz["verdict"].startswith("The last question: top #, read +:"), quiz["verdict"])
         self.assertIn(reason, quiz["verdict"])
         # The score beside the question asked next.
         self.assertEqual("score: 0 of 1", quiz["scoreText"])
@@ -563,6 +609,9 @@ class PanelPage(unittest.TestCase):
         self.assertEqual({"opter": ["#", "*"], "opval": ["3"]},
                          {k: probes["q2"]["stacks"][k] for k in ("opter", "opval")})
         self.assertIn(on_screen("\t  | 答对了"), record["snapshots"]["q2"]["rows"])
+        # The verdict's heading joins the question with a Chinese colon.
+        self.assertTrue(probes["q2"]["quiz"]["verdict"].startswith("上一题：栈顶 #，读入 *"), probes["q2"]["quiz"]["verdict"])
+        self.assertIn("✓ 答对了：< 入栈", probes["q2"]["quiz"]["verdict"])
 
     def test_phone_width_has_no_sideways_scroll_and_stop_works(self):
         record = self.result("phone")
@@ -640,6 +689,11 @@ class PanelPage(unittest.TestCase):
                 probe = self.result("item " + item)["probes"]["panel"]
                 self.assertPanelShows(probe, probe["events"], int(probe["lines"]))
                 self.assertGreater(os.path.getsize(artifact("panel-%s.png" % item)), 2000)
+                # The run headed as the program heads it, in the menu's
+                # language of the run (English after the 0 of the query).
+                run = [e for e in probe["events"] if e["event"] == "run"][-1]
+                english = "run=0&" in self.scenarios["item " + item].query
+                self.assertEqual({"text": run["heading"], "lang": "en" if english else "zh-CN"}, probe["runTitle"])
         panel = self.result("item 1")["probes"]["panel"]
         self.assertIn("20", panel["text"], "s has grown to 20 slots")
         pegs = self.result("item 11")["probes"]["panel"]["stacks"]
@@ -652,6 +706,20 @@ class PanelPage(unittest.TestCase):
         self.assertEqual(["2", "4", "1", "3"], probe["stacks"]["Q"])
         self.assertIn("columns from 1", probe["text"])
         self.assertNotIn("from 0", probe["text"])
+        # The live region counts so too.
+        self.assertEqual("Q: push 3. Now 2 4 1 3.", probe["say"])
+
+    def test_maze_cells_count_as_the_terminal_counts(self):
+        probe = self.result("item 15")["probes"]["panel"]
+        # The step's line ends with S as the terminal writes it; the panel
+        # shows its top cells the same.
+        written = re.search(r"\[(?:\.\.\. \([^)]*\) )?([^]]*)\]$", probe["stepLine"]).group(1).split()
+        cells = probe["stacks"]["S"]
+        self.assertGreaterEqual(len(cells), 5)
+        self.assertEqual(written[-len(cells):], cells[-len(written):])
+        # The live region says them so too (S 入栈 2,11。现在是 … 4,6 ... 2,11。).
+        self.assertTrue(probe["say"].startswith("S 入栈 " + cells[-1]), probe["say"])
+        self.assertIn(" ".join(cells[-8:]) + "。", probe["say"])
 
     def test_expression_drawing_and_row_show_one_moment(self):
         probe = self.result("item 12")["probes"]["panel"]
@@ -660,6 +728,24 @@ class PanelPage(unittest.TestCase):
         self.assertEqual({"opter": ["#", "*", "(", "-"], "opval": ["3", "7", "2"]},
                          {k: probe["stacks"][k] for k in ("opter", "opval")})
         self.assertIn("the stacks as step 7 finds them", probe["text"])
+
+    def test_no_english_word_on_the_chinese_panel(self):
+        # The stacks' names are the program's (the terminal writes them so
+        # in Chinese), as are the lines typed.
+        names = {"opter", "opval", "QQQQQ"}
+        for name, _, _ in CHINESE_RUNS:
+            with self.subTest(name):
+                probe = self.result("chinese " + name)["probes"]["panel"]
+                run = [e for e in probe["events"] if e["event"] == "run"][-1]
+                self.assertEqual({"text": run["heading"], "lang": "zh-CN"}, probe["runTitle"])
+                self.assertEqual(set(), set(re.findall(r"[A-Za-z]{2,}", probe["text"])) - names, probe["text"])
+        # Item 12's action in the row's words, as the terminal's row says it.
+        reduce = self.result("chinese 12")["probes"]["panel"]
+        self.assertEqual({"text": "归约 7 - 2 = 5", "lang": "zh-CN"}, reduce["action"])
+        self.assertTrue(reduce["stepLine"].endswith("归约 7 - 2 = 5"), reduce["stepLine"])
+        self.assertEqual("值为 15", self.result("chinese 12 value")["probes"]["panel"]["action"]["text"])
+        self.assertIn("递归栈", self.result("chinese 11")["probes"]["panel"]["text"])
+        self.assertEqual("4 皇后，递归搜索", self.result("chinese 14")["probes"]["panel"]["runTitle"]["text"])
 
     def test_words_follow_the_menu_until_picked(self):
         probes = self.result("languages")["probes"]

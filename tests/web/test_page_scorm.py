@@ -40,31 +40,41 @@ def scorm_again():
     raise AssertionError("scorm-again is not in NODE_PATH")
 
 
+def in_a_system(query, mastery, lms_root, result_name, runs=None):
+    """Makes the page a package for `query` (with its mastery score, or
+    none), puts it in a learning system in `lms_root` and plays it there
+    (drive_scorm.js; `runs`: one session's runs and their answers). Gives
+    the package's names, manifest, index.html, the manifest's href and what
+    the system held."""
+    args = ["--mastery", mastery] if mastery else []
+    subprocess.run(["bash", os.path.join(ROOT, "tools", "build_web.sh"), "--page", "--scorm", query] + args,
+                   check=True, stdout=subprocess.DEVNULL)
+    shutil.rmtree(lms_root, ignore_errors=True)
+    os.makedirs(lms_root)
+    with zipfile.ZipFile(PACKAGE) as z:
+        names = z.namelist()
+        manifest = ET.fromstring(z.read("imsmanifest.xml"))
+        index = z.read("index.html").decode("utf-8")
+        z.extractall(os.path.join(lms_root, "sco"))
+    shutil.copy(os.path.join(HERE, "lms.html"), lms_root)
+    shutil.copy(scorm_again(), lms_root)
+    href = manifest.find(CP + "resources/" + CP + "resource").get("href")
+    result = os.path.join(ARTIFACTS, result_name)
+    if os.path.exists(result):
+        os.remove(result)
+    subprocess.run(["node", os.path.join(HERE, "drive_scorm.js"), lms_root, href, mastery, result]
+                   + ([runs] if runs else []), check=True, timeout=600)
+    with open(result) as f:
+        return names, manifest, index, href, json.load(f)
+
+
 class ScormPackage(unittest.TestCase):
     maxDiff = None
 
     @classmethod
     def setUpClass(cls):
-        subprocess.run(["bash", os.path.join(ROOT, "tools", "build_web.sh"), "--page", "--scorm", QUERY,
-                        "--mastery", MASTERY], check=True, stdout=subprocess.DEVNULL)
-        shutil.rmtree(LMS_ROOT, ignore_errors=True)
-        os.makedirs(LMS_ROOT)
-        with zipfile.ZipFile(PACKAGE) as z:
-            cls.names = z.namelist()
-            cls.manifest = ET.fromstring(z.read("imsmanifest.xml"))
-            cls.index = z.read("index.html").decode("utf-8")
-            z.extractall(os.path.join(LMS_ROOT, "sco"))
-        shutil.copy(os.path.join(HERE, "lms.html"), LMS_ROOT)
-        shutil.copy(scorm_again(), LMS_ROOT)
-        resource = cls.manifest.find(CP + "resources/" + CP + "resource")
-        cls.href = resource.get("href")
-        result = os.path.join(ARTIFACTS, "result-scorm.json")
-        if os.path.exists(result):
-            os.remove(result)
-        subprocess.run(["node", os.path.join(HERE, "drive_scorm.js"), LMS_ROOT, cls.href, MASTERY, result],
-                       check=True, timeout=600)
-        with open(result) as f:
-            cls.result = json.load(f)
+        cls.names, cls.manifest, cls.index, cls.href, cls.result = in_a_system(
+            QUERY, MASTERY, LMS_ROOT, "result-scorm.json")
 
     def test_the_manifest(self):
         self.assertIn("imsmanifest.xml", self.names)
@@ -153,6 +163,40 @@ class ScormPackage(unittest.TestCase):
         self.assertEqual("The course’s learning system could not be reached: your answers are not recorded "
                          "there. “Download my answers” still saves them.", broken["notice"])
         self.assertEqual(["expression 1+2: 3 of 3 right"], broken["results"])
+
+
+# Item 10 asks whether a closing bracket pairs with the top: in ()] the )
+# pairs with ( (y), the ] finds the stack empty (n). The student answers n
+# to both.
+YES_NO_QUERY = "quiz&run=0&run=10&run=()%5D"
+
+
+class ScormWithoutMastery(unittest.TestCase):
+    """A package without a mastery score, on yes-no questions."""
+    maxDiff = None
+
+    @classmethod
+    def setUpClass(cls):
+        _, cls.manifest, _, _, result = in_a_system(YES_NO_QUERY, "", LMS_ROOT + "-yes-no",
+                                                    "result-scorm-yes-no.json", runs="n,n")
+        cls.session = result["session"]
+
+    def test_a_package_without_a_mastery_score_reports_completed(self):
+        item = self.manifest.find(CP + "organizations/" + CP + "organization/" + CP + "item")
+        self.assertIsNone(item.find(ADLCP + "masteryscore"))
+        held = self.session["held"]
+        # One of two right: 50, and no score to pass.
+        self.assertEqual({"raw": "50", "min": "0", "max": "100"}, held["score"])
+        self.assertEqual("completed", held["lesson_status"])
+        self.assertEqual(1, self.session["calls"].count("LMSCommit"), "committed after the run")
+        self.assertEqual([], self.session["errors"])
+
+    def test_yes_no_answers_are_true_false_interactions(self):
+        interactions = self.session["held"]["interactions"]
+        self.assertEqual([("q1-pairs", "true-false", "f", ["t"], "wrong"),
+                          ("q2-pairs", "true-false", "f", ["f"], "correct")],
+                         [(i["id"], i["type"], i["student_response"], i["correct_responses"], i["result"])
+                          for i in interactions])
 
 
 if __name__ == "__main__":

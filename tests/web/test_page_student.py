@@ -19,7 +19,7 @@ import os
 import re
 import unittest
 
-from test_page import ARTIFACTS, Scenario, drive, on_screen  # noqa: E402
+from test_page import ARTIFACTS, ROOT, Scenario, drive, on_screen  # noqa: E402
 from test_page_panel import PanelPage, artifact, plan_entry, stacks_after, upto_step  # noqa: E402
 from transcript import menu  # noqa: E402
 
@@ -80,26 +80,39 @@ def motion(reduced):
 LANGUAGES = {"zh": [], "en": ["0"]}
 
 
-def phone(width, height, language, mode):
-    """A phone's screen in step mode (Hanoi 4, a step by touch) or quiz mode
-    (Hanoi 3, an answer by touch), in one language: where the drawing, the
-    step's line and the controls stand, the size of every control and of
+# What a phone is shown of each item: step mode and quiz mode's lines, the
+# steps taken (the fourth step of Hanoi 4 has all its calls open, and the
+# widest line; item 12's sixth, four operators and two values) and the
+# answer that is wrong at the first question.
+PHONE_RUNS = {
+    ("step", "11"): (["11", "4"], 4, None),
+    ("quiz", "11"): (["11", "3"], 0, "AB"),
+    ("step", "12"): (["12", "3*(7-2)"], 6, None),
+    ("quiz", "12"): (["12", "3*(7-2)"], 0, ">"),
+}
+
+
+def phone(width, height, language, mode, item="11"):
+    """A phone's screen in step mode (steps by touch) or quiz mode (a wrong
+    answer by touch, and the next question) on Hanoi or an expression, in
+    one language: where the drawing, the step's line, the verdict and the
+    controls stand, what is cut or broken, the size of every control and of
     the text."""
-    runs = LANGUAGES[language] + ["11", "4" if mode == "step" else "3"]
-    query = "?%s&%s" % (mode, "&".join("run=" + r for r in runs))
-    s = Scenario("%s %s %d" % (mode, language, width), query=query)
+    runs, steps, wrong = PHONE_RUNS[(mode, item)]
+    query = "?%s&%s" % (mode, "&".join("run=" + r for r in LANGUAGES[language] + runs))
+    s = Scenario("%s %s %d%s" % (mode, language, width, "" if item == "11" else " item " + item), query=query)
     s.viewport = [width, height]
     s.touch = True
-    picture = artifact("%s-%s-%d.png" % (mode, language, width))
+    picture = artifact("%s-%s-%d%s.png" % (mode, language, width, "" if item == "11" else "-" + item))
     if mode == "step":
-        s.act({"waitPaused": 1}, {"tap": "#step-step"}, {"waitPaused": 2}, {"sleep": 300},
-              {"probe": "view", "as": "view"}, {"probe": "targets", "as": "targets"},
-              {"probe": "fonts", "as": "fonts"}, {"screenshot": picture, "viewport": True})
+        s.act({"waitPaused": 1})
+        for k in range(2, steps + 2):
+            s.act({"tap": "#step-step"}, {"waitPaused": k})
     else:
-        s.act({"waitQuestion": {"count": 1, "phase": "open"}}, {"tap": '#quiz-choices [data-choice="AB"]'},
-              {"waitQuestion": {"count": 2, "phase": "open"}}, {"waitVerdict": "wrong"}, {"sleep": 300},
-              {"probe": "view", "as": "view"}, {"probe": "targets", "as": "targets"},
-              {"probe": "fonts", "as": "fonts"}, {"screenshot": picture, "viewport": True})
+        s.act({"waitQuestion": {"count": 1, "phase": "open"}}, {"tap": '#quiz-choices [data-choice="%s"]' % wrong},
+              {"waitQuestion": {"count": 2, "phase": "open"}}, {"waitVerdict": "wrong"})
+    s.act({"sleep": 300}, {"probe": "view", "as": "view"}, {"probe": "targets", "as": "targets"},
+          {"probe": "fonts", "as": "fonts"}, {"screenshot": picture, "viewport": True})
     return s
 
 
@@ -152,6 +165,7 @@ def accessibility():
     off = Scenario("a11y off")
     off.viewport = [1280, 900]
     off.act({"waitLast": on_screen(menu())}, {"axe": "axe menu"},
+            {"eval": "[...document.scripts].map((s) => s.getAttribute('src'))", "as": "scripts"},
             {"focus": "#maze-file"},
             {"eval": "[getComputedStyle(document.getElementById('maze-load')).outlineStyle,"
                      " getComputedStyle(document.getElementById('maze-status')).outlineStyle]",
@@ -212,6 +226,18 @@ def results():
     return s
 
 
+def results_in_chinese():
+    """A quiz with the Chinese menu: its results in Chinese; after the menu
+    is switched to English (0), the list's words are English and the run's
+    title stays as the run was headed."""
+    s = Scenario("results zh", query="?quiz&run=12&run=1%2B2&run=%3C&run=%3E&run=%3D&run=0&run=")
+    s.viewport = [1280, 900]
+    s.act({"waitLast": on_screen(menu())}, {"waitSelector": "#results"}, {"probe": "panel", "as": "zh"},
+          {"type": "0"}, {"key": "Enter"}, {"waitLast": on_screen(menu(english=True))},
+          {"probe": "panel", "as": "en"})
+    return s
+
+
 def quiz_answers():
     """Conversions: to base 16 a remainder's digit is typed in the quiz's
     field, which names the digits allowed; to base 2 the digits are
@@ -233,11 +259,12 @@ def scenarios():
     for language in ("zh", "en"):
         for width, height in ((390, 844), (320, 568)):
             for mode in ("step", "quiz"):
-                out.append(phone(width, height, language, mode))
+                for item in ("11", "12"):
+                    out.append(phone(width, height, language, mode, item))
         for mode in ("step", "quiz"):
             out.append(wide(language, mode))
     out += [phone_menu(390, 844), phone_menu(320, 568)]
-    return out + links() + accessibility() + [results()]
+    return out + links() + accessibility() + [results(), results_in_chinese()]
 
 
 class StudentPage(unittest.TestCase):
@@ -340,22 +367,45 @@ class StudentPage(unittest.TestCase):
         for language in ("zh", "en"):
             for width in (390, 320):
                 for mode in ("step", "quiz"):
-                    name = "%s %s %d" % (mode, language, width)
-                    with self.subTest(name):
-                        probes = self.result(name)["probes"]
-                        view = probes["view"]
-                        self.assertEqual("drawing", view["view"])
-                        self.assertLessEqual(view["scrollWidth"], view["innerWidth"])
-                        self.assertOnScreen(view, "figure")
-                        if mode == "step":
+                    for item in ("", " item 12"):
+                        name = "%s %s %d%s" % (mode, language, width, item)
+                        with self.subTest(name):
+                            probes = self.result(name)["probes"]
+                            view = probes["view"]
+                            self.assertEqual("drawing", view["view"])
+                            self.assertLessEqual(view["scrollWidth"], view["innerWidth"])
+                            self.assertOnScreen(view, "figure")
                             self.assertOnScreen(view, "stepLine")
                             self.assertNotEqual("", view["stepLineText"])
-                            self.assertOnScreen(view, "stepButton")
-                        else:
-                            self.assertOnScreen(view, "question")
-                            self.assertOnScreen(view, "choices")
-                        self.assertTargetsAndText(probes, name)
-                        self.assertGreater(os.path.getsize(artifact("%s-%s-%d.png" % (mode, language, width))), 5000)
+                            if mode == "step":
+                                self.assertOnScreen(view, "stepButton")
+                            else:
+                                self.assertOnScreen(view, "question")
+                                self.assertOnScreen(view, "choices")
+                                # The verdict and its whole reason.
+                                self.assertOnScreen(view, "verdict")
+                            self.assertTargetsAndText(probes, name)
+                            self.assertGreater(os.path.getsize(artifact(
+                                "%s-%s-%d%s.png" % (mode, language, width, item.replace(" item ", "-")))), 5000)
+
+    def test_phones_cut_nothing_a_student_reads(self):
+        for language in ("zh", "en"):
+            for width in (390, 320):
+                for mode in ("step", "quiz"):
+                    for item in ("", " item 12"):
+                        name = "%s %s %d%s" % (mode, language, width, item)
+                        with self.subTest(name):
+                            view = self.result(name)["probes"]["view"]
+                            # No box of the drawing, the step's line or the
+                            # quiz scrolls what it shows; no word of the
+                            # step's line is broken; every value stays in
+                            # its cell (Hanoi's calls with their last peg).
+                            self.assertEqual([], [b for b in view["scrolled"] if b != "stacks" or item], view["stepLineText"])
+                            self.assertEqual([], view["brokenWords"], view["stepLineText"])
+                            self.assertEqual([], view["spilled"])
+                            if item:
+                                # Both of item 12's stacks, whole.
+                                self.assertEqual(["opter", "opval"], [f["name"] for f in view["figures"] if f["seen"]])
 
     def test_phones_at_the_menu_show_the_terminal_with_large_targets(self):
         for width in (390, 320):
@@ -439,6 +489,16 @@ class StudentPage(unittest.TestCase):
         for word in ("wall", "open cell", "the path: S", "dead end", "start", "goal"):
             self.assertIn(word, panel["text"])
 
+    def test_every_demonstrations_entry_is_loaded_in_the_order_of_its_name(self):
+        # One file a demonstration: the page loads every web/items/*.js,
+        # after the panel's state and before its drawing.
+        scripts = self.result("a11y off")["probes"]["scripts"]
+        items = sorted(f for f in os.listdir(os.path.join(ROOT, "web", "items")) if f.endswith(".js"))
+        self.assertGreaterEqual(len(items), 9)
+        at = scripts.index("panel_state.js") + 1
+        self.assertEqual(["items/" + f for f in items], scripts[at:at + len(items)])
+        self.assertEqual("panel_view.js", scripts[at + len(items)])
+
     def test_the_maze_file_shows_its_focus_on_its_button(self):
         self.assertEqual(["solid", "none"], self.result("a11y off")["probes"]["maze focus"])
 
@@ -454,6 +514,13 @@ class StudentPage(unittest.TestCase):
             self.assertNotIn(jargon, words)
 
     # ---- the quiz's results and their download -----------------------------------
+
+    def test_results_keep_the_language_their_run_was_headed_in(self):
+        probes = self.result("results zh")["probes"]
+        self.assertEqual(["表达式 1+2：3 题答对 3 题"], probes["zh"]["results"])
+        self.assertEqual(["zh-CN"], probes["zh"]["resultLangs"])
+        self.assertEqual(["表达式 1+2: 3 of 3 right"], probes["en"]["results"])
+        self.assertEqual(["zh-CN"], probes["en"]["resultLangs"])
 
     def test_results_list_and_download_of_the_record(self):
         probes = self.result("results")["probes"]

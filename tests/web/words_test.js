@@ -5,6 +5,7 @@
 
 const test = require('node:test');
 const assert = require('node:assert/strict');
+const fs = require('fs');
 const path = require('path');
 
 const Words = require(path.join(__dirname, '..', '..', 'web', 'words.js'));
@@ -38,29 +39,32 @@ test('say fills the blanks; sayParts keeps what is not text as it is', () => {
   assert.deepEqual(Words.sayParts('en', 'statusPaused', { k: 'x' }), ['Paused at step ', 'x', '.']);
 });
 
-test('a run\'s title in the words of each language, from its run event', () => {
-  const cases = [
-    [{ item: 12, title: 'expression 1+2', line: '1+2' }, 'expression 1+2', '表达式 1+2'],
-    [{ item: 11, title: 'hanoi 1 disk', disks: 1 }, 'hanoi 1 disk', '汉诺塔 1 个盘'],
-    [{ item: 14, title: '4 queens, stack search', n: 4, search: 'stack' }, '4 queens, stack search', '4 皇后，栈搜索'],
-    [{ item: 3, title: 'push 42' }, 'push 42', '入栈 42'],
-    [{ item: 7, title: 'palindrome ab', line: ['a', 'b'] }, 'palindrome ab', '回文 ab'],
-    [{ item: 99, title: 'something new' }, 'something new', 'something new'],
-  ];
-  for (const [run, en, zh] of cases) {
-    assert.equal(Words.runTitle('en', run), en);
-    assert.equal(Words.runTitle('zh', run), zh);
+test('every word is one the page uses, and a joint of two texts is a word too', () => {
+  // The page's scripts and its HTML, where a word is named by its key.
+  const web = path.join(__dirname, '..', '..', 'web');
+  const sources = [...fs.readdirSync(web).filter((f) => /\.(js|html)$/.test(f)).map((f) => path.join(web, f)),
+    ...fs.readdirSync(path.join(web, 'items')).map((f) => path.join(web, 'items', f))]
+    .filter((f) => !f.endsWith('words.js')).map((f) => fs.readFileSync(f, 'utf8')).join('\n');
+  // Keys made of a prefix and a value.
+  const PREFIXES = ['how_', 'way_', 'name_'];
+  const OWN = ['htmlLang', 'menu', 'languageName'];
+  for (const key of Object.keys(Words.WORDS.en)) {
+    if (OWN.includes(key) || PREFIXES.some((prefix) => key.startsWith(prefix))) continue;
+    assert.ok(sources.includes("'" + key + "'") || sources.includes('"' + key + '"'), 'unused: ' + key);
   }
+  // The Chinese words never join to Chinese with ASCII punctuation: "上一题：", not "上一题: ".
+  for (const [key, text] of Object.entries(Words.WORDS.zh)) {
+    assert.doesNotMatch(text, /[\u3000-\u9fff}][:,;?!]|[:,;?!] ?[\u3000-\u9fff{]/, key);
+  }
+  assert.equal(Words.say('zh', 'verdictLast', { q: '栈顶 #' }), '上一题：栈顶 #');
+  assert.equal(Words.say('en', 'verdictLast', { q: 'top #' }), 'The last question: top #');
 });
 
-test('the language button goes round the tables; a text is Chinese when it has Chinese characters', () => {
+test('the language button goes round the tables', () => {
   assert.equal(Words.nextLanguage('zh'), 'en');
   assert.equal(Words.nextLanguage('en'), 'zh');
   assert.equal(Words.say('en', 'languageButton', { language: Words.nameOf('zh', 'en') }),
     'Show the page in Chinese (the menu keeps its own language: 0 switches it)');
   assert.equal(Words.say('zh', 'languageButton', { language: Words.nameOf('en', 'zh') }),
     '页面改用英文（菜单的语言由 0 切换）');
-  assert.equal(Words.languageOf('栈顶 #，读到 *：入栈、归约还是配对？(< > =)'), 'zh');
-  assert.equal(Words.languageOf('top #, read *: push, reduce or pair? (< > =)'), 'en');
-  assert.equal(Words.languageOf('(１)'), 'zh', 'full-width forms');
 });

@@ -22,7 +22,7 @@
     const row = el('ol', 'chars');
     const from = Math.max(0, Math.min(centre - Math.floor(MOST_LINE / 2), chars.length - MOST_LINE));
     const to = Math.min(chars.length, from + MOST_LINE);
-    row.start = from;
+    row.start = from + 1;
     if (from > 0) add(row, el('li', 'elided', '…'));
     for (let i = from; i < to; i++) {
       const cell = el('li', 'char', kit.shown(chars[i]));

@@ -1,9 +1,12 @@
 // Item 12, expression values, on the panel: the two stacks `opter` and
-// `opval`, the character read and the action of the table's row. A row of
-// the table shows the stacks as its step finds them, before its action; so
-// does the drawing, and says so. The events of a step (its pushes and pops)
-// come before its row's note: the stacks as a step finds them are those of
-// the note before it (for the first step, with the bottom # pushed).
+// `opval`, the character read and the action of the table's row, in the
+// row's words (the menu's language). A row of the table shows the stacks as
+// its step finds them, before its action; so does the drawing, and says so.
+// The events of a step (its pushes and pops) come before its row's note:
+// the stacks as a step finds them are those of the note before it (for the
+// first step, with the bottom # pushed). At a question of the quiz the
+// terminal shows the next step's row with ? for its action: the drawing
+// shows the stacks as that step finds them, and the step's line that row.
 'use strict';
 
 (function (State) {
@@ -13,7 +16,7 @@
     start: (event) => ({
       line: typeof event.line === 'string' ? event.line : '',
       read: null,
-      action: '',
+      action: '',                     // the row's action, in the row's words
       noted: false,                   // a row has been written
       settled: startStacks(event),    // the stacks after the newest row's step
       found: null,                    // the stacks as the newest row's step found them
@@ -29,7 +32,8 @@
     note(state, event) {
       const changes = {};
       if (event.read !== undefined) changes.read = event.read;
-      if (event.action !== undefined) changes.action = event.action;
+      if (typeof event.words === 'string') changes.action = event.words;
+      else if (event.action !== undefined) changes.action = event.action;
       if (event.text !== undefined) {
         changes.found = state.settled;
         changes.settled = state.stacks;
@@ -41,22 +45,28 @@
       const { el, add, t, code } = kit;
       if (state.line) {
         const line = el('p', 'line-text');
-        add(line, el('span', 'label', t('line') + ' '), code(state.line));
+        for (const part of kit.sayParts('lineLabel', { line: code(state.line) })) {
+          add(line, typeof part === 'string' ? el('span', 'label', part) : part);
+        }
         add(body, line);
       }
-      // At a question, the next step finds the stacks as they are now.
+      // At a question, the next step finds the stacks as they are now; its
+      // row (the step's line) shows them so.
       const next = options.asking || !state.noted;
       const stacks = next ? state.stacks : state.found;
       const moment = Object.assign({}, state, { stacks, last: next ? state.last : { kind: 'row' } });
-      add(body, el('p', 'moment', t(next ? 'stacksForNext' : 'stacksFound',
+      const withRow = options.asking ? Boolean(options.row) : !next;
+      add(body, el('p', 'moment', t(withRow ? 'stacksFound' : 'stacksForNext',
         { k: next ? state.lines + 1 : state.lines })));
       add(body, add(el('div', 'columns'), kit.stackFigure(moment, 'opter'), kit.stackFigure(moment, 'opval')));
       if (next) return;
       const read = el('dl', 'read');
+      const action = el('span', 'name', state.action);
+      if (state.language) action.lang = kit.say(state.language, 'htmlLang');
       add(read, el('dt', null, t('read')),
         el('dd', 'char-read', state.read === null ? ''
-          : (state.read === '\n' ? '\\n (' + t('lineEnd') + ')' : kit.shown(state.read))),
-        el('dt', null, t('action')), add(el('dd'), state.action ? code(state.action) : null));
+          : (state.read === '\n' ? t('lineEndRead') : kit.shown(state.read))),
+        el('dt', null, t('action')), add(el('dd'), state.action ? action : null));
       add(body, read);
     },
   });

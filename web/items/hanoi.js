@@ -68,6 +68,8 @@
       add(columns, kit.stackFigure(state, 'frames', {
         last: null,
         className: 'wide',
+        // As the terminal names it.
+        label: t('recursionStack'),
         format: (f) => t(f.n === 1 ? 'frameOne' : 'frame', { n: f.n, from: f.from, via: f.via, to: f.to }),
       }));
       add(body, add(el('h4', null, t('openCalls'))), columns);

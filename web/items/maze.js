@@ -10,6 +10,9 @@
   State.register({
     items: [15],
     stacks: ['S'],
+    // A cell as the terminal writes it: its row and column from 1, "2,2"
+    // for the start (the events' [1, 1]).
+    shown: { S: (cell) => (Array.isArray(cell) ? (Number(cell[0]) + 1) + ',' + (Number(cell[1]) + 1) : String(cell)) },
     start: (event) => ({
       grid: Array.isArray(event.grid) ? event.grid : [],
       start: event.start || [1, 1],

@@ -10,6 +10,8 @@
   State.register({
     items: [14],
     stacks: ['Q'],
+    // A queen's column as the terminal writes it: from 1.
+    shown: { Q: (c) => String(Number(c) + 1) },
     start: (event) => ({
       n: Number(event.n) || 0,
       search: event.search || '',
@@ -22,8 +24,10 @@
     note: (state, event) => (event.solution === undefined ? null : { solutions: event.solution }),
     draw(state, body, kit) {
       const { el, add, t } = kit;
-      add(body, el('p', 'what', (state.search === 'stack' ? t('searchStack') : t('searchRecursive')) +
-        ' · N = ' + state.n + ' · ' + t('solutions', { n: state.solutions })));
+      add(body, el('p', 'what', t('queensWhat', {
+        search: state.search === 'stack' ? t('searchStack') : t('searchRecursive'),
+        n: state.n, solutions: t('solutions', { n: state.solutions }),
+      })));
       const columns = el('div', 'columns');
       if (state.n > 0 && state.n <= BIGGEST_BOARD) {
         const q = State.stackOf(state, 'Q');
@@ -50,12 +54,10 @@
         }
         add(columns, board);
       }
-      const figure = kit.stackFigure(state, 'Q', {
-        format: (c) => String(Number(c) + 1),
+      add(columns, kit.stackFigure(state, 'Q', {
+        more: t('fromOne'),
         title: (c, r) => t('queenAt', { r: r + 1, c: Number(c) + 1 }),
-      });
-      figure.querySelector('figcaption').append(el('span', 'count', ' · ' + t('fromOne')));
-      add(columns, figure);
+      }));
       add(body, columns);
       if (state.n > BIGGEST_BOARD) add(body, el('p', 'note', t('bigBoard', { n: state.n })));
       if (state.last.kind === 'push' && state.safe !== null) {

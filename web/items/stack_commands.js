@@ -14,7 +14,7 @@
     const last = state.last;
     const figure = el('figure', 'stack slots');
     figure.dataset.stack = 's';
-    add(figure, kit.caption('s', kit.countWords(total) + ' · ' + t('capacity', { n: capacity })));
+    add(figure, kit.caption('s', t('alsoCaption', { a: kit.countWords(total), b: t('capacity', { n: capacity }) })));
     if (last.kind === 'pop' && last.stack === 's') {
       add(figure, el('div', 'ghost', t('popped', { v: shown(last.value) })));
     }
@@ -27,9 +27,10 @@
     for (let r = firstRow; r < rows; r++) {
       const row = el('div', 'slot-row');
       if (last.kind === 'grow' && r * 10 >= last.from) row.classList.add('grown');
-      add(row, el('span', 'row-label', String(r * 10)));
+      // The slots count from 1, as everything the student reads.
+      add(row, el('span', 'row-label', String(r * 10 + 1)));
       const cells = el('ol', 'cells');
-      cells.start = r * 10;
+      cells.start = r * 10 + 1;
       for (let i = r * 10; i < Math.min(capacity, r * 10 + 10); i++) {
         if (i < total) {
           const cell = el('li', 'cell');
@@ -47,7 +48,7 @@
       }
       add(row, cells);
       const topHere = total > 0 && Math.floor((total - 1) / 10) === r;
-      add(row, el('span', 'row-mark', topHere ? '← ' + t('top') : ''));
+      add(row, el('span', 'row-mark', topHere ? t('topMark') : ''));
       add(grid, row);
     }
     add(figure, grid);
