@@ -63,7 +63,7 @@
           return t('sayDivision', {
             dividend: event.dividend, base: event.base, quotient: event.quotient,
             remainder: event.remainder, digit: View.shown(event.digit),
-            digits: State.allOf(state.digits).reverse().map(View.shown).join(''),
+            digits: State.allOf(state.stacks.digits).reverse().map(View.shown).join(''),
           });
         case 'run':
           return t('sayRun', { title: State.headingOf(event) });

@@ -429,11 +429,13 @@
     env.typed.addEventListener('submit', (event) => {
       event.preventDefault();
       if (phase !== 'open') return;
-      // A typed answer is one line of text; a blank alone is the answer
-      // "space" (the terminal would take it for an empty line).
+      // A typed answer is one line of text. Blanks alone are, as in the
+      // terminal, the answer "space" where the answer is a character, and
+      // elsewhere no answer: "show me".
       const text = env.field.value.replace(/[\u0000-\u001f\u007f-\u009f]/g, '');
       if (text === '') return;
-      choose(text.trim() === '' ? 'space' : text);
+      const character = asked !== null && asked.kind === 'pop-character';
+      choose(text.trim() !== '' ? text : character ? 'space' : '');
     });
 
     show();

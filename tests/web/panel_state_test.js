@@ -221,7 +221,7 @@ test('maze: cells entered, dead ends, the goal and the numbered road', () => {
   assert.deepEqual(State.stackOf(all[8], 'S'), []);
 });
 
-test('conversion and palindrome numbers: each division\'s digit goes in front', () => {
+test('conversion and palindrome numbers: each division\'s digit goes on top of the digits', () => {
   const conversion = states(`
 {"item":8,"run":1,"step":1,"event":"run","version":2,"title":"conversion 6 from base 10 to base 2","stacks":{},"from":10,"to":2,"number":"6"}
 {"item":8,"run":1,"step":2,"event":"note","digit":"6","value":6,"power":0,"term":6,"sum":6}
@@ -235,9 +235,12 @@ test('conversion and palindrome numbers: each division\'s digit goes in front', 
 {"item":8,"run":2,"step":3,"event":"note","digit":"G","value":42,"previous":"1","sum":"104"}
 `);
   assert.deepEqual(State.lastOf(exact[2].terms, 5).map((t) => [t.previous, t.sum]), [['0', '1'], ['1', '104']]);
-  // The digits front first: the newest division's digit is the first.
-  const front = (s) => State.allOf(s.digits).reverse().join('');
-  assert.deepEqual(conversion.map(front), ['', '', '0', '10', '110']);
+  // The digits are a stack: each division's digit pushed on top, the
+  // number read from the top down.
+  assert.deepEqual(conversion.map((s) => State.allOf(s.stacks.digits).join(' ')),
+    ['', '', '0', '0 1', '0 1 1']);
+  assert.deepEqual(conversion.map((s) => State.allOf(s.stacks.digits).reverse().join('')),
+    ['', '', '0', '10', '110']);
   assert.equal(State.logSize(conversion[3].divisions), 2);
   assert.deepEqual(State.lastOf(conversion[3].terms, 5).map((t) => t.sum), [6]);
   assert.equal(conversion[3].last.kind, 'division');

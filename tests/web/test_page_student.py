@@ -247,11 +247,23 @@ def quiz_answers():
     field.act({"waitQuestion": {"count": 1, "phase": "open"}}, {"probe": "panel", "as": "asked"},
               {"fill": ["#quiz-field", "f"]}, {"click": "#quiz-submit"},
               {"waitQuestion": {"count": 2, "phase": "open"}}, {"waitVerdict": "right"},
+              {"probe": "panel", "as": "answered"},
+              # Blanks alone where the answer is a digit: no answer, "show me".
+              {"fill": ["#quiz-field", "  "]}, {"click": "#quiz-submit"},
+              {"waitVerdict": "shown"}, {"probe": "panel", "as": "blank"})
+    # Where the answer is a character, a blank alone is the blank.
+    blank = Scenario("quiz blank", query="?quiz&run=0&run=7&run=a%20a")
+    blank.viewport = [1280, 900]
+    blank.act({"waitQuestion": {"count": 1, "phase": "open"}},
+              {"fill": ["#quiz-field", "a"]}, {"click": "#quiz-submit"},
+              {"waitQuestion": {"count": 2, "phase": "open"}},
+              {"fill": ["#quiz-field", " "]}, {"click": "#quiz-submit"},
+              {"waitQuestion": {"count": 3, "phase": "open"}}, {"waitVerdict": "right"},
               {"probe": "panel", "as": "answered"})
     buttons = Scenario("quiz digits", query="?quiz&run=0&run=8&run=10&run=2&run=6")
     buttons.viewport = [1280, 900]
     buttons.act({"waitQuestion": {"count": 1, "phase": "open"}}, {"probe": "panel", "as": "asked"})
-    return [field, buttons]
+    return [field, buttons, blank]
 
 
 def scenarios():
@@ -329,6 +341,12 @@ class StudentPage(unittest.TestCase):
         self.assertTrue(answered["verdict"].endswith("✓ Right: f"), answered["verdict"])
         self.assertEqual({"asked": 1, "right": 1}, answered["score"])
         self.assertEqual(["0", "8", "10", "16", "255", "f"], probes["answered"]["typed"])
+        blank = probes["blank"]["quiz"]
+        self.assertEqual({"asked": 2, "right": 1}, blank["score"])
+        self.assertEqual(["0", "8", "10", "16", "255", "f", ""], probes["blank"]["typed"])
+        spaced = self.result("quiz blank")["probes"]["answered"]
+        self.assertEqual({"asked": 2, "right": 2}, spaced["quiz"]["score"])
+        self.assertEqual(["0", "7", "a a", "a", "space"], spaced["typed"])
         digits = self.result("quiz digits")["probes"]["asked"]["quiz"]
         self.assertEqual(["0", "1"], [c["choice"] for c in digits["choices"]])
         self.assertFalse(digits["field"])
@@ -469,9 +487,9 @@ class StudentPage(unittest.TestCase):
         divisions = self.result("a11y divisions")["probes"]
         said = [divisions[str(k)]["say"] for k in (2, 3, 4)]
         self.assertEqual([
-            "6 divided by 2 is 3, remainder 0: the digit 0 goes in front, 0 so far.",
-            "3 divided by 2 is 1, remainder 1: the digit 1 goes in front, 10 so far.",
-            "1 divided by 2 is 0, remainder 1: the digit 1 goes in front, 110 so far.",
+            "6 divided by 2 is 3, remainder 0: the digit 0 goes on top, 0 read from the top down.",
+            "3 divided by 2 is 1, remainder 1: the digit 1 goes on top, 10 read from the top down.",
+            "1 divided by 2 is 0, remainder 1: the digit 1 goes on top, 110 read from the top down.",
         ], said)
 
     def test_controls_that_cannot_act_are_hidden(self):

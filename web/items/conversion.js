@@ -1,6 +1,7 @@
 // Item 8, number conversion, on the panel: the value term by term (or built
-// exactly), the divisions by the new base, and the digits found so far,
-// each division's digit in front of those before it.
+// exactly), the divisions by the new base, and the digits found so far as
+// the program keeps them: a stack, each division's digit pushed on top, the
+// number read from the top down.
 'use strict';
 
 (function (State) {
@@ -8,13 +9,12 @@
 
   State.register({
     items: [8],
+    stacks: ['digits'],
     start: (event) => ({
       from: event.from,
       to: event.to,
-      number: event.number === undefined ? '' : String(event.number),
       divisions: State.EMPTY_LOG,
       terms: State.EMPTY_LOG,
-      digits: State.EMPTY_LOG,  // the newest digit is the first
     }),
     note(state, event) {
       if (event.quotient !== undefined) {
@@ -23,8 +23,10 @@
             dividend: event.dividend, base: event.base, quotient: event.quotient,
             remainder: event.remainder, digit: event.digit,
           }),
-          digits: State.logged(state.digits, event.digit),
-          last: { kind: 'division' },
+          stacks: Object.assign({}, state.stacks, {
+            digits: State.logged(state.stacks.digits, event.digit),
+          }),
+          last: { kind: 'division', value: event.digit },
         };
       }
       if (event.sum !== undefined) {
@@ -42,7 +44,7 @@
     },
     draw(state, body, kit) {
       const { el, add, t, shown } = kit;
-      add(body, el('p', 'what', t('conversion', { number: state.number, from: state.from, to: state.to })));
+      // The run's heading says which number goes from which base to which.
       const terms = State.lastOf(state.terms, MOST_TABLE_ROWS);
       if (terms.length > 0) {
         add(body, el('h4', null, t('terms')));
@@ -58,17 +60,15 @@
           [`${d.dividend} ÷ ${d.base} = ${d.quotient} … ${d.remainder}`, shown(d.digit)]),
         state.last.kind === 'division'));
       }
-      const digits = el('figure', 'digits');
-      digits.dataset.stack = 'digits';
-      add(digits, el('figcaption', null, t('digitsSoFar')));
-      const row = el('ol', 'chars');
-      State.allOf(state.digits).reverse().forEach((digit, i) => {
-        const cell = el('li', 'char', shown(digit));
-        // Each division puts its digit in front.
-        if (i === 0 && state.last.kind === 'division') cell.classList.add('current');
-        row.appendChild(cell);
-      });
-      add(body, add(digits, row));
+      // The digit of the newest division is the one pushed.
+      const pushed = state.last.kind === 'division'
+        ? { kind: 'push', stack: 'digits', value: state.last.value } : null;
+      add(body, kit.stackFigure(state, 'digits', { label: t('digitsSoFar'), last: pushed }));
+      const depth = State.depthOf(state, 'digits');
+      if (depth > 0) {
+        const read = State.allOf(state.stacks.digits).reverse().map(shown).join('');
+        add(body, el('p', 'what', t('digitsRead', { digits: read })));
+      }
     },
   });
 })(typeof module === 'object' && module.exports ? require('../panel_state.js')
