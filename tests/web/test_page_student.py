@@ -279,6 +279,12 @@ def scenarios():
     return out + links() + accessibility() + [results(), results_in_chinese()]
 
 
+
+# The phone views the scenarios make: (mode, language, width, item, name).
+PHONE_VIEWS = [(mode, language, width, item, "%s %s %d%s" % (mode, language, width, item))
+               for language in ("zh", "en") for width in (390, 320)
+               for mode in ("step", "quiz") for item in ("", " item 12")]
+
 class StudentPage(unittest.TestCase):
     maxDiff = None
 
@@ -382,48 +388,40 @@ class StudentPage(unittest.TestCase):
         self.assertGreaterEqual(probes["fonts"][0]["size"], 12, (name, probes["fonts"]))
 
     def test_phones_show_the_drawing_the_line_and_the_controls_together(self):
-        for language in ("zh", "en"):
-            for width in (390, 320):
-                for mode in ("step", "quiz"):
-                    for item in ("", " item 12"):
-                        name = "%s %s %d%s" % (mode, language, width, item)
-                        with self.subTest(name):
-                            probes = self.result(name)["probes"]
-                            view = probes["view"]
-                            self.assertEqual("drawing", view["view"])
-                            self.assertLessEqual(view["scrollWidth"], view["innerWidth"])
-                            self.assertOnScreen(view, "figure")
-                            self.assertOnScreen(view, "stepLine")
-                            self.assertNotEqual("", view["stepLineText"])
-                            if mode == "step":
-                                self.assertOnScreen(view, "stepButton")
-                            else:
-                                self.assertOnScreen(view, "question")
-                                self.assertOnScreen(view, "choices")
-                                # The verdict and its whole reason.
-                                self.assertOnScreen(view, "verdict")
-                            self.assertTargetsAndText(probes, name)
-                            self.assertGreater(os.path.getsize(artifact(
-                                "%s-%s-%d%s.png" % (mode, language, width, item.replace(" item ", "-")))), 5000)
+        for mode, language, width, item, name in PHONE_VIEWS:
+            with self.subTest(name):
+                probes = self.result(name)["probes"]
+                view = probes["view"]
+                self.assertEqual("drawing", view["view"])
+                self.assertLessEqual(view["scrollWidth"], view["innerWidth"])
+                self.assertOnScreen(view, "figure")
+                self.assertOnScreen(view, "stepLine")
+                self.assertNotEqual("", view["stepLineText"])
+                if mode == "step":
+                    self.assertOnScreen(view, "stepButton")
+                else:
+                    self.assertOnScreen(view, "question")
+                    self.assertOnScreen(view, "choices")
+                    # The verdict and its whole reason.
+                    self.assertOnScreen(view, "verdict")
+                self.assertTargetsAndText(probes, name)
+                self.assertGreater(os.path.getsize(artifact(
+                    "%s-%s-%d%s.png" % (mode, language, width, item.replace(" item ", "-")))), 5000)
 
     def test_phones_cut_nothing_a_student_reads(self):
-        for language in ("zh", "en"):
-            for width in (390, 320):
-                for mode in ("step", "quiz"):
-                    for item in ("", " item 12"):
-                        name = "%s %s %d%s" % (mode, language, width, item)
-                        with self.subTest(name):
-                            view = self.result(name)["probes"]["view"]
-                            # No box of the drawing, the step's line or the
-                            # quiz scrolls what it shows; no word of the
-                            # step's line is broken; every value stays in
-                            # its cell (Hanoi's calls with their last peg).
-                            self.assertEqual([], [b for b in view["scrolled"] if b != "stacks" or item], view["stepLineText"])
-                            self.assertEqual([], view["brokenWords"], view["stepLineText"])
-                            self.assertEqual([], view["spilled"])
-                            if item:
-                                # Both of item 12's stacks, whole.
-                                self.assertEqual(["opter", "opval"], [f["name"] for f in view["figures"] if f["seen"]])
+        for _, _, _, item, name in PHONE_VIEWS:
+            with self.subTest(name):
+                view = self.result(name)["probes"]["view"]
+                # No box of the drawing, the step's line or the
+                # quiz scrolls what it shows; no word of the
+                # step's line is broken; every value stays in
+                # its cell (Hanoi's calls with their last peg).
+                self.assertEqual([], [b for b in view["scrolled"] if b != "stacks" or item], view["stepLineText"])
+                self.assertEqual([], view["brokenWords"], view["stepLineText"])
+                self.assertEqual([], view["spilled"])
+                if item:
+                    # Both of item 12's stacks, whole.
+                    self.assertEqual(["opter", "opval"], [f["name"] for f in view["figures"] if f["seen"]])
 
     def test_phones_at_the_menu_show_the_terminal_with_large_targets(self):
         for width in (390, 320):
