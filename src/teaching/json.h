@@ -112,6 +112,9 @@ class JsonWriter {
         data_[size_++] = c;
     }
     void put(const char* chars, std::size_t n) {
+        // Nothing to copy (the buffer may not be there yet: memcpy must not
+        // see a null pointer even for no bytes).
+        if (n == 0) return;
         if (capacity_ - size_ < n) reserve(size_ + n);
         std::memcpy(data_.get() + size_, chars, n);
         size_ += n;
