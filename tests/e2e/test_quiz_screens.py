@@ -7,10 +7,10 @@ leaves out the time spent answering."""
 import os
 import re
 import shutil
-import subprocess
 import time
 import unittest
 
+from tmux_screen import TmuxScreen
 from transcript import BIN, PLAIN_ENV, posix_only
 
 ARTIFACTS = os.path.join(os.environ.get("SQSTACK_BUILD_DIR", "/tmp"), "quiz-screens")
@@ -20,37 +20,11 @@ def have_tmux():
     return shutil.which("tmux") is not None
 
 
-class Screen:
-    """sqstack --quiz in a detached tmux session of the given size."""
-
-    def __init__(self, name, width=80, height=24):
-        self.name = "sqstack-quiz-%s-%d" % (name, os.getpid())
-        env = dict(PLAIN_ENV, TERM="xterm-256color", LC_ALL="C.UTF-8")
-        env.pop("NO_COLOR", None)
-        subprocess.run(["tmux", "new-session", "-d", "-s", self.name, "-x", str(width), "-y",
-                        str(height), BIN + " --quiz"], check=True, env=env)
-
-    def send(self, *lines):
-        for line in lines:
-            subprocess.run(["tmux", "send-keys", "-t", self.name, "-l", line], check=True)
-            subprocess.run(["tmux", "send-keys", "-t", self.name, "Enter"], check=True)
-            time.sleep(0.15)
-
-    def text(self):
-        return subprocess.run(["tmux", "capture-pane", "-p", "-t", self.name],
-                              capture_output=True, check=True, text=True).stdout
-
-    def wait_for(self, needle, timeout=30):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            screen = self.text()
-            if needle in screen:
-                return screen
-            time.sleep(0.1)
-        raise AssertionError("did not see %r on:\n%s" % (needle, self.text()))
-
-    def close(self):
-        subprocess.run(["tmux", "kill-session", "-t", self.name], capture_output=True)
+def Screen(name, width=80, height=24):
+    """sqstack --quiz in a detached tmux window of the given size."""
+    env = dict(PLAIN_ENV, TERM="xterm-256color", LC_ALL="C.UTF-8")
+    env.pop("NO_COLOR", None)
+    return TmuxScreen(BIN + " --quiz", env, width, height)
 
 
 def keep(name, screen):
