@@ -7,7 +7,8 @@
 # the words, the quiz's record and SCORM's formats), and runs
 # tests/web/test_page.py, test_page_panel.py, test_page_student.py and
 # test_page_scorm.py, which drive the page in headless Chromium (the last
-# as a SCORM package in a learning system played by scorm-again). The
+# as a SCORM package in a learning system played by scorm-again; the phone
+# views once under each of the phones' CJK fonts). The
 # screenshots, the plans and the page's buffers are kept in
 # build-web/browser-test/.
 set -euo pipefail
@@ -15,8 +16,10 @@ cd "$(dirname "$0")/.."
 
 bash tools/build_web.sh
 
+# Both CJK fonts that phones draw a page's own text with: Android's Noto Sans
+# CJK and WenQuanYi (the page's phone views are tested under each).
 source tools/ensure_packages.sh
-ensure_packages chromium python3
+ensure_packages chromium python3 fonts-noto-cjk fonts-wqy-microhei
 
 npm_dir=build-web/npm-test
 ensure_node_modules "$npm_dir"

@@ -308,17 +308,18 @@ def scenarios():
     return [session(), editing(), interrupting(), type_ahead(), maze_file(), traced()]
 
 
-def drive(scenarios, plan_name, result_name):
+def drive(scenarios, plan_name, result_name, env=None):
     """Runs the scenarios (plan entries) in headless Chromium through the
-    driver; the plan and the result are kept among the artifacts under the
-    names given. Returns the result: each scenario's snapshots and probes."""
+    driver, in the environment `env` (by default this process's); the plan
+    and the result are kept among the artifacts under the names given.
+    Returns the result: each scenario's snapshots and probes."""
     plan = os.path.join(ARTIFACTS, plan_name)
     with open(plan, "w") as f:
         json.dump({"scenarios": scenarios}, f, indent=1)
     result = os.path.join(ARTIFACTS, result_name)
     if os.path.exists(result):
         os.remove(result)
-    subprocess.run(["node", DRIVER, SITE, plan, result], check=True, timeout=900)
+    subprocess.run(["node", DRIVER, SITE, plan, result], check=True, timeout=900, env=env)
     with open(result) as f:
         return json.load(f)
 

@@ -20,6 +20,7 @@ import re
 import unittest
 
 from test_page import ARTIFACTS, ROOT, Scenario, drive, on_screen  # noqa: E402
+from phone_fonts import font_env, font_sets  # noqa: E402
 from test_page_panel import PanelPage, artifact, plan_entry, stacks_after, upto_step  # noqa: E402
 from transcript import menu  # noqa: E402
 
@@ -92,18 +93,18 @@ PHONE_RUNS = {
 }
 
 
-def phone(width, height, language, mode, item="11"):
+def phone(width, height, language, mode, item, font):
     """A phone's screen in step mode (steps by touch) or quiz mode (a wrong
     answer by touch, and the next question) on Hanoi or an expression, in
-    one language: where the drawing, the step's line, the verdict and the
-    controls stand, what is cut or broken, the size of every control and of
-    the text."""
+    one language, its own text in one of the phones' CJK fonts: where the
+    drawing, the step's line, the verdict and the controls stand, what is
+    cut or broken, the size of every control and of the text."""
     runs, steps, wrong = PHONE_RUNS[(mode, item)]
     query = "?%s&%s" % (mode, "&".join("run=" + r for r in LANGUAGES[language] + runs))
-    s = Scenario("%s %s %d%s" % (mode, language, width, "" if item == "11" else " item " + item), query=query)
+    s = Scenario(phone_name(mode, language, width, item, font), query=query)
     s.viewport = [width, height]
     s.touch = True
-    picture = artifact("%s-%s-%d%s.png" % (mode, language, width, "" if item == "11" else "-" + item))
+    picture = artifact(phone_picture(mode, language, width, item, font))
     if mode == "step":
         s.act({"waitPaused": 1})
         for k in range(2, steps + 2):
@@ -114,6 +115,14 @@ def phone(width, height, language, mode, item="11"):
     s.act({"sleep": 300}, {"probe": "view", "as": "view"}, {"probe": "targets", "as": "targets"},
           {"probe": "fonts", "as": "fonts"}, {"screenshot": picture, "viewport": True})
     return s
+
+
+def phone_name(mode, language, width, item, font):
+    return "%s %s %d%s %s" % (mode, language, width, "" if item == "11" else " item " + item, font)
+
+
+def phone_picture(mode, language, width, item, font):
+    return "%s-%s-%d%s-%s.png" % (mode, language, width, "" if item == "11" else "-" + item, font)
 
 
 def phone_menu(width, height):
@@ -269,21 +278,25 @@ def quiz_answers():
 def scenarios():
     out = [long_step(), rates(), motion(False), motion(True)] + quiz_answers()
     for language in ("zh", "en"):
-        for width, height in ((390, 844), (320, 568)):
-            for mode in ("step", "quiz"):
-                for item in ("11", "12"):
-                    out.append(phone(width, height, language, mode, item))
         for mode in ("step", "quiz"):
             out.append(wide(language, mode))
     out += [phone_menu(390, 844), phone_menu(320, 568)]
     return out + links() + accessibility() + [results(), results_in_chinese()]
 
 
+PHONES = ((390, 844), (320, 568))
 
-# The phone views the scenarios make: (mode, language, width, item, name).
-PHONE_VIEWS = [(mode, language, width, item, "%s %s %d%s" % (mode, language, width, item))
-               for language in ("zh", "en") for width in (390, 320)
-               for mode in ("step", "quiz") for item in ("", " item 12")]
+# The phone views, each under each of the phones' fonts: (mode, language,
+# width, item, font, name).
+PHONE_VIEWS = [(mode, language, width, item, font, phone_name(mode, language, width, item, font))
+               for font in font_sets() for language in ("zh", "en") for width, _ in PHONES
+               for mode in ("step", "quiz") for item in ("11", "12")]
+
+
+def phone_scenarios(font):
+    return [phone(width, height, language, mode, item, font)
+            for language in ("zh", "en") for width, height in PHONES
+            for mode in ("step", "quiz") for item in ("11", "12")]
 
 class StudentPage(unittest.TestCase):
     maxDiff = None
@@ -294,6 +307,12 @@ class StudentPage(unittest.TestCase):
         cls.scenarios = {s.name: s for s in scenarios()}
         cls.results = drive([plan_entry(s) for s in cls.scenarios.values()], "plan-student.json",
                             "result-student.json")
+        # The phones' views once under each CJK font a phone may have.
+        for font in font_sets():
+            phones = phone_scenarios(font)
+            cls.scenarios.update((s.name, s) for s in phones)
+            cls.results.update(drive([plan_entry(s) for s in phones], "plan-phones-%s.json" % font,
+                                     "result-phones-%s.json" % font, env=font_env(font)))
 
     result = PanelPage.result
     assertPanelShows = PanelPage.assertPanelShows
@@ -388,7 +407,8 @@ class StudentPage(unittest.TestCase):
         self.assertGreaterEqual(probes["fonts"][0]["size"], 12, (name, probes["fonts"]))
 
     def test_phones_show_the_drawing_the_line_and_the_controls_together(self):
-        for mode, language, width, item, name in PHONE_VIEWS:
+        self.assertEqual(["wqy", "noto"], font_sets(), "the tests install both fonts")
+        for mode, language, width, item, font, name in PHONE_VIEWS:
             with self.subTest(name):
                 probes = self.result(name)["probes"]
                 view = probes["view"]
@@ -406,20 +426,21 @@ class StudentPage(unittest.TestCase):
                     self.assertOnScreen(view, "verdict")
                 self.assertTargetsAndText(probes, name)
                 self.assertGreater(os.path.getsize(artifact(
-                    "%s-%s-%d%s.png" % (mode, language, width, item.replace(" item ", "-")))), 5000)
+                    phone_picture(mode, language, width, item, font))), 5000)
 
     def test_phones_cut_nothing_a_student_reads(self):
-        for _, _, _, item, name in PHONE_VIEWS:
+        for _, _, _, item, _, name in PHONE_VIEWS:
             with self.subTest(name):
                 view = self.result(name)["probes"]["view"]
                 # No box of the drawing, the step's line or the
                 # quiz scrolls what it shows; no word of the
                 # step's line is broken; every value stays in
                 # its cell (Hanoi's calls with their last peg).
-                self.assertEqual([], [b for b in view["scrolled"] if b != "stacks" or item], view["stepLineText"])
+                self.assertEqual([], [b for b in view["scrolled"] if b != "stacks" or item == "12"],
+                                 view["stepLineText"])
                 self.assertEqual([], view["brokenWords"], view["stepLineText"])
                 self.assertEqual([], view["spilled"])
-                if item:
+                if item == "12":
                     # Both of item 12's stacks, whole.
                     self.assertEqual(["opter", "opval"], [f["name"] for f in view["figures"] if f["seen"]])
 
