@@ -217,6 +217,30 @@ std::optional<std::string> normalReply(const Question& question, const std::stri
     return std::nullopt;
 }
 
+const char* formName(AnswerForm form) {
+    switch (form) {
+        case AnswerForm::kNumber:
+            return "number";
+        case AnswerForm::kCharacter:
+            return "character";
+        case AnswerForm::kDigit:
+            return "digit";
+        case AnswerForm::kYesNo:
+            return "yes-no";
+        case AnswerForm::kRelation:
+            return "relation";
+        case AnswerForm::kPegs:
+            return "pegs";
+        case AnswerForm::kPushSkip:
+            return "push-or-skip";
+        case AnswerForm::kColumn:
+            return "column";
+        case AnswerForm::kWay:
+            return "way";
+    }
+    return "";
+}
+
 bool showMe(const Question& question, const std::string& reply) {
     return trimmed(reply).empty() && !normalReply(question, reply);
 }

@@ -25,6 +25,9 @@ enum class AnswerForm {
     kWay,        // r, right, 右; d, down, 下; l, left, 左; u, up, 上; b, back, 回退
 };
 
+// The form's short fixed name, as the events give it ("relation").
+const char* formName(AnswerForm form);
+
 class Question {
    public:
     // A short fixed name of the kind of question ("pop-value").

@@ -34,6 +34,7 @@ void QuizView::asking(Run& run, const Question& question) {
     // The question goes out before the events of its step.
     run.emit("note", [&question](Event& e) {
         e.field("question", question.text).field("kind", question.kind);
+        e.field("form", formName(question.form));
         e.custom("choices", [&question](JsonWriter& json) {
             json.beginArray();
             for (const std::string& choice : question.choices()) json.value(choice);
@@ -66,21 +67,24 @@ void QuizView::asking(Run& run, const Question& question) {
     ++asked_;
     const bool right = answer && *answer == question.expected;
     const std::vector<std::string>& reason = question.reasonAfter(answer ? *answer : "");
-    if (right) {
+    const std::string verdict =
+        right ? say(Word::kRight) : say(answer ? Word::kWrong : Word::kShown, question.expected);
+    screen.show(verdict);
+    if (right)
         ++right_;
-        screen.show(say(Word::kRight));
-    } else {
-        screen.show(say(answer ? Word::kWrong : Word::kShown, question.expected));
+    else
         for (const std::string& line : reason) screen.show("  " + line);
-    }
     const auto ms =
         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - asked).count();
     run.emit("answer", [&](Event& e) {
-        e.field("kind", question.kind).field("question", question.text);
+        e.field("kind", question.kind).field("form", formName(question.form));
+        e.field("question", question.text);
         e.field("expected", question.expected).field("given", given);
         e.field("answer", answer ? *answer : std::string());
         e.field("right", right).field("ms", static_cast<long long>(ms));
         e.field("explanation", question.explanation);
+        // The verdict's words as the quiz said them.
+        e.field("verdict", verdict);
         // The rule's words as the trace said them (after a wrong or empty
         // reply; none after a right one).
         e.custom("reason", [&](JsonWriter& json) {

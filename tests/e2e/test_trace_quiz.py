@@ -638,6 +638,10 @@ class AnswerEvents(unittest.TestCase):
         self.assertEqual([True, True, False, True, False, True, True],
                          [e["right"] for e in answers])
         self.assertEqual({"relation"}, {e["kind"] for e in answers})
+        # The answer's form, and the verdict in the words the quiz said.
+        self.assertEqual({"relation"}, {e["form"] for e in answers})
+        self.assertEqual(["right", "right", "not quite: the answer is <", "right",
+                          "the answer is =", "right", "right"], [e["verdict"] for e in answers])
         for e in answers:
             self.assertIsInstance(e["ms"], int)
             self.assertGreaterEqual(e["ms"], 0)
@@ -654,6 +658,7 @@ class AnswerEvents(unittest.TestCase):
             k = first.index(e)
             self.assertEqual(e["question"], first[k - 1]["question"])
             self.assertEqual("relation", first[k - 1]["kind"])
+            self.assertEqual("relation", first[k - 1]["form"])
         # Each question has the row of its step as the terminal shows it
         # right before the question: the step's number, the stacks as the
         # step finds them, the character read and ? for the action.
