@@ -10,10 +10,10 @@
 
 #include "console/console.h"
 #include "puzzles/counter.h"
-#include "puzzles/knapsack.h"
-#include "puzzles/maze_search.h"
-#include "puzzles/n_queens.h"
-#include "puzzles/queen_search.h"
+#include "puzzles/knapsack/knapsack.h"
+#include "puzzles/maze/maze_search.h"
+#include "puzzles/n_queens/n_queens.h"
+#include "puzzles/n_queens/queen_search.h"
 #include "stack/shared_stack.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "console/platform/streams.h"
 #include "console/platform/windows_console.h"
 #include "program/command_line.h"
-#include "puzzles/maze_file.h"
+#include "puzzles/maze/maze_file.h"
 #include "teaching/question.h"
 
 namespace {

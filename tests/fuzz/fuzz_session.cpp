@@ -20,15 +20,15 @@
 #include <string>
 #include <string_view>
 
-#include "apps/expression.h"
+#include "apps/expression/expression.h"
 #include "console/console.h"
 #include "console/platform/streams.h"
 #include "program/session.h"
 #include "program/teaching_views.h"
 #include "puzzles/counter.h"
-#include "puzzles/maze_search.h"
-#include "puzzles/n_queens.h"
-#include "puzzles/queen_search.h"
+#include "puzzles/maze/maze_search.h"
+#include "puzzles/n_queens/n_queens.h"
+#include "puzzles/n_queens/queen_search.h"
 #include "stack/shared_stack.h"
 
 namespace {

@@ -10,8 +10,12 @@ The folders under src/ are floors, from the top:
     console                 output, input, colours, interrupt, ...
     console/platform        one file per platform behind platform.h
 
-Every #include "..." points down or stays in its own folder; apps and
-puzzles do not include each other. No header/source pair (a module) depends
+A demonstration is a folder of its own inside apps, puzzles or stack
+(apps/expression/); the files at the root of those floors are what their
+demonstrations share (apps/digit_alphabet.h). Every #include "..." points
+down or stays in its own folder; apps and puzzles do not include each
+other; a demonstration includes no other demonstration's folder, and the
+shared files of a floor include none of its demonstrations. No header/source pair (a module) depends
 on another that depends back on it, directly or through others. Conditional
 compilation (#if, #ifdef, #ifndef, #elif) is for the platform folder only.
 The trace lives on its own floor: no file of the console floors is one of
@@ -40,8 +44,23 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 CONDITIONAL = re.compile(r'^\s*#\s*(if|ifdef|ifndef|elif)\b')
 
 
+# The floors whose subfolders are demonstrations.
+DEMONSTRATION_FLOORS = ('apps', 'puzzles', 'stack')
+
+
 def folder_of(path):
     return os.path.dirname(path).replace(os.sep, '/')
+
+
+def floor_of(folder):
+    """The floor a folder is on: itself, or for a demonstration's folder
+    the floor it stands in (apps/expression -> apps)."""
+    if folder in FLOORS:
+        return folder
+    top = folder.split('/')[0]
+    if top in DEMONSTRATION_FLOORS and folder.count('/') == 1:
+        return top
+    return None
 
 
 def module_of(path):
@@ -61,10 +80,11 @@ def check(src):
     edges = {}  # module -> set of modules it includes
     for rel, full in sources(src):
         here = folder_of(rel)
-        if here not in FLOORS:
+        floor = floor_of(here)
+        if floor is None:
             problems.append(f'{rel}: folder {here or "."} is on no floor')
             continue
-        if FLOORS[here] < FLOORS['teaching'] and TRACE_FILES.match(os.path.basename(rel)):
+        if FLOORS[floor] < FLOORS['teaching'] and TRACE_FILES.match(os.path.basename(rel)):
             problems.append(f'{rel}: a file of the trace below the teaching floor')
         with open(full, encoding='utf-8') as f:
             lines = f.readlines()
@@ -79,14 +99,20 @@ def check(src):
             if not os.path.exists(os.path.join(src, target)):
                 problems.append(f'{rel}:{number}: includes {target}, which is not under src/')
                 continue
-            if there not in FLOORS:
+            target_floor = floor_of(there)
+            if target_floor is None:
                 problems.append(f'{rel}:{number}: includes {target}, on no floor')
                 continue
             if there != here:
-                if FLOORS[there] > FLOORS[here]:
+                if FLOORS[target_floor] > FLOORS[floor]:
                     problems.append(f'{rel}:{number}: includes {target}, a floor above ({here} -> {there})')
-                elif FLOORS[there] == FLOORS[here]:
+                elif target_floor != floor and FLOORS[target_floor] == FLOORS[floor]:
                     problems.append(f'{rel}:{number}: includes {target}, beside it ({here} -> {there})')
+                elif target_floor == floor and there != floor:
+                    # Into a demonstration's folder from its floor's shared
+                    # files or from another demonstration.
+                    problems.append(f'{rel}:{number}: includes {target}, another demonstration '
+                                    f'({here} -> {there})')
             if module_of(target) != module_of(rel):
                 edges.setdefault(module_of(rel), set()).add(module_of(target))
     problems.extend(loops(edges))

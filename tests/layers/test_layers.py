@@ -21,13 +21,20 @@ def tree(files):
     return root
 
 
-# A sound little house: each floor includes the one below it.
+# A sound little house: each floor includes the one below it; each
+# demonstration stands in a folder of its own on its floor and includes
+# what its floor's demonstrations share.
 SOUND = {
     'program/menu.h': '#pragma once\n',
-    'program/menu.cpp': '#include "program/menu.h"\n#include "apps/palindrome.h"\n#include "puzzles/hanoi.h"\n',
-    'apps/palindrome.h': '#include "stack/sqstack.h"\n',
-    'puzzles/hanoi.h': '#include "stack/sqstack.h"\n#include "teaching/trace.h"\n',
+    'program/menu.cpp': ('#include "program/menu.h"\n#include "apps/palindrome/palindrome.h"\n'
+                         '#include "puzzles/hanoi/hanoi.h"\n#include "stack/commands/commands.h"\n'),
+    'apps/lines.h': '#include "stack/sqstack.h"\n',
+    'apps/palindrome/palindrome.h': '#include "apps/lines.h"\n#include "apps/palindrome/trace.h"\n',
+    'apps/palindrome/trace.h': '#include "teaching/trace.h"\n',
+    'apps/brackets/brackets.h': '#include "apps/lines.h"\n',
+    'puzzles/hanoi/hanoi.h': '#include "stack/sqstack.h"\n#include "teaching/trace.h"\n',
     'stack/sqstack.h': '#include "teaching/trace.h"\n',
+    'stack/commands/commands.h': '#include "stack/sqstack.h"\n',
     'teaching/trace.h': '#include "console/console.h"\n',
     'console/console.h': '#pragma once\n#include "console/platform/streams.h"\n',
     'console/platform/streams.h': '#pragma once\n',
@@ -45,17 +52,21 @@ class Layers(unittest.TestCase):
     def test_each_breach_is_named(self):
         cases = [
             # (file changed, its text, a word the complaint must hold)
-            ('teaching/trace.h', '#include "puzzles/hanoi.h"\n', 'a floor above'),
+            ('teaching/trace.h', '#include "puzzles/hanoi/hanoi.h"\n', 'a floor above'),
             ('console/console.h', '#include "teaching/trace.h"\n', 'a floor above'),
             ('console/trace.h', '#pragma once\n', 'below the teaching floor'),
             ('console/platform/json.cpp', '\n', 'below the teaching floor'),
             ('console/platform/streams.h', '#include "console/console.h"\n', 'a floor above'),
             ('stack/sqstack.h', '#include "program/menu.h"\n', 'a floor above'),
-            ('apps/palindrome.h', '#include "puzzles/hanoi.h"\n', 'beside it'),
+            ('stack/commands/commands.h', '#include "apps/lines.h"\n', 'a floor above'),
+            ('apps/palindrome/palindrome.h', '#include "puzzles/hanoi/hanoi.h"\n', 'beside it'),
+            ('apps/brackets/brackets.h', '#include "apps/palindrome/trace.h"\n', 'another demonstration'),
+            ('apps/lines.h', '#include "apps/palindrome/palindrome.h"\n', 'another demonstration'),
             ('console/console.h', '#ifdef _WIN32\n#endif\n', 'conditional compilation'),
             ('console/console.h', '#if defined(X)\n#endif\n', 'conditional compilation'),
             ('console/console.h', '#include "console/missing.h"\n', 'not under src/'),
             ('tools/x.h', '\n', 'on no floor'),
+            ('apps/palindrome/deeper/x.h', '\n', 'on no floor'),
         ]
         for path, text, word in cases:
             with self.subTest(path=path, text=text):

@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "apps/bracket_matching.h"
-#include "apps/expression.h"
-#include "apps/number_conversion.h"
-#include "apps/palindrome_number.h"
-#include "apps/palindrome_string.h"
+#include "apps/bracket_matching/bracket_matching.h"
+#include "apps/expression/expression.h"
+#include "apps/number_conversion/number_conversion.h"
+#include "apps/palindrome_number/palindrome_number.h"
+#include "apps/palindrome_string/palindrome_string.h"
 #include "console_fixture.h"
 #include "stack/shared_stack.h"
 

@@ -4,7 +4,7 @@
 #include <random>
 #include <string>
 
-#include "apps/expression.h"
+#include "apps/expression/expression.h"
 #include "console_fixture.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "apps/digit_alphabet.h"
-#include "apps/exact_conversion.h"
-#include "apps/number_conversion.h"
+#include "apps/number_conversion/exact_conversion.h"
+#include "apps/number_conversion/number_conversion.h"
 #include "console_fixture.h"
 
 namespace {

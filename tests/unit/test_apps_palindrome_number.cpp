@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "apps/palindrome_number.h"
+#include "apps/palindrome_number/palindrome_number.h"
 #include "console_fixture.h"
 
 namespace {

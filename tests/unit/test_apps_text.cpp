@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "apps/bracket_matching.h"
-#include "apps/palindrome_string.h"
+#include "apps/bracket_matching/bracket_matching.h"
+#include "apps/palindrome_string/palindrome_string.h"
 #include "console_fixture.h"
 #include "stack/shared_stack.h"
 

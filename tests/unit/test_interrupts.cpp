@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "apps/bracket_matching.h"
-#include "apps/palindrome_string.h"
+#include "apps/bracket_matching/bracket_matching.h"
+#include "apps/palindrome_string/palindrome_string.h"
 #include "console/interrupt.h"
 #include "console_fixture.h"
-#include "puzzles/knapsack.h"
-#include "puzzles/maze.h"
-#include "puzzles/maze_search.h"
+#include "puzzles/knapsack/knapsack.h"
+#include "puzzles/maze/maze.h"
+#include "puzzles/maze/maze_search.h"
 #include "stack/shared_stack.h"
 
 namespace {

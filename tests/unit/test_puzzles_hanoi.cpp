@@ -6,7 +6,7 @@
 
 #include "console_fixture.h"
 #include "puzzles/counter.h"
-#include "puzzles/hanoi.h"
+#include "puzzles/hanoi/hanoi.h"
 
 namespace {
 

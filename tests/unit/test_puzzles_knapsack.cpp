@@ -7,7 +7,7 @@
 
 #include "console_fixture.h"
 #include "puzzles/counter.h"
-#include "puzzles/knapsack.h"
+#include "puzzles/knapsack/knapsack.h"
 #include "stack/shared_stack.h"
 
 namespace {

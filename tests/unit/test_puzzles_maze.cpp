@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "console_fixture.h"
-#include "puzzles/maze.h"
-#include "puzzles/maze_file.h"
-#include "puzzles/maze_search.h"
+#include "puzzles/maze/maze.h"
+#include "puzzles/maze/maze_file.h"
+#include "puzzles/maze/maze_search.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "console_fixture.h"
 #include "puzzles/counter.h"
-#include "puzzles/n_queens.h"
-#include "puzzles/queen_search.h"
+#include "puzzles/n_queens/n_queens.h"
+#include "puzzles/n_queens/queen_search.h"
 
 namespace {
 

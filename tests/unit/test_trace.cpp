@@ -13,7 +13,7 @@
 #include "console_fixture.h"
 #include "stack/shared_stack.h"
 #include "stack/sqstack.h"
-#include "stack/stack_commands.h"
+#include "stack/stack_commands/stack_commands.h"
 #include "teaching/json.h"
 #include "teaching/screen.h"
 #include "teaching/text_width.h"

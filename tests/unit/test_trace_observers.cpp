@@ -5,19 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "apps/bracket_matching.h"
-#include "apps/conversion_observer.h"
-#include "apps/exact_conversion.h"
-#include "apps/expression.h"
-#include "apps/number_conversion.h"
-#include "apps/palindrome_string.h"
+#include "apps/bracket_matching/bracket_matching.h"
+#include "apps/number_conversion/conversion_observer.h"
+#include "apps/number_conversion/exact_conversion.h"
+#include "apps/expression/expression.h"
+#include "apps/number_conversion/number_conversion.h"
+#include "apps/palindrome_string/palindrome_string.h"
 #include "console/interrupt.h"
 #include "console_fixture.h"
 #include "puzzles/counter.h"
-#include "puzzles/hanoi.h"
-#include "puzzles/knapsack.h"
-#include "puzzles/maze_search.h"
-#include "puzzles/queen_search.h"
+#include "puzzles/hanoi/hanoi.h"
+#include "puzzles/knapsack/knapsack.h"
+#include "puzzles/maze/maze_search.h"
+#include "puzzles/n_queens/queen_search.h"
 #include "stack/shared_stack.h"
 
 namespace {

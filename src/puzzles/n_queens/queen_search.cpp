@@ -1,4 +1,4 @@
-#include "puzzles/queen_search.h"
+#include "puzzles/n_queens/queen_search.h"
 
 int Q[20] = {};
 int top = -1;

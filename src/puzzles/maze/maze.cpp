@@ -1,12 +1,12 @@
-#include "puzzles/maze.h"
+#include "puzzles/maze/maze.h"
 
 #include <optional>
 #include <string>
 
 #include "console/console.h"
 #include "console/console_colors.h"
-#include "puzzles/maze_file.h"
-#include "puzzles/maze_search.h"
+#include "puzzles/maze/maze_file.h"
+#include "puzzles/maze/maze_search.h"
 #include "teaching/trace.h"
 
 using console::endl;

@@ -1,4 +1,4 @@
-#include "apps/expression.h"
+#include "apps/expression/expression.h"
 
 #include <cstdio>
 #include <optional>

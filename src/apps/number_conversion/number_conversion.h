@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "apps/exact_conversion.h"
+#include "apps/number_conversion/exact_conversion.h"
 
 class ConversionObserver;
 

@@ -1,12 +1,12 @@
-#include "apps/number_conversion.h"
+#include "apps/number_conversion/number_conversion.h"
 
 #include <climits>
 #include <optional>
 #include <string>
 
-#include "apps/conversion_observer.h"
+#include "apps/number_conversion/conversion_observer.h"
 #include "apps/digit_alphabet.h"
-#include "apps/exact_conversion.h"
+#include "apps/number_conversion/exact_conversion.h"
 #include "console/console.h"
 #include "console/console_colors.h"
 #include "console/notice.h"

@@ -1,4 +1,4 @@
-#include "apps/palindrome_number.h"
+#include "apps/palindrome_number/palindrome_number.h"
 
 #include "apps/digit_alphabet.h"
 #include "console/console.h"

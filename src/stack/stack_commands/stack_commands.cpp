@@ -1,4 +1,4 @@
-#include "stack/stack_commands.h"
+#include "stack/stack_commands/stack_commands.h"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "apps/bracket_matching.h"
+#include "apps/bracket_matching/bracket_matching.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "puzzles/maze_file.h"
+#include "puzzles/maze/maze_file.h"
 
 #include <cerrno>
 #include <climits>
@@ -10,7 +10,7 @@
 
 #include "console/console.h"
 #include "console/platform/platform.h"
-#include "puzzles/maze_search.h"
+#include "puzzles/maze/maze_search.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "apps/palindrome_string.h"
+#include "apps/palindrome_string/palindrome_string.h"
 
 #include <vector>
 

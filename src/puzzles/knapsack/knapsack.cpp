@@ -1,4 +1,4 @@
-#include "puzzles/knapsack.h"
+#include "puzzles/knapsack/knapsack.h"
 
 #include <optional>
 #include <string>

@@ -1,9 +1,9 @@
-#include "apps/exact_conversion.h"
+#include "apps/number_conversion/exact_conversion.h"
 
 #include <cstdint>
 #include <vector>
 
-#include "apps/conversion_observer.h"
+#include "apps/number_conversion/conversion_observer.h"
 #include "apps/digit_alphabet.h"
 #include "console/interrupt.h"
 

@@ -1,4 +1,4 @@
-#include "puzzles/hanoi.h"
+#include "puzzles/hanoi/hanoi.h"
 
 #include <optional>
 #include <string>

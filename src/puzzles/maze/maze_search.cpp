@@ -1,4 +1,4 @@
-#include "puzzles/maze_search.h"
+#include "puzzles/maze/maze_search.h"
 
 SqStack<mark> S(10);
 int** maze = nullptr;

@@ -1,4 +1,4 @@
-#include "puzzles/n_queens.h"
+#include "puzzles/n_queens/n_queens.h"
 
 #include <optional>
 #include <string>
@@ -9,7 +9,7 @@
 #include "console/console_colors.h"
 #include "console/notice.h"
 #include "console/progress.h"
-#include "puzzles/queen_search.h"
+#include "puzzles/n_queens/queen_search.h"
 #include "teaching/trace.h"
 #include "teaching/waits.h"
 
