@@ -11,12 +11,13 @@
 #include "stack/sqstack.h"
 #include "teaching/text_width.h"
 #include "teaching/trace.h"
+#include "apps/line_words.h"
 
 class LineTrace {
    public:
-    // `item`: the menu item; `title`: the words of each run's title, with
-    // the line in place {1}.
-    LineTrace(int item, teaching::Word title) : visit_(item), title_(title) {}
+    // `item`: the menu item; `title(line)`: each run's title.
+    using TitleOf = teaching::Title (*)(const std::string& line);
+    LineTrace(int item, TitleOf title) : visit_(item), title_(title) {}
 
     bool on() const { return visit_.on(); }
     // A line was just typed, in `encoding`: a run begins, its steps count
@@ -29,7 +30,7 @@ class LineTrace {
         if (!visit_.on()) return;
         typed_ = console::characters(line, encoding_);
         const std::vector<int>& typed = typed_;
-        run_.emplace(visit_, teaching::title(title_, console::utf8Text(line, encoding_)),
+        run_.emplace(visit_, title_(console::utf8Text(line, encoding_)),
                      std::initializer_list<teaching::Shot>{characters(stack)},
                      [&](teaching::JsonWriter& json) {
                          json.key("line").beginArray();
@@ -49,12 +50,12 @@ class LineTrace {
         run_->step(kind, [&](teaching::Event& e) {
             e.stack("s");
             fill(e);
-            e.line(teaching::say(teaching::Word::kStepNumber, steps_, words), characters(stack));
+            e.line(teaching::say(LineWord::kStepNumber, steps_, words), characters(stack));
         });
     }
     // The step of a character `c` at `index` read and pushed.
     void pushed(int c, std::size_t index, const SqStack<int>& stack) {
-        step("push", teaching::say(teaching::Word::kReadPush, character(c)), stack,
+        step("push", teaching::say(LineWord::kReadPush, character(c)), stack,
              [&](teaching::Event& e) { e.field("value", eventText(c)).field("index", index); });
     }
     // "verdict at step N: " and `text`, N being the last step of the line;
@@ -62,7 +63,7 @@ class LineTrace {
     void verdict(const std::string& text) {
         if (!run_) return;
         run_->step("note", [&](teaching::Event& e) {
-            e.line(teaching::say(teaching::Word::kVerdictAt, steps_, text));
+            e.line(teaching::say(LineWord::kVerdictAt, steps_, text));
         });
         run_->done();
         run_.reset();
@@ -96,7 +97,7 @@ class LineTrace {
             teaching::stackPicture("s", characters(before.data(), before.size()), width)};
         // The line's characters, a blank between them; as many around the
         // marked one as the screen has room for.
-        const std::string lead = teaching::say(teaching::Word::kLine, "");
+        const std::string lead = teaching::say(LineWord::kLine, "");
         const int leadWidth = teaching::displayWidth(lead, false);
         std::size_t first = 0;
         std::size_t last = typed_.size();
@@ -121,14 +122,14 @@ class LineTrace {
         if (last < typed_.size()) text += " ...";
         lines.push_back(text);
         lines.push_back(std::string(static_cast<std::size_t>(at), ' ') + "^ " +
-                        teaching::say(teaching::Word::kLineAt, index + 1));
+                        teaching::say(LineWord::kLineAt, index + 1));
         return lines;
     }
     const teaching::Visit& visit() const { return visit_; }
 
    private:
     teaching::Visit visit_;
-    teaching::Word title_;
+    TitleOf title_;
     console::Encoding encoding_ = console::Encoding::utf8;
     std::optional<teaching::Run> run_;
     std::vector<int> typed_;  // the line's characters

@@ -1,20 +1,11 @@
 #include "program/menu.h"
 
-#include "apps/bracket_matching/bracket_matching.h"
-#include "apps/expression/expression.h"
-#include "apps/number_conversion/number_conversion.h"
-#include "apps/palindrome_number/palindrome_number.h"
-#include "apps/palindrome_string/palindrome_string.h"
 #include "console/console.h"
 #include "console/console_colors.h"
 #include "console/interrupt.h"
 #include "console/notice.h"
+#include "program/demonstrations.h"
 #include "program/farewell.h"
-#include "puzzles/hanoi/hanoi.h"
-#include "puzzles/knapsack/knapsack.h"
-#include "puzzles/maze/maze.h"
-#include "puzzles/n_queens/n_queens.h"
-#include "stack/stack_commands/stack_commands.h"
 
 using console::endl;
 
@@ -76,44 +67,8 @@ void showEnglishMenu() {
 
 namespace {
 
-// One choice of the menu: its number, the demonstration it runs, and whether
-// the return-to-menu pause follows it.
-struct MenuItem {
-    int number;
-    void (*run)();
-    bool pauseAfter;
-};
-
-// Choice 0 (the other language) is no demonstration; the last item ends the
-// program.
-const MenuItem kMenuItems[] = {
-    {1, createStack, true},
-    {2, showStack, true},
-    {3, push, true},
-    {4, pop, true},
-    {5, getTop, true},
-    {6, clear, true},
-    {7, palindromeString, true},
-    {8, NumberConversion, true},
-    {9, palindromeNumber, true},
-    {10, BracketMatching, true},
-    {11, HanoiTower, true},
-    {12, Expression, true},
-    {13, Knapsack, true},
-    {14, nQueens, true},
-    {15, Maze, true},
-    {16, byebye, false},
-};
-constexpr int kItemCount = static_cast<int>(sizeof kMenuItems / sizeof kMenuItems[0]);
-const MenuItem& kExit = kMenuItems[kItemCount - 1];
-static_assert(kItemCount == 16, "the menus show sixteen items");
-
-// The item of a choice from 1 to the exit's number.
-const MenuItem& itemOf(int choice) {
-    for (const MenuItem& item : kMenuItems)
-        if (item.number == choice) return item;
-    return kExit;
-}
+// The choice that ends the program, after the demonstrations' choices.
+constexpr int kExit = 16;
 
 // A demonstration stopped by Ctrl-C (each leaves its shared state as its
 // normal end would): a word to the user before the usual pause.
@@ -140,7 +95,7 @@ int runSqstack() {
         in.discard();
         int choice = 0;
         try {
-            while (!in.readInt(choice) || choice < 0 || choice > kExit.number) showNotice();
+            while (!in.readInt(choice) || choice < 0 || choice > kExit) showNotice();
         } catch (const console::Interrupted&) {
             // Ctrl-C at the menu ends the program, as the end of input does.
             console::out().handBack(true);
@@ -151,16 +106,18 @@ int runSqstack() {
             EnglishMenu = !EnglishMenu;
             continue;
         }
-        const MenuItem& item = itemOf(choice);
+        if (choice == kExit) {
+            byebye();
+            break;
+        }
         try {
-            item.run();
+            if (const teaching::MenuChoice* item = program::chosen(choice).choice) item->run();
             // A Ctrl-C that came as the demonstration finished has nothing left to stop.
             console::takeInterrupt();
         } catch (const console::Interrupted&) {
             reportInterrupted();
         }
-        if (item.pauseAfter) selection();
-        if (&item == &kExit) break;
+        selection();
     }
     try {
         in.getChar();

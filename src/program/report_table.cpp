@@ -4,13 +4,18 @@
 #include <utility>
 
 #include "console/characters.h"
+#include "program/demonstrations.h"
 
 namespace program {
 
-const std::array<const char*, kQuestionKinds> kQuestionKindNames = {
-    "pop-value", "pop-character", "pairs",        "remainder", "hanoi-move",
-    "relation",  "push-or-skip",  "queen-column", "maze-way",
-};
+const std::vector<const char*>& questionKindNames() {
+    static const std::vector<const char*> names = [] {
+        std::vector<const char*> all;
+        for (const teaching::QuestionKind* kind : questionKinds()) all.push_back(kind->name);
+        return all;
+    }();
+    return names;
+}
 
 namespace {
 
@@ -35,7 +40,7 @@ std::vector<std::string> scoreRow(const std::string& name, const Tally& tally) {
     std::vector<std::string> row = {name, std::to_string(tally.runs), std::to_string(tally.asked),
                                     std::to_string(tally.right),
                                     percentage(tally.right, tally.asked)};
-    for (std::size_t k = 0; k < kQuestionKinds; ++k) {
+    for (std::size_t k = 0; k < tally.kindAsked.size(); ++k) {
         row.push_back(std::to_string(tally.kindRight[k]));
         row.push_back(std::to_string(tally.kindAsked[k]));
     }
@@ -48,8 +53,8 @@ void Tally::countAnswer(const std::string& kind, const std::string& explanation,
                         const std::string& answer, bool isRight) {
     ++asked;
     if (isRight) ++right;
-    for (std::size_t k = 0; k < kQuestionKinds; ++k) {
-        if (kind != kQuestionKindNames[k]) continue;
+    for (std::size_t k = 0; k < kindAsked.size(); ++k) {
+        if (kind != questionKindNames()[k]) continue;
         ++kindAsked[k];
         if (isRight) ++kindRight[k];
     }
@@ -65,7 +70,7 @@ void Tally::add(const Tally& other) {
     runs += other.runs;
     asked += other.asked;
     right += other.right;
-    for (std::size_t k = 0; k < kQuestionKinds; ++k) {
+    for (std::size_t k = 0; k < kindAsked.size(); ++k) {
         kindAsked[k] += other.kindAsked[k];
         kindRight[k] += other.kindRight[k];
     }
@@ -80,7 +85,7 @@ void Tally::add(const Tally& other) {
 std::string scoresTable(const std::vector<StudentFile>& files) {
     std::string table = kByteOrderMark;
     std::vector<std::string> heading = {"file", "runs", "asked", "right", "percent right"};
-    for (const char* kind : kQuestionKindNames) {
+    for (const char* kind : questionKindNames()) {
         heading.push_back(std::string(kind) + " right");
         heading.push_back(std::string(kind) + " asked");
     }

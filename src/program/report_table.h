@@ -4,7 +4,6 @@
 // end; a cell that starts like a formula is written as text).
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <map>
 #include <string>
@@ -14,9 +13,9 @@
 namespace program {
 
 // The kinds of question, in the order of the table's columns: the order of
+// the demonstrations' descriptors (program/demonstrations.h), the order of
 // the quiz's table in doc/trace-events.md. Every report has all of them.
-constexpr std::size_t kQuestionKinds = 9;
-extern const std::array<const char*, kQuestionKinds> kQuestionKindNames;
+const std::vector<const char*>& questionKindNames();
 
 // The answers given to the questions of one rule (one explanation).
 struct RuleCount {
@@ -32,10 +31,10 @@ struct Tally {
     long long runs = 0;
     long long asked = 0;
     long long right = 0;
-    // Per kind, in the order of kQuestionKindNames. An answer of a kind not
+    // Per kind, in the order of questionKindNames(). An answer of a kind not
     // among them counts in `asked` and `right` only.
-    std::array<long long, kQuestionKinds> kindAsked{};
-    std::array<long long, kQuestionKinds> kindRight{};
+    std::vector<long long> kindAsked = std::vector<long long>(questionKindNames().size());
+    std::vector<long long> kindRight = std::vector<long long>(questionKindNames().size());
     std::map<std::string, RuleCount> rules;  // by explanation
 
     void countRun() { ++runs; }

@@ -148,8 +148,8 @@ TEST(Report, LinesCountRunsAndAnswersByKind) {
     EXPECT_EQ(4, tally.asked);
     EXPECT_EQ(2, tally.right);
     // relation is the sixth kind, maze-way the ninth.
-    const std::array<long long, program::kQuestionKinds> asked = {0, 0, 0, 0, 0, 2, 0, 0, 1};
-    const std::array<long long, program::kQuestionKinds> right = {0, 0, 0, 0, 0, 1, 0, 0, 0};
+    const std::vector<long long> asked = {0, 0, 0, 0, 0, 2, 0, 0, 1};
+    const std::vector<long long> right = {0, 0, 0, 0, 0, 1, 0, 0, 0};
     EXPECT_EQ(asked, tally.kindAsked);
     EXPECT_EQ(right, tally.kindRight);
     EXPECT_EQ(1, tally.rules.at("b").wrongAnswers.at("="));

@@ -2,10 +2,14 @@
 // with the places its English words have, filled in order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
 #include "console/console.h"
+#include "program/demonstrations.h"
+#include "puzzles/hanoi/hanoi_words.h"
+#include "stack/stack_commands/stack_words.h"
 #include "teaching/words.h"
 
 namespace {
@@ -20,20 +24,59 @@ std::set<int> places(const char* words) {
     return found;
 }
 
-TEST(Words, EveryLanguageHasEveryWord) {
-    for (const console::Language language : console::kLanguages)
-        for (std::size_t i = 0; i < teaching::kWordCount; ++i)
-            EXPECT_NE(nullptr, teaching::wordsOf(language)[i]) << "word " << i;
+// Every book of words: the teaching floor's and each demonstration's.
+std::vector<const teaching::WordBook*> everyBook() {
+    std::vector<const teaching::WordBook*> books = {&teaching::wordsOf(Word{})};
+    for (const teaching::Demonstration* demonstration : program::demonstrations())
+        for (const teaching::WordBook* book : demonstration->words)
+            if (std::find(books.begin(), books.end(), book) == books.end()) books.push_back(book);
+    return books;
 }
 
-TEST(Words, EveryLanguageHasTheSamePlaces) {
-    for (const console::Language language : console::kLanguages) {
-        const teaching::WordTable& table = teaching::wordsOf(language);
-        for (std::size_t i = 0; i < teaching::kWordCount; ++i) {
-            if (table[i] == nullptr) continue;
-            EXPECT_EQ(places(teaching::englishWords()[i]), places(table[i])) << "word " << i;
-        }
+TEST(Words, EveryCompleteLanguageHasEveryWordOfEveryPlace) {
+    EXPECT_EQ(12u, everyBook().size());
+    for (const console::LanguageRow& row : console::kLanguageTable) {
+        if (!row.complete) continue;
+        for (const teaching::WordBook* book : everyBook())
+            for (std::size_t i = 0; i < book->size(); ++i)
+                EXPECT_NE(nullptr, book->entry(i, row.language))
+                    << row.tag << ": " << book->name() << " word " << i;
     }
+}
+
+TEST(Words, EveryLanguageHasTheSamePlacesAsEnglish) {
+    for (const console::Language language : console::kLanguages)
+        for (const teaching::WordBook* book : everyBook())
+            for (std::size_t i = 0; i < book->size(); ++i) {
+                const char* text = book->entry(i, language);
+                if (text == nullptr) continue;
+                EXPECT_EQ(places(book->entry(i, console::Language::kEnglish)), places(text))
+                    << book->name() << " word " << i;
+            }
+}
+
+// A place whose Chinese table is not complete: what it lacks is said in
+// English; a word no table has is said as nothing.
+enum class Sample { kBoth, kEnglishOnly, kNone, kCount };
+
+TEST(Words, AWordALanguageLacksIsSaidInEnglish) {
+    const teaching::Words<Sample> book(
+        "sample", {{console::Language::kEnglish, {{Sample::kBoth, "both"}, {Sample::kEnglishOnly, "only"}}},
+                   {console::Language::kChinese, {{Sample::kBoth, "两者"}}}});
+    EXPECT_STREQ("两者", book.text(0, console::Language::kChinese));
+    EXPECT_STREQ("only", book.text(1, console::Language::kChinese));
+    EXPECT_EQ(nullptr, book.entry(1, console::Language::kChinese));
+    EXPECT_STREQ("", book.text(2, console::Language::kChinese));
+    EXPECT_STREQ("", book.text(2, console::Language::kEnglish));
+}
+
+TEST(Words, TheTableOfLanguagesHasEachLanguageOnceWithItsTag) {
+    std::set<std::string> tags;
+    for (const console::LanguageRow& row : console::kLanguageTable) {
+        EXPECT_EQ(row.tag, std::string(console::languageTag(row.language)));
+        tags.insert(row.tag);
+    }
+    EXPECT_EQ((std::set<std::string>{"zh", "en"}), tags);
 }
 
 TEST(Words, PlacesAreFilledInOrder) {
@@ -58,11 +101,11 @@ TEST(Words, TitlesAreEnglishWhateverTheMenuAndShownInItsLanguage) {
     const console::Language before = console::menuLanguage();
     for (const console::Language language : console::kLanguages) {
         console::setMenuLanguage(language);
-        const teaching::Title hanoi = teaching::title(Word::kTitleHanoi, 3);
+        const teaching::Title hanoi = teaching::title(HanoiWord::kTitleHanoi, 3);
         EXPECT_EQ("hanoi 3 disks", hanoi.english);
         EXPECT_EQ(language == console::Language::kChinese ? "汉诺塔 3 个盘" : "hanoi 3 disks",
                   hanoi.shown);
-        EXPECT_EQ("push -7", teaching::title(Word::kTitlePush, -7).english);
+        EXPECT_EQ("push -7", teaching::title(StackWord::kTitlePush, -7).english);
     }
     console::setMenuLanguage(before);
 }

@@ -8,6 +8,7 @@
 #include "console/console.h"
 #include "console/console_colors.h"
 #include "stack/shared_stack.h"
+#include "apps/bracket_matching/bracket_words.h"
 
 using console::endl;
 
@@ -72,7 +73,7 @@ class BracketTrace : public BracketObserver {
     void matched(int c, int opener, const SqStack<int>& stack) override {
         trace_.step(
             "pop",
-            teaching::say(teaching::Word::kPairPop, trace_.character(c), trace_.character(opener)),
+            teaching::say(BracketWord::kPairPop, trace_.character(c), trace_.character(opener)),
             stack, [&](teaching::Event& e) {
                 e.ask([&] { return pairs(c, true, opener, stack, 0); });
                 e.field("value", trace_.eventText(opener)).field("index", index_);
@@ -81,9 +82,9 @@ class BracketTrace : public BracketObserver {
     }
     void stray(int c, bool hadTop, int top, const SqStack<int>& stack) override {
         const std::string met =
-            hadTop ? teaching::say(teaching::Word::kTopNoPair, trace_.character(top))
-                   : teaching::say(teaching::Word::kStackEmpty);
-        trace_.step("push", teaching::say(teaching::Word::kStrayPush, trace_.character(c), met),
+            hadTop ? teaching::say(BracketWord::kTopNoPair, trace_.character(top))
+                   : teaching::say(BracketWord::kStackEmpty);
+        trace_.step("push", teaching::say(BracketWord::kStrayPush, trace_.character(c), met),
                     stack, [&](teaching::Event& e) {
                         e.ask([&] { return pairs(c, hadTop, top, stack, 1); });
                         e.field("value", trace_.eventText(c)).field("index", index_);
@@ -98,26 +99,25 @@ class BracketTrace : public BracketObserver {
     // `pushed` (a bracket pushed as it stopped the scan).
     teaching::Question pairs(int c, bool hadTop, int top, const SqStack<int>& stack,
                              int pushed) const {
-        using teaching::Word;
         std::vector<int> before(stack.begin(), stack.end() - pushed);
         const bool pair = pushed == 0;
         if (pair) before.push_back(top);
         teaching::Question q;
         q.kind = "pairs";
-        q.text = teaching::say(Word::kAskPairs, trace_.character(c));
+        q.text = teaching::say(BracketWord::kAskPairs, trace_.character(c));
         q.form = teaching::AnswerForm::kYesNo;
         q.expected = pair ? "y" : "n";
         q.picture = trace_.picture(before, index_);
         const std::string read = trace_.character(c);
         if (pair) {
             q.explanation = "pair-closes-top";
-            q.reason = {teaching::say(Word::kWhyPairs, read, trace_.character(top))};
+            q.reason = {teaching::say(BracketWord::kWhyPairs, read, trace_.character(top))};
         } else if (hadTop) {
             q.explanation = "pair-does-not-close-top";
-            q.reason = {teaching::say(Word::kWhyNoPair, read, trace_.character(top))};
+            q.reason = {teaching::say(BracketWord::kWhyNoPair, read, trace_.character(top))};
         } else {
             q.explanation = "pair-empty-stack";
-            q.reason = {teaching::say(Word::kWhyEmptyStack, read)};
+            q.reason = {teaching::say(BracketWord::kWhyEmptyStack, read)};
         }
         return q;
     }
@@ -137,7 +137,7 @@ void BracketMatching() {
            "include {,},[,],(,)."
         << endl;
     setWhiteon5f();
-    LineTrace trace(10, teaching::Word::kTitleBrackets);
+    LineTrace trace(10, [](const std::string& line) { return teaching::title(BracketWord::kTitleBrackets, line); });
     BracketTrace observer(trace);
     judgeLinesUntilZero(
         "\n\tPress 0 to return to the menu. Please input a string:", [&](const std::string& str) {
@@ -148,8 +148,8 @@ void BracketMatching() {
             if (traced) trace.startLine(str, encoding, s);
             const bool match = traced ? bracketsMatch(str, encoding, s, observer)
                                           : bracketsMatch(str, encoding, s);
-            trace.verdict(match ? teaching::say(teaching::Word::kCanMatch)
-                                : teaching::say(teaching::Word::kCannotMatch, s.size()));
+            trace.verdict(match ? teaching::say(BracketWord::kCanMatch)
+                                : teaching::say(BracketWord::kCannotMatch, s.size()));
             if (match)
                 console::out() << "\n\tThe brackets can exactly match." << endl;
             else

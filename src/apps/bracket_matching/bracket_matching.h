@@ -37,3 +37,10 @@ bool bracketsMatch(const std::string& str, console::Encoding encoding, SqStack<i
 
 // Judges lines on the shared stack `s` until the line "0" (judged too).
 void BracketMatching();
+
+namespace teaching {
+struct Demonstration;
+}
+
+// The demonstration as a whole: its menu choice, its questions, its page entry.
+const teaching::Demonstration& bracketMatchingDemonstration();

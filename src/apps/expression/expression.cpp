@@ -8,6 +8,7 @@
 #include "console/console_colors.h"
 #include "teaching/text_width.h"
 #include "teaching/trace.h"
+#include "apps/expression/expression_words.h"
 
 using console::endl;
 
@@ -222,7 +223,7 @@ class ExpressionTrace : public ExpressionObserver {
     void reading(const std::string& line) override {
         // The 0 that leaves the item is evaluated, but it is no run.
         if (line == "0") return;
-        run_.emplace(visit_, teaching::title(teaching::Word::kTitleExpression, line),
+        run_.emplace(visit_, teaching::title(ExpressionWord::kTitleExpression, line),
                      std::initializer_list<teaching::Shot>{operators(), operands()},
                      [&line](teaching::JsonWriter& json) { json.key("line").value(line); });
     }
@@ -254,10 +255,9 @@ class ExpressionTrace : public ExpressionObserver {
     void done(const ExpressionStep& step) override {
         if (!run_) return;
         if (heading_) {
-            using teaching::Word;
-            visit_.note(row(teaching::say(Word::kTableStep), teaching::say(Word::kTableOpter),
-                            teaching::say(Word::kTableOpval), teaching::say(Word::kTableRead),
-                            teaching::say(Word::kTableAction)));
+            visit_.note(row(teaching::say(ExpressionWord::kTableStep), teaching::say(ExpressionWord::kTableOpter),
+                            teaching::say(ExpressionWord::kTableOpval), teaching::say(ExpressionWord::kTableRead),
+                            teaching::say(ExpressionWord::kTableAction)));
             heading_ = false;
         }
         ++steps_;
@@ -299,12 +299,11 @@ class ExpressionTrace : public ExpressionObserver {
     // Push, reduce or pair? The row as the step finds it, and the rule of
     // the precedence table for the top of opter and the character read.
     teaching::Question question(char read, char relation) const {
-        using teaching::Word;
         const std::string top = teaching::shownByte(topBefore_);
         const std::string got = teaching::shownByte(read);
         teaching::Question q;
         q.kind = "relation";
-        q.text = teaching::say(Word::kAskRelation, top, got);
+        q.text = teaching::say(ExpressionWord::kAskRelation, top, got);
         q.form = teaching::AnswerForm::kRelation;
         q.expected = std::string(1, relation);
         q.picture = {row(std::to_string(steps_), opterText_, opvalText_, got, "?")};
@@ -315,24 +314,24 @@ class ExpressionTrace : public ExpressionObserver {
         };
         if (relation == '=') {
             if (topBefore_ == '(')
-                because("pair-of-parentheses", teaching::say(Word::kWhyPairParen));
+                because("pair-of-parentheses", teaching::say(ExpressionWord::kWhyPairParen));
             else
-                because("end-meets-start", teaching::say(Word::kWhyEnd));
+                because("end-meets-start", teaching::say(ExpressionWord::kWhyEnd));
         } else if (relation == '<') {
             if (read == '(')
-                because("open-parenthesis-is-pushed", teaching::say(Word::kWhyOpen, top));
+                because("open-parenthesis-is-pushed", teaching::say(ExpressionWord::kWhyOpen, top));
             else if (topBefore_ == '(')
-                because("pushed-after-open-parenthesis", teaching::say(Word::kWhyAfterOpen, got));
+                because("pushed-after-open-parenthesis", teaching::say(ExpressionWord::kWhyAfterOpen, got));
             else if (topBefore_ == '#')
-                because("pushed-on-the-bottom", teaching::say(Word::kWhyAfterStart, got));
+                because("pushed-on-the-bottom", teaching::say(ExpressionWord::kWhyAfterStart, got));
             else
-                because("binds-tighter-is-pushed", teaching::say(Word::kWhyHigher, top, got));
+                because("binds-tighter-is-pushed", teaching::say(ExpressionWord::kWhyHigher, top, got));
         } else if (read == ')') {
-            because("close-parenthesis-reduces", teaching::say(Word::kWhyClose, top));
+            because("close-parenthesis-reduces", teaching::say(ExpressionWord::kWhyClose, top));
         } else if (read == '#') {
-            because("end-reduces", teaching::say(Word::kWhyEndReduce, top));
+            because("end-reduces", teaching::say(ExpressionWord::kWhyEndReduce, top));
         } else {
-            because("earlier-operator-reduces", teaching::say(Word::kWhyNotHigher, top, got));
+            because("earlier-operator-reduces", teaching::say(ExpressionWord::kWhyNotHigher, top, got));
         }
         return q;
     }
@@ -369,30 +368,29 @@ class ExpressionTrace : public ExpressionObserver {
     // menu's language for the row and the event's `words`.
     static std::string action(const ExpressionStep& step, console::Language language) {
         using Action = ExpressionStep::Action;
-        using teaching::Word;
         const std::string read = teaching::shownByte(step.read);
         switch (step.action) {
             case Action::kOperand:
-                return teaching::sayIn(language, Word::kPushOperand, number(step.value));
+                return teaching::sayIn(language, ExpressionWord::kPushOperand, number(step.value));
             case Action::kMoreDigits:
-                return teaching::sayIn(language, Word::kOperandBecomes, number(step.left),
+                return teaching::sayIn(language, ExpressionWord::kOperandBecomes, number(step.left),
                                        number(step.value));
             case Action::kLineEnd:
-                return teaching::sayIn(language, Word::kLineEndAsHash);
+                return teaching::sayIn(language, ExpressionWord::kLineEndAsHash);
             case Action::kPushOperator:
-                return teaching::sayIn(language, Word::kPushOperator, read);
+                return teaching::sayIn(language, ExpressionWord::kPushOperator, read);
             case Action::kPairRemoved:
-                return teaching::sayIn(language, Word::kPairRemoved);
+                return teaching::sayIn(language, ExpressionWord::kPairRemoved);
             case Action::kEnd:
-                return teaching::sayIn(language, Word::kEndPairRemoved);
+                return teaching::sayIn(language, ExpressionWord::kEndPairRemoved);
             case Action::kReduce:
-                return teaching::sayIn(language, Word::kReduce, number(step.left),
+                return teaching::sayIn(language, ExpressionWord::kReduce, number(step.left),
                                        teaching::shownByte(step.op), number(step.right),
                                        number(step.value));
             case Action::kNotice:
-                return teaching::sayIn(language, Word::kNoticeAgain);
+                return teaching::sayIn(language, ExpressionWord::kNoticeAgain);
             case Action::kValue:
-                return teaching::sayIn(language, Word::kValue, number(step.value));
+                return teaching::sayIn(language, ExpressionWord::kValue, number(step.value));
         }
         return "";
     }

@@ -73,3 +73,10 @@ double GetValue(ExpressionObserver& observer);
 
 // The dialogue: evaluates expressions until one has the value 0.
 void Expression();
+
+namespace teaching {
+struct Demonstration;
+}
+
+// The demonstration as a whole: its menu choice, its questions, its page entry.
+const teaching::Demonstration& expressionDemonstration();

@@ -13,6 +13,7 @@
 #include "teaching/shown.h"
 #include "teaching/text_width.h"
 #include "teaching/trace.h"
+#include "apps/number_conversion/conversion_words.h"
 
 using console::endl;
 
@@ -132,7 +133,7 @@ class ConversionTrace : public ConversionObserver {
    public:
     ConversionTrace(teaching::Visit& visit, const std::string& number, int from, int to)
         : visit_(visit) {
-        run_.emplace(visit, teaching::title(teaching::Word::kTitleConvert, number, from, to),
+        run_.emplace(visit, teaching::title(ConversionWord::kTitleConvert, number, from, to),
                      std::initializer_list<teaching::Shot>{},
                      [&number, from, to](teaching::JsonWriter& json) {
                          json.key("from").value(from);
@@ -148,20 +149,20 @@ class ConversionTrace : public ConversionObserver {
         run_->step("note", [&](teaching::Event& e) {
             e.field("digit", std::string(1, digit)).field("value", value);
             e.field("power", power).field("term", term).field("sum", sum);
-            e.line(teaching::say(teaching::Word::kTerm, teaching::shownByte(digit), value, srcBase,
+            e.line(teaching::say(ConversionWord::kTerm, teaching::shownByte(digit), value, srcBase,
                                  power, term, sum));
         });
     }
     void accumulated(char digit, int value, const std::string& previous, int srcBase,
                      const std::string& now) override {
         if (!explained_) {
-            visit_.note(teaching::say(teaching::Word::kBuiltExactly));
+            visit_.note(teaching::say(ConversionWord::kBuiltExactly));
             explained_ = true;
         }
         run_->step("note", [&](teaching::Event& e) {
             e.field("digit", std::string(1, digit)).field("value", value);
             e.field("previous", previous).field("sum", now);
-            e.line(teaching::say(teaching::Word::kAccumulated, teaching::shownByte(digit), value,
+            e.line(teaching::say(ConversionWord::kAccumulated, teaching::shownByte(digit), value,
                                  previous, srcBase, now));
         });
     }
@@ -171,13 +172,13 @@ class ConversionTrace : public ConversionObserver {
     void divided(const std::string& dividend, int base, const std::string& quotient, int remainder,
                  const std::string& /*digits*/) override {
         const char digit = digitChar(remainder);
-        if (digits_.empty()) visit_.note(teaching::say(teaching::Word::kDigitsOnAStack));
+        if (digits_.empty()) visit_.note(teaching::say(ConversionWord::kDigitsOnAStack));
         digits_.push_back(digit);
         run_->step("note", [&](teaching::Event& e) {
             e.ask([&] { return remainderQuestion(dividend, base, quotient, remainder); });
             e.field("dividend", dividend).field("base", base).field("quotient", quotient);
             e.field("remainder", remainder).field("digit", std::string(1, digit));
-            e.line(teaching::say(teaching::Word::kDivided, dividend, base, quotient, remainder,
+            e.line(teaching::say(ConversionWord::kDivided, dividend, base, quotient, remainder,
                                  digit),
                    digits(digits_.size()));
         });
@@ -197,22 +198,21 @@ class ConversionTrace : public ConversionObserver {
     // before it. (Digits above 35 differ from those below only in case.)
     teaching::Question remainderQuestion(const std::string& dividend, int base,
                                          const std::string& quotient, int remainder) const {
-        using teaching::Word;
         const std::string digit(1, digitChar(remainder));
         teaching::Question q;
         q.kind = "remainder";
-        q.text = teaching::say(Word::kAskRemainder, dividend, base);
+        q.text = teaching::say(ConversionWord::kAskRemainder, dividend, base);
         q.form = teaching::AnswerForm::kDigit;
         q.limit = base;
         q.expected = digit;
         const std::size_t before = digits_.size() - 1;
         if (before == 0) {
-            q.picture = {teaching::say(Word::kDigitsSoFar, dividend, base,
-                                       teaching::say(Word::kNoDigitsYet))};
+            q.picture = {teaching::say(ConversionWord::kDigitsSoFar, dividend, base,
+                                       teaching::say(ConversionWord::kNoDigitsYet))};
         } else {
             // The stack in what is left of the line, or in a line's width
             // when little is.
-            const std::string words = teaching::say(Word::kDigitsSoFar, dividend, base, "");
+            const std::string words = teaching::say(ConversionWord::kDigitsSoFar, dividend, base, "");
             const int width = visit_.screen().lineWidth();
             const int left = width - teaching::displayWidth(words, false);
             q.picture = {words + digits(before).fitted(left >= 20 ? left : width)};
@@ -220,7 +220,7 @@ class ConversionTrace : public ConversionObserver {
         q.explanation = "remainder-is-the-digit";
         // A long dividend and its quotient are shown whole in the step's
         // line; the reason names them abridged.
-        q.reason = {teaching::say(Word::kWhyRemainder, teaching::abridgedNumber(dividend),
+        q.reason = {teaching::say(ConversionWord::kWhyRemainder, teaching::abridgedNumber(dividend),
                                   teaching::abridgedNumber(quotient), base, remainder, digit)};
         return q;
     }

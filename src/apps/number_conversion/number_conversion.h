@@ -54,3 +54,10 @@ Conversion convertNumber(const std::string& numStr, int srcBase, int objBase);
 
 // The dialogue: reads the two bases and a number, prints its value and digits.
 void NumberConversion();
+
+namespace teaching {
+struct Demonstration;
+}
+
+// The demonstration as a whole: its menu choice, its questions, its page entry.
+const teaching::Demonstration& numberConversionDemonstration();

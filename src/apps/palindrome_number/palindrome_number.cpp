@@ -5,6 +5,7 @@
 #include "console/console_colors.h"
 #include "console/notice.h"
 #include "teaching/trace.h"
+#include "apps/palindrome_number/palindrome_number_words.h"
 
 using console::endl;
 
@@ -44,7 +45,7 @@ std::vector<PalindromeBase> examine(long long number, Observer& observer) {
 class BaseTrace : public BaseObserver {
    public:
     BaseTrace(teaching::Visit& visit, long long number)
-        : run_(visit, teaching::title(teaching::Word::kTitlePalindromeNumber, number), {},
+        : run_(visit, teaching::title(PalindromeNumberWord::kTitlePalindromeNumber, number), {},
                [number](teaching::JsonWriter& json) {
                    json.key("number").value(std::to_string(number));
                }) {}
@@ -54,7 +55,7 @@ class BaseTrace : public BaseObserver {
         run_.step("note", [&](teaching::Event& e) {
             e.field("base", base).field("digits", digits).field("palindrome", palindrome);
             e.line(teaching::say(
-                palindrome ? teaching::Word::kBasePalindrome : teaching::Word::kBaseNotPalindrome,
+                palindrome ? PalindromeNumberWord::kBasePalindrome : PalindromeNumberWord::kBaseNotPalindrome,
                 base, digits));
         });
     }

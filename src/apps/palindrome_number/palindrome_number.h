@@ -31,3 +31,10 @@ std::vector<PalindromeBase> palindromeBases(long long number, BaseObserver& obse
 
 // Examines numbers until 888 (examined too).
 void palindromeNumber();
+
+namespace teaching {
+struct Demonstration;
+}
+
+// The demonstration as a whole: its menu choice, its questions, its page entry.
+const teaching::Demonstration& palindromeNumbersDemonstration();

@@ -7,6 +7,7 @@
 #include "console/console.h"
 #include "console/console_colors.h"
 #include "stack/shared_stack.h"
+#include "apps/palindrome_string/palindrome_words.h"
 
 using console::endl;
 
@@ -59,8 +60,8 @@ class PalindromeTrace : public PalindromeObserver {
     void compared(int popped, std::size_t position, int expected,
                   const SqStack<int>& stack) override {
         trace_.step("pop",
-                    teaching::say(popped == expected ? teaching::Word::kComparedSame
-                                                     : teaching::Word::kComparedDifferent,
+                    teaching::say(popped == expected ? PalindromeWord::kComparedSame
+                                                     : PalindromeWord::kComparedDifferent,
                                   trace_.character(popped), position + 1,
                                   trace_.character(expected)),
                     stack, [&](teaching::Event& e) {
@@ -80,12 +81,12 @@ class PalindromeTrace : public PalindromeObserver {
         before.push_back(popped);
         teaching::Question q;
         q.kind = "pop-character";
-        q.text = teaching::say(teaching::Word::kAskPopCharacter);
+        q.text = teaching::say(PalindromeWord::kAskPopCharacter);
         q.form = teaching::AnswerForm::kCharacter;
         q.expected = trace_.character(popped);
         q.picture = trace_.picture(before, position);
         q.explanation = "pop-takes-top";
-        q.reason = {teaching::say(teaching::Word::kWhyPopCharacter, trace_.character(popped))};
+        q.reason = {teaching::say(PalindromeWord::kWhyPopCharacter, trace_.character(popped))};
         return q;
     }
 
@@ -105,7 +106,7 @@ void palindromeString() {
         << endl;
     out << "\n\tPlease check if a string is a Palindrome string." << endl;
     setWhiteon5f();
-    LineTrace trace(7, teaching::Word::kTitlePalindrome);
+    LineTrace trace(7, [](const std::string& line) { return teaching::title(PalindromeWord::kTitlePalindrome, line); });
     PalindromeTrace observer(trace);
     judgeLinesUntilZero(
         "\n\tPress 0 to return to the menu. Please input a string: ", [&](const std::string& str) {
@@ -118,7 +119,7 @@ void palindromeString() {
             const bool yes = traced ? isPalindromeLine(str, encoding, s, observer)
                                         : isPalindromeLine(str, encoding, s);
             trace.verdict(
-                teaching::say(yes ? teaching::Word::kPalindrome : teaching::Word::kNotPalindrome));
+                teaching::say(yes ? PalindromeWord::kPalindrome : PalindromeWord::kNotPalindrome));
             if (yes) {
                 console::out() << "\n\tYES. It is a palindrome string." << endl;
             } else {

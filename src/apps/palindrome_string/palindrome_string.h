@@ -34,3 +34,10 @@ bool isPalindromeLine(const std::string& str, console::Encoding encoding, SqStac
 
 // Judges lines on the shared stack `s` until the line "0" (judged too).
 void palindromeString();
+
+namespace teaching {
+struct Demonstration;
+}
+
+// The demonstration as a whole: its menu choice, its questions, its page entry.
+const teaching::Demonstration& palindromeStringDemonstration();

@@ -11,6 +11,7 @@
 #include "puzzles/counter.h"
 #include "teaching/text_width.h"
 #include "teaching/trace.h"
+#include "puzzles/hanoi/hanoi_words.h"
 
 using console::endl;
 
@@ -67,7 +68,7 @@ class HanoiTrace : public HanoiObserver {
         run_.emplace(
             visit,
             teaching::title(
-                disks == 1 ? teaching::Word::kTitleHanoiOne : teaching::Word::kTitleHanoi, disks),
+                disks == 1 ? HanoiWord::kTitleHanoiOne : HanoiWord::kTitleHanoi, disks),
             std::initializer_list<teaching::Shot>{
                 teaching::Shot("frames", none, 0, frameText, frameJson)},
             [disks](teaching::JsonWriter& json) { json.key("disks").value(disks); });
@@ -121,19 +122,18 @@ class HanoiTrace : public HanoiObserver {
     // as the move finds them and the open calls; the move belongs to the
     // call on top, a part of the call below it.
     teaching::Question moveQuestion(const HanoiFrame& mover) {
-        using teaching::Word;
         teaching::Question q;
         q.kind = "hanoi-move";
-        q.text = teaching::say(Word::kAskHanoiMove, mover.disks);
+        q.text = teaching::say(HanoiWord::kAskHanoiMove, mover.disks);
         q.form = teaching::AnswerForm::kPegs;
         q.expected = std::string{mover.from, mover.to};
         for (int peg = 0; peg < 3; ++peg) {
             std::string disks;
             for (int d : pegs_[peg]) disks += (disks.empty() ? "" : " ") + std::to_string(d);
             q.picture.push_back(
-                teaching::say(Word::kPeg, std::string(1, static_cast<char>('A' + peg)), disks));
+                teaching::say(HanoiWord::kPeg, std::string(1, static_cast<char>('A' + peg)), disks));
         }
-        const std::string words = teaching::say(Word::kOpenCalls, "");
+        const std::string words = teaching::say(HanoiWord::kOpenCalls, "");
         q.picture.push_back(words +
                             calls().fitted(visit_.screen().lineWidth() -
                                            teaching::displayWidth(words, false)));
@@ -141,14 +141,14 @@ class HanoiTrace : public HanoiObserver {
         const auto peg = [](char c) { return std::string(1, c); };
         if (mover.disks == 1)
             q.reason.push_back(
-                teaching::say(Word::kWhyHanoiOne, peg(mover.from), peg(mover.via), peg(mover.to)));
+                teaching::say(HanoiWord::kWhyHanoiOne, peg(mover.from), peg(mover.via), peg(mover.to)));
         else
-            q.reason.push_back(teaching::say(Word::kWhyHanoi, mover.disks, peg(mover.from),
+            q.reason.push_back(teaching::say(HanoiWord::kWhyHanoi, mover.disks, peg(mover.from),
                                              peg(mover.via), peg(mover.to)));
         if (calls_.size() >= 2) {
             const HanoiFrame& outer = calls_[calls_.size() - 2];
             const bool first = mover.from == outer.from && mover.to == outer.via;
-            q.reason.push_back(teaching::say(first ? Word::kWhyHanoiFirst : Word::kWhyHanoiSecond,
+            q.reason.push_back(teaching::say(first ? HanoiWord::kWhyHanoiFirst : HanoiWord::kWhyHanoiSecond,
                                              frameText(outer), peg(mover.from), peg(mover.to)));
         }
         return q;
@@ -160,7 +160,7 @@ class HanoiTrace : public HanoiObserver {
     std::vector<std::string> texts_;  // their words, as far as a line needed them
     std::vector<int> pegs_[3];        // each peg's disks from the bottom
     // A move's words before its stack.
-    const std::string stackWords_ = teaching::say(teaching::Word::kRecursionStack);
+    const std::string stackWords_ = teaching::say(HanoiWord::kRecursionStack);
 };
 
 }  // namespace

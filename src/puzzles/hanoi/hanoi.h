@@ -49,3 +49,10 @@ void hanoi(int n, char A, char B, char C, HanoiObserver& observer);
 // Menu item 11: solves the problem for each number of disks entered (0 to 31)
 // until 8 has been solved.
 void HanoiTower();
+
+namespace teaching {
+struct Demonstration;
+}
+
+// The demonstration as a whole: its menu choice, its questions, its page entry.
+const teaching::Demonstration& hanoiDemonstration();

@@ -11,6 +11,7 @@
 #include "teaching/text_width.h"
 #include "teaching/trace.h"
 #include "teaching/waits.h"
+#include "puzzles/knapsack/knapsack_words.h"
 
 using console::endl;
 
@@ -90,7 +91,7 @@ class KnapsackTrace : public KnapsackObserver {
    public:
     KnapsackTrace(teaching::Visit& visit, const int* w, int n, int volume)
         : visit_(visit), w_(w), n_(n), volume_(volume) {
-        run_.emplace(visit, teaching::title(teaching::Word::kTitleKnapsack, volume),
+        run_.emplace(visit, teaching::title(KnapsackWord::kTitleKnapsack, volume),
                      std::initializer_list<teaching::Shot>{stack(s)},
                      [w, n, volume](teaching::JsonWriter& json) {
                          json.key("items").beginArray();
@@ -107,14 +108,13 @@ class KnapsackTrace : public KnapsackObserver {
         run_->beginStep();
     }
     void pushed(int volume, const SqStack<int>& stack, int held) override {
-        using teaching::Word;
         run_->step("push", [&](teaching::Event& e) {
             e.ask([&] {
                 std::vector<int> before(stack.begin(), stack.end() - 1);
                 return tried(volume, held - volume, before, true);
             });
             e.stack("s").field("value", volume).field("volume", held);
-            e.line(teaching::say(Word::kPushVolume, item(volume), held),
+            e.line(teaching::say(KnapsackWord::kPushVolume, item(volume), held),
                    KnapsackTrace::stack(stack));
         });
     }
@@ -125,20 +125,20 @@ class KnapsackTrace : public KnapsackObserver {
                 return tried(volume, held, before, false);
             });
             e.field("skip", volume).field("volume", held);
-            e.line(teaching::say(teaching::Word::kSkipItem, item(volume), volume, held, volume_));
+            e.line(teaching::say(KnapsackWord::kSkipItem, item(volume), volume, held, volume_));
         });
     }
     void popped(int volume, const SqStack<int>& stack, int held) override {
         run_->step("pop", [&](teaching::Event& e) {
             e.stack("s").field("value", volume).field("volume", held);
-            e.line(teaching::say(teaching::Word::kPopVolume, item(volume), held),
+            e.line(teaching::say(KnapsackWord::kPopVolume, item(volume), held),
                    KnapsackTrace::stack(stack));
         });
     }
     void solved(long long count, const SqStack<int>& stack) override {
         run_->step("note", [&](teaching::Event& e) {
             e.field("solution", count);
-            e.line(teaching::say(teaching::Word::kSolutionFound, count),
+            e.line(teaching::say(KnapsackWord::kSolutionFound, count),
                    KnapsackTrace::stack(stack));
         });
     }
@@ -152,7 +152,7 @@ class KnapsackTrace : public KnapsackObserver {
         int index = 0;
         for (int i = 0; i < n_; ++i)
             if (w_[i] == volume) index = i;
-        return teaching::say(teaching::Word::kItem, index, volume);
+        return teaching::say(KnapsackWord::kItem, index, volume);
     }
 
     // Push the item of `volume` or skip it, with `held` in the backpack and
@@ -160,17 +160,16 @@ class KnapsackTrace : public KnapsackObserver {
     // it.
     teaching::Question tried(int volume, int held, const std::vector<int>& before,
                              bool fits) const {
-        using teaching::Word;
         teaching::Question q;
         q.kind = "push-or-skip";
-        q.text = teaching::say(Word::kAskPushOrSkip, item(volume), held, volume_);
+        q.text = teaching::say(KnapsackWord::kAskPushOrSkip, item(volume), held, volume_);
         q.form = teaching::AnswerForm::kPushSkip;
         q.expected = fits ? "p" : "s";
         std::string items;
         for (int i = 0; i < n_; ++i)
-            items += (i > 0 ? teaching::say(Word::kComma) : "") + teaching::say(Word::kItem, i, w_[i]);
-        q.picture.push_back(teaching::say(Word::kItems, items));
-        const std::string words = teaching::say(Word::kBackpack, held, volume_, "");
+            items += (i > 0 ? teaching::say(KnapsackWord::kComma) : "") + teaching::say(KnapsackWord::kItem, i, w_[i]);
+        q.picture.push_back(teaching::say(KnapsackWord::kItems, items));
+        const std::string words = teaching::say(KnapsackWord::kBackpack, held, volume_, "");
         q.picture.push_back(
             words + teaching::Shot(
                         "s", before.data(), before.size(),
@@ -178,7 +177,7 @@ class KnapsackTrace : public KnapsackObserver {
                         [](teaching::JsonWriter& json, int v) { json.value(v); })
                         .fitted(visit_.screen().lineWidth() - teaching::displayWidth(words, false)));
         q.explanation = fits ? "item-fits" : "item-does-not-fit";
-        q.reason = {teaching::say(fits ? Word::kWhyFits : Word::kWhyTooBig, held, volume,
+        q.reason = {teaching::say(fits ? KnapsackWord::kWhyFits : KnapsackWord::kWhyTooBig, held, volume,
                                   held + volume, volume_, item(volume))};
         return q;
     }

@@ -38,3 +38,10 @@ bool Knapsack_BFS(int n, int* w, int T);
 // Menu item 13: explains the problem, waits for a key, runs both searches on
 // the volumes {1, 8, 4, 3, 5, 2} and the backpack volume 10.
 void Knapsack();
+
+namespace teaching {
+struct Demonstration;
+}
+
+// The demonstration as a whole: its menu choice, its questions, its page entry.
+const teaching::Demonstration& knapsackDemonstration();

@@ -8,6 +8,7 @@
 #include "puzzles/maze/maze_file.h"
 #include "puzzles/maze/maze_search.h"
 #include "teaching/trace.h"
+#include "puzzles/maze/maze_words.h"
 
 using console::endl;
 
@@ -59,7 +60,7 @@ teaching::Shot road(const SqStack<mark>& stack) {
 class MazeTrace : public MazeObserver {
    public:
     MazeTrace(teaching::Visit& visit, const int (&grid)[kMazeRows][kMazeCols]) {
-        run_.emplace(visit, teaching::title(teaching::Word::kTitleMaze),
+        run_.emplace(visit, teaching::title(MazeWord::kTitleMaze),
                      std::initializer_list<teaching::Shot>{road(S)},
                      [&grid](teaching::JsonWriter& json) {
                          json.key("grid").beginArray();
@@ -92,12 +93,12 @@ class MazeTrace : public MazeObserver {
         run_->step("push", [&](teaching::Event& e) {
             e.stack("S").custom("value", asJson(cell));
             if (way == 0) {
-                e.line(teaching::say(teaching::Word::kStartAt, cellText(cell)), road(stack));
+                e.line(teaching::say(MazeWord::kStartAt, cellText(cell)), road(stack));
                 return;
             }
             e.ask([&] { return which(way, cell, stack); });
             e.field("way", kWays[way - 1]);
-            e.line(teaching::say(teaching::Word::kWentTo, teaching::say(kWayWords[way - 1]),
+            e.line(teaching::say(MazeWord::kWentTo, teaching::say(kWayWords[way - 1]),
                                  cellText(cell)),
                    road(stack));
         });
@@ -111,21 +112,21 @@ class MazeTrace : public MazeObserver {
             e.ask([&] { return which(0, cell, S); });
             e.custom("cell", asJson(cell));
             e.field("dead_end", true);
-            e.line(teaching::say(teaching::Word::kDeadEnd, cellText(cell)), road(S));
+            e.line(teaching::say(MazeWord::kDeadEnd, cellText(cell)), road(S));
         });
     }
     void reachedGoal(mark cell) override {
         run_->step("note", [&](teaching::Event& e) {
             e.custom("cell", asJson(cell));
             e.field("goal", true);
-            e.line(teaching::say(teaching::Word::kGoalReached, cellText(cell)));
+            e.line(teaching::say(MazeWord::kGoalReached, cellText(cell)));
         });
     }
     void numbered(mark cell, int number, const SqStack<mark>& stack) override {
         run_->step("pop", [&](teaching::Event& e) {
             e.stack("S").custom("value", asJson(cell));
             e.field("road", number);
-            e.line(teaching::say(teaching::Word::kRoadCell, number, cellText(cell)), road(stack));
+            e.line(teaching::say(MazeWord::kRoadCell, number, cellText(cell)), road(stack));
         });
     }
 
@@ -136,9 +137,9 @@ class MazeTrace : public MazeObserver {
 
     // The ways as the events name them, and as the screen says them.
     static constexpr const char* kWays[4] = {"right", "down", "left", "up"};
-    static constexpr teaching::Word kWayWords[4] = {
-        teaching::Word::kWayRight, teaching::Word::kWayDown, teaching::Word::kWayLeft,
-        teaching::Word::kWayUp};
+    static constexpr MazeWord kWayWords[4] = {
+        MazeWord::kWayRight, MazeWord::kWayDown, MazeWord::kWayLeft,
+        MazeWord::kWayUp};
 
     // Which way does the search go from the cell just popped (`from_`), or
     // back at a dead end? `way` (1-4) the way it goes to `entered`, 0 a dead
@@ -147,10 +148,9 @@ class MazeTrace : public MazeObserver {
     // step), its rows and columns counted from 1, and the ways tried in
     // order.
     teaching::Question which(int way, mark entered, const SqStack<mark>& road) const {
-        using teaching::Word;
         teaching::Question q;
         q.kind = "maze-way";
-        q.text = teaching::say(Word::kAskWay, cellText(from_));
+        q.text = teaching::say(MazeWord::kAskWay, cellText(from_));
         q.form = teaching::AnswerForm::kWay;
         q.expected = way == 0 ? "b" : std::string(kWays[way - 1], 1);
         // The value of a cell as the step finds it.
@@ -190,7 +190,7 @@ class MazeTrace : public MazeObserver {
             }
             q.picture.push_back(line);
         }
-        q.picture.push_back(teaching::say(Word::kMazeLegend));
+        q.picture.push_back(teaching::say(MazeWord::kMazeLegend));
         // The ways in the order the search tries them, up to the open one:
         // what each finds, and where the open one leads (the cell it starts
         // from is @ in the picture and in the question).
@@ -202,18 +202,18 @@ class MazeTrace : public MazeObserver {
             const std::string name = teaching::say(kWayWords[k]);
             std::string part;
             if (next.row < 1 || next.row > kMazeRows - 2 || next.col < 1 || next.col > kMazeCols - 2)
-                part = teaching::say(Word::kWayOutside, name);
+                part = teaching::say(MazeWord::kWayOutside, name);
             else if (before(next.row, next.col) == 0)
-                part = teaching::say(Word::kWayOpen, name, cellText(next));
+                part = teaching::say(MazeWord::kWayOpen, name, cellText(next));
             else if (before(next.row, next.col) == 2)
-                part = teaching::say(Word::kWayVisited, name);
+                part = teaching::say(MazeWord::kWayVisited, name);
             else
-                part = teaching::say(Word::kWayWall, name);
-            tried += (tried.empty() ? "" : teaching::say(Word::kSeparator)) + part;
+                part = teaching::say(MazeWord::kWayWall, name);
+            tried += (tried.empty() ? "" : teaching::say(MazeWord::kSeparator)) + part;
             if (k + 1 == way) break;
         }
         q.explanation = way == 0 ? "dead-end-goes-back" : "first-open-way";
-        q.reason = {teaching::say(way == 0 ? Word::kWhyDeadEnd : Word::kWhyWayOrder), tried};
+        q.reason = {teaching::say(way == 0 ? MazeWord::kWhyDeadEnd : MazeWord::kWhyWayOrder), tried};
         return q;
     }
 

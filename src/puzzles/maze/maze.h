@@ -9,3 +9,10 @@ void mazePrint();
 
 // Menu item 15: the default maze or maze.txt, searched and printed.
 void Maze();
+
+namespace teaching {
+struct Demonstration;
+}
+
+// The demonstration as a whole: its menu choice, its questions, its page entry.
+const teaching::Demonstration& mazeDemonstration();

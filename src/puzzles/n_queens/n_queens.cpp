@@ -12,6 +12,7 @@
 #include "puzzles/n_queens/queen_search.h"
 #include "teaching/trace.h"
 #include "teaching/waits.h"
+#include "puzzles/n_queens/queens_words.h"
 
 using console::endl;
 
@@ -44,14 +45,14 @@ class QueenTrace : public QueenObserver, public PlacementObserver {
     // `search` is "recursive" or "stack", as the run event says.
     QueenTrace(teaching::Visit& visit, int n, const char* search)
         : n_(n), tryFrom_(static_cast<std::size_t>(n) + 1, 0) {
-        const teaching::Word searchWord = std::string(search) == "recursive"
-                                              ? teaching::Word::kSearchRecursive
-                                              : teaching::Word::kSearchStack;
+        const QueensWord searchWord = std::string(search) == "recursive"
+                                              ? QueensWord::kSearchRecursive
+                                              : QueensWord::kSearchStack;
         // The search named in each language's words, in the title of each.
         const teaching::Title title(
-            teaching::sayIn(console::Language::kEnglish, teaching::Word::kTitleQueens, n,
+            teaching::sayIn(console::Language::kEnglish, QueensWord::kTitleQueens, n,
                             teaching::sayIn(console::Language::kEnglish, searchWord)),
-            teaching::say(teaching::Word::kTitleQueens, n, teaching::say(searchWord)));
+            teaching::say(QueensWord::kTitleQueens, n, teaching::say(searchWord)));
         run_.emplace(visit, title,
                      std::initializer_list<teaching::Shot>{stack(Q, 0)},
                      [n, search](teaching::JsonWriter& json) {
@@ -84,7 +85,7 @@ class QueenTrace : public QueenObserver, public PlacementObserver {
     void solved(long long count, const int* columns, int size) override {
         run_->step("note", [&](teaching::Event& e) {
             e.field("solution", count);
-            e.line(teaching::say(teaching::Word::kSolutionFound, count), stack(columns, size));
+            e.line(teaching::say(QueensWord::kSolutionFound, count), stack(columns, size));
         });
     }
 
@@ -98,7 +99,7 @@ class QueenTrace : public QueenObserver, public PlacementObserver {
     // the last line, and forgets them.
     std::string attackedBefore() {
         if (attacked_.empty()) return "";
-        std::string text = teaching::say(teaching::Word::kAttacked, attackedRow_ + 1, attacked_);
+        std::string text = teaching::say(QueensWord::kAttacked, attackedRow_ + 1, attacked_);
         attacked_.clear();
         return text;
     }
@@ -124,8 +125,8 @@ class QueenTrace : public QueenObserver, public PlacementObserver {
             e.stack("Q").field("value", col).field("safe", true);
             std::string words = attackedBefore();
             words += words.empty()
-                         ? teaching::say(teaching::Word::kRowPush, row + 1, columnText(col))
-                         : teaching::say(teaching::Word::kPushColumn, columnText(col));
+                         ? teaching::say(QueensWord::kRowPush, row + 1, columnText(col))
+                         : teaching::say(QueensWord::kPushColumn, columnText(col));
             e.line(words, stack(columns, size));
         });
     }
@@ -136,9 +137,9 @@ class QueenTrace : public QueenObserver, public PlacementObserver {
             e.stack("Q").field("value", col);
             const std::string before = attackedBefore();
             e.line(before.empty()
-                       ? teaching::say(teaching::Word::kBackPop, columnText(col), row + 1)
+                       ? teaching::say(QueensWord::kBackPop, columnText(col), row + 1)
                        : before +
-                             teaching::say(teaching::Word::kNoneLeftPop, columnText(col), row + 1),
+                             teaching::say(QueensWord::kNoneLeftPop, columnText(col), row + 1),
                    stack(columns, size));
         });
     }
@@ -147,10 +148,9 @@ class QueenTrace : public QueenObserver, public PlacementObserver {
     // (both from 0), with the queens of the rows above at `columns`? The
     // board as the step finds it; the columns before `col` are attacked.
     teaching::Question placing(int row, int col, int from, const int* columns) const {
-        using teaching::Word;
         teaching::Question q;
         q.kind = "queen-column";
-        q.text = teaching::say(Word::kAskColumn, row + 1, n_, from + 1);
+        q.text = teaching::say(QueensWord::kAskColumn, row + 1, n_, from + 1);
         q.form = teaching::AnswerForm::kColumn;
         q.limit = n_;
         q.expected = columnText(col);
@@ -167,7 +167,7 @@ class QueenTrace : public QueenObserver, public PlacementObserver {
             }
             q.picture.push_back(line);
         }
-        q.picture.push_back(teaching::say(Word::kBoardLegend));
+        q.picture.push_back(teaching::say(QueensWord::kBoardLegend));
         q.explanation = "first-column-no-queen-attacks";
         // The first queen (from the top) that attacks column `c`: its row,
         // and whether in the same column; none (-1) when none does.
@@ -180,18 +180,18 @@ class QueenTrace : public QueenObserver, public PlacementObserver {
         };
         const auto attackedBy = [&](int c) {
             const std::pair<int, bool> by = attacker(c);
-            return teaching::say(Word::kWhyAttackedBy, columnText(c), by.first + 1,
-                                 teaching::say(by.second ? Word::kSameColumn : Word::kDiagonal));
+            return teaching::say(QueensWord::kWhyAttackedBy, columnText(c), by.first + 1,
+                                 teaching::say(by.second ? QueensWord::kSameColumn : QueensWord::kDiagonal));
         };
         const std::string first =
-            from == 0 ? teaching::say(Word::kWhyColumn, columnText(col))
-                      : teaching::say(Word::kWhyColumnFrom, columnText(col), columnText(from));
+            from == 0 ? teaching::say(QueensWord::kWhyColumn, columnText(col))
+                      : teaching::say(QueensWord::kWhyColumnFrom, columnText(col), columnText(from));
         // Shown: the columns tried before it are attacked.
         if (col == from + 1)
             q.reason.push_back(attackedBy(from));
         else if (col > from)
             q.reason.push_back(
-                teaching::say(Word::kWhyAttackedColumns, columnText(from), columnText(col - 1)));
+                teaching::say(QueensWord::kWhyAttackedColumns, columnText(from), columnText(col - 1)));
         q.reason.push_back(first);
         // A wrong column: the queen that attacks it, or why the search does
         // not put the queen there though none does.
@@ -201,9 +201,9 @@ class QueenTrace : public QueenObserver, public PlacementObserver {
             if (attacker(c).first >= 0)
                 why = attackedBy(c);
             else if (c < from)
-                why = teaching::say(Word::kWhyTriedBefore, columnText(c), columnText(from));
+                why = teaching::say(QueensWord::kWhyTriedBefore, columnText(c), columnText(from));
             else
-                why = teaching::say(Word::kWhyFreeLater, columnText(c));
+                why = teaching::say(QueensWord::kWhyFreeLater, columnText(c));
             q.reasonsFor.push_back({columnText(c), {why, first}});
         }
         return q;
@@ -324,7 +324,7 @@ void nQueens() {
     const bool traced = visit.on() && N <= kMaxTracedQueens;
     visit.afterEntry();
     visit.note(
-        teaching::say(traced ? teaching::Word::kQueensNote : teaching::Word::kQueensTooLarge));
+        teaching::say(traced ? QueensWord::kQueensNote : QueensWord::kQueensTooLarge));
     // The searches' times leave out the time the user took at the trace's
     // waits.
     std::optional<teaching::SearchClock> clock;

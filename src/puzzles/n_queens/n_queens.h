@@ -25,3 +25,10 @@ void printChessBoard(int row, int col);
 
 // Menu item 14: reads N (0 to 20) and runs both searches with counts and times.
 void nQueens();
+
+namespace teaching {
+struct Demonstration;
+}
+
+// The demonstration as a whole: its menu choice, its questions, its page entry.
+const teaching::Demonstration& nQueensDemonstration();

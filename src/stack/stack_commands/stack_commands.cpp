@@ -9,6 +9,7 @@
 #include "console/notice.h"
 #include "stack/shared_stack.h"
 #include "teaching/trace.h"
+#include "stack/stack_commands/stack_words.h"
 
 using console::endl;
 
@@ -40,14 +41,14 @@ class CommandTrace : public StackGrowthObserver {
         run_->step("grow", [&](teaching::Event& e) {
             e.stack("s").field("from", oldCapacity).field("to", newCapacity);
             e.field("copied", copied);
-            e.line(teaching::say(teaching::Word::kGrow, oldCapacity, newCapacity, copied));
+            e.line(teaching::say(StackWord::kGrow, oldCapacity, newCapacity, copied));
         });
     }
     void pushed(int value) {
         if (!run_) return;
         run_->step("push", [&](teaching::Event& e) {
             e.stack("s").field("value", value);
-            e.line(teaching::say(teaching::Word::kPushValue, value), stack());
+            e.line(teaching::say(StackWord::kPushValue, value), stack());
         });
     }
     void popped(int value) {
@@ -55,14 +56,14 @@ class CommandTrace : public StackGrowthObserver {
         run_->step("pop", [&](teaching::Event& e) {
             e.ask([&] { return popQuestion(value); });
             e.stack("s").field("value", value);
-            e.line(teaching::say(teaching::Word::kPopValue, value), stack());
+            e.line(teaching::say(StackWord::kPopValue, value), stack());
         });
     }
     void cleared(int dropped) {
         if (!run_) return;
         run_->step("clear", [&](teaching::Event& e) {
             e.stack("s").field("dropped", dropped);
-            e.line(teaching::say(teaching::Word::kCleared, dropped, s.capacity()), stack());
+            e.line(teaching::say(StackWord::kCleared, dropped, s.capacity()), stack());
         });
     }
     void finish() {
@@ -75,12 +76,11 @@ class CommandTrace : public StackGrowthObserver {
     // Which value does a pop take off? The stack as the pop finds it: `s`
     // with `value` back on top.
     teaching::Question popQuestion(int value) {
-        using teaching::Word;
         std::vector<int> before(s.begin(), s.end());
         before.push_back(value);
         teaching::Question q;
         q.kind = "pop-value";
-        q.text = teaching::say(Word::kAskPopValue);
+        q.text = teaching::say(StackWord::kAskPopValue);
         q.form = teaching::AnswerForm::kNumber;
         q.expected = std::to_string(value);
         q.picture = {teaching::stackPicture(
@@ -90,7 +90,7 @@ class CommandTrace : public StackGrowthObserver {
                 [](teaching::JsonWriter& json, int v) { json.value(v); }),
             visit_.screen().lineWidth())};
         q.explanation = "pop-takes-top";
-        q.reason = {teaching::say(Word::kWhyPopValue, value)};
+        q.reason = {teaching::say(StackWord::kWhyPopValue, value)};
         return q;
     }
 
@@ -120,7 +120,7 @@ void reportEmpty() {
 }  // namespace
 
 void createStack() {
-    CommandTrace trace(1, teaching::title(teaching::Word::kTitleCreate));
+    CommandTrace trace(1, teaching::title(StackWord::kTitleCreate));
     for (int i = 1; i <= initNum; ++i)
         if (s.push(i)) trace.pushed(i);
     trace.finish();
@@ -131,7 +131,7 @@ void createStack() {
 
 void showStack() {
     if (s.size() != 0) {
-        CommandTrace(2, teaching::title(teaching::Word::kTitleShow)).finish();
+        CommandTrace(2, teaching::title(StackWord::kTitleShow)).finish();
         heading("\n\tThe current status of the stack is: ");
         statusBlock();
     } else {
@@ -143,7 +143,7 @@ void push() {
     console::out() << "\n\tPlease input a number: ";
     int number = 0;
     while (!console::in().readInt(number)) showNotice();
-    CommandTrace trace(3, teaching::title(teaching::Word::kTitlePush, number));
+    CommandTrace trace(3, teaching::title(StackWord::kTitlePush, number));
     const bool pushed = s.push(number);
     if (pushed) trace.pushed(number);
     trace.finish();
@@ -161,7 +161,7 @@ void pop() {
         reportEmpty();
         return;
     }
-    CommandTrace trace(4, teaching::title(teaching::Word::kTitlePop));
+    CommandTrace trace(4, teaching::title(StackWord::kTitlePop));
     int value = s.pop();
     trace.popped(value);
     trace.finish();
@@ -176,7 +176,7 @@ void getTop() {
         reportEmpty();
         return;
     }
-    CommandTrace(5, teaching::title(teaching::Word::kTitleGetTop)).finish();
+    CommandTrace(5, teaching::title(StackWord::kTitleGetTop)).finish();
     int tmp = 0;
     s.getTop(tmp);
     setGreenon5f();
@@ -185,7 +185,7 @@ void getTop() {
 }
 
 void clear() {
-    CommandTrace trace(6, teaching::title(teaching::Word::kTitleClear));
+    CommandTrace trace(6, teaching::title(StackWord::kTitleClear));
     const int dropped = s.size();
     s.clear();
     trace.cleared(dropped);

@@ -10,3 +10,10 @@ void push();         // 3: read a number and push it
 void pop();          // 4
 void getTop();       // 5
 void clear();        // 6
+
+namespace teaching {
+struct Demonstration;
+}
+
+// The demonstration as a whole: its menu choices, its questions, its page entry.
+const teaching::Demonstration& stackCommandsDemonstration();

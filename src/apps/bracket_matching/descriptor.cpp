@@ -1,0 +1,24 @@
+#include "apps/bracket_matching/bracket_matching.h"
+#include "apps/bracket_matching/bracket_words.h"
+#include "apps/line_words.h"
+#include "teaching/demonstration.h"
+
+const teaching::Demonstration& bracketMatchingDemonstration() {
+    using teaching::AnswerForm;
+    static const teaching::Demonstration demonstration{
+        "bracket_matching",
+        [](console::Language language) { return teaching::text(BracketWord::kName, language); },
+        {
+            {10, BracketMatching, "10. 括号匹配问题", "10.Brackets Matching"},
+        },
+        "one line typed",
+        {
+            {"pairs",
+             AnswerForm::kYesNo,
+             {"pair-closes-top", "pair-does-not-close-top", "pair-empty-stack"}},
+        },
+        {&wordsOf(BracketWord{}), &wordsOf(LineWord{})},
+        "characters",
+    };
+    return demonstration;
+}

@@ -1,0 +1,25 @@
+#include "apps/expression/expression.h"
+#include "apps/expression/expression_words.h"
+#include "teaching/demonstration.h"
+
+const teaching::Demonstration& expressionDemonstration() {
+    using teaching::AnswerForm;
+    static const teaching::Demonstration demonstration{
+        "expression",
+        [](console::Language language) { return teaching::text(ExpressionWord::kName, language); },
+        {
+            {12, Expression, "12. 表达式求值", "12.Expression Values"},
+        },
+        "one expression",
+        {
+            {"relation",
+             AnswerForm::kRelation,
+             {"pair-of-parentheses", "end-meets-start", "open-parenthesis-is-pushed",
+              "pushed-after-open-parenthesis", "pushed-on-the-bottom", "binds-tighter-is-pushed",
+              "close-parenthesis-reduces", "end-reduces", "earlier-operator-reduces"}},
+        },
+        {&wordsOf(ExpressionWord{})},
+        "expression",
+    };
+    return demonstration;
+}

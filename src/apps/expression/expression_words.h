@@ -1,0 +1,38 @@
+// The words of expression values: the trace's lines, the quiz's questions and reasons,
+// the runs' titles, each language's in expression_words.cpp.
+#pragma once
+
+#include "teaching/words.h"
+
+enum class ExpressionWord {
+    kName,             // the demonstration as the menu names it
+    kTitleExpression,  // {1} the line
+    kTableStep,
+    kTableOpter,
+    kTableOpval,
+    kTableRead,
+    kTableAction,
+    kPushOperand,     // {1}
+    kOperandBecomes,  // {1} -> {2}
+    kLineEndAsHash,
+    kPushOperator,  // {1}
+    kPairRemoved,
+    kEndPairRemoved,
+    kReduce,  // {1} {2} {3} = {4}
+    kNoticeAgain,
+    kValue,        // {1}
+    kAskRelation,  // {1} the top, {2} read
+    kWhyPairParen,
+    kWhyEnd,
+    kWhyOpen,        // {1} the top
+    kWhyAfterOpen,   // {1} read
+    kWhyAfterStart,  // {1} read
+    kWhyClose,       // {1} the top
+    kWhyEndReduce,   // {1} the top
+    kWhyHigher,      // {1} the top, {2} read
+    kWhyNotHigher,   // {1} the top, {2} read
+    kCount
+};
+
+// Their book, which teaching::say() finds by the word's type.
+const teaching::WordBook& wordsOf(ExpressionWord);

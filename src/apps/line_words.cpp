@@ -1,0 +1,25 @@
+#include "apps/line_words.h"
+
+const teaching::WordBook& wordsOf(LineWord) {
+    using console::Language;
+    static const teaching::Words<LineWord> words(
+        "line", {
+                    {Language::kEnglish,
+                     {
+                         {LineWord::kStepNumber, "{1}. {2}"},
+                         {LineWord::kVerdictAt, "verdict at step {1}: {2}"},
+                         {LineWord::kReadPush, "read {1}: push"},
+                         {LineWord::kLine, "line: {1}"},
+                         {LineWord::kLineAt, "character {1}"},
+                     }},
+                    {Language::kChinese,
+                     {
+                         {LineWord::kStepNumber, "{1}. {2}"},
+                         {LineWord::kVerdictAt, "第 {1} 步得出结论：{2}"},
+                         {LineWord::kReadPush, "读入 {1}：入栈"},
+                         {LineWord::kLine, "行：{1}"},
+                         {LineWord::kLineAt, "第 {1} 个字符"},
+                     }},
+                });
+    return words;
+}

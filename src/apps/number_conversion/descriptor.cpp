@@ -1,0 +1,21 @@
+#include "apps/number_conversion/conversion_words.h"
+#include "apps/number_conversion/number_conversion.h"
+#include "teaching/demonstration.h"
+
+const teaching::Demonstration& numberConversionDemonstration() {
+    using teaching::AnswerForm;
+    static const teaching::Demonstration demonstration{
+        "number_conversion",
+        [](console::Language language) { return teaching::text(ConversionWord::kName, language); },
+        {
+            {8, NumberConversion, "8. 数制转换问题", "8. Number System Conversion"},
+        },
+        "one conversion",
+        {
+            {"remainder", AnswerForm::kDigit, {"remainder-is-the-digit"}},
+        },
+        {&wordsOf(ConversionWord{})},
+        "conversion",
+    };
+    return demonstration;
+}

@@ -1,0 +1,21 @@
+#include "puzzles/hanoi/hanoi.h"
+#include "puzzles/hanoi/hanoi_words.h"
+#include "teaching/demonstration.h"
+
+const teaching::Demonstration& hanoiDemonstration() {
+    using teaching::AnswerForm;
+    static const teaching::Demonstration demonstration{
+        "hanoi",
+        [](console::Language language) { return teaching::text(HanoiWord::kName, language); },
+        {
+            {11, HanoiTower, "11. 汉诺塔问题", "11.Hanoi Tower"},
+        },
+        "one number of disks",
+        {
+            {"hanoi-move", AnswerForm::kPegs, {"hanoi-subproblem"}},
+        },
+        {&wordsOf(HanoiWord{})},
+        "hanoi",
+    };
+    return demonstration;
+}

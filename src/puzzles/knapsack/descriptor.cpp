@@ -1,0 +1,21 @@
+#include "puzzles/knapsack/knapsack.h"
+#include "puzzles/knapsack/knapsack_words.h"
+#include "teaching/demonstration.h"
+
+const teaching::Demonstration& knapsackDemonstration() {
+    using teaching::AnswerForm;
+    static const teaching::Demonstration demonstration{
+        "knapsack",
+        [](console::Language language) { return teaching::text(KnapsackWord::kName, language); },
+        {
+            {13, Knapsack, "13. 背包问题", "13.Backpack Problem"},
+        },
+        "the stack search",
+        {
+            {"push-or-skip", AnswerForm::kPushSkip, {"item-fits", "item-does-not-fit"}},
+        },
+        {&wordsOf(KnapsackWord{})},
+        "knapsack",
+    };
+    return demonstration;
+}

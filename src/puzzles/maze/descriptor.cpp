@@ -1,0 +1,21 @@
+#include "puzzles/maze/maze.h"
+#include "puzzles/maze/maze_words.h"
+#include "teaching/demonstration.h"
+
+const teaching::Demonstration& mazeDemonstration() {
+    using teaching::AnswerForm;
+    static const teaching::Demonstration demonstration{
+        "maze",
+        [](console::Language language) { return teaching::text(MazeWord::kName, language); },
+        {
+            {15, Maze, "15. 迷宫问题", "15.Maze Problem"},
+        },
+        "the search for the road and the numbering of the road",
+        {
+            {"maze-way", AnswerForm::kWay, {"first-open-way", "dead-end-goes-back"}},
+        },
+        {&wordsOf(MazeWord{})},
+        "maze",
+    };
+    return demonstration;
+}

@@ -1,0 +1,21 @@
+#include "puzzles/n_queens/n_queens.h"
+#include "puzzles/n_queens/queens_words.h"
+#include "teaching/demonstration.h"
+
+const teaching::Demonstration& nQueensDemonstration() {
+    using teaching::AnswerForm;
+    static const teaching::Demonstration demonstration{
+        "n_queens",
+        [](console::Language language) { return teaching::text(QueensWord::kName, language); },
+        {
+            {14, nQueens, "14. N-皇后问题", "14.N Queens Problem"},
+        },
+        "each of the two searches: the recursive one, then the stack one (boards up to 8 by 8)",
+        {
+            {"queen-column", AnswerForm::kColumn, {"first-column-no-queen-attacks"}},
+        },
+        {&wordsOf(QueensWord{})},
+        "queens",
+    };
+    return demonstration;
+}

@@ -1,0 +1,26 @@
+#include "stack/stack_commands/stack_commands.h"
+#include "stack/stack_commands/stack_words.h"
+#include "teaching/demonstration.h"
+
+const teaching::Demonstration& stackCommandsDemonstration() {
+    using teaching::AnswerForm;
+    static const teaching::Demonstration demonstration{
+        "stack_commands",
+        [](console::Language language) { return teaching::text(StackWord::kName, language); },
+        {
+            {1, createStack, "1. 创建顺序栈", "1. Create Stack"},
+            {2, showStack, "2. 显示顺序栈", "2. Show Stack"},
+            {3, push, "3. 入栈", "3. Push to Stack"},
+            {4, pop, "4. 出栈", "4. Pop form Stack"},
+            {5, getTop, "5. 返回栈顶元素", "5. Get Top of Stack"},
+            {6, clear, "6. 置空顺序栈", "6. Clear Stack"},
+        },
+        "one stack command (create, show, push, pop, get top, clear)",
+        {
+            {"pop-value", AnswerForm::kNumber, {"pop-takes-top"}},
+        },
+        {&wordsOf(StackWord{})},
+        "stack_commands",
+    };
+    return demonstration;
+}
