@@ -7,7 +7,7 @@ import subprocess
 import sys
 import tempfile
 
-from transcript import BIN, PLAIN_ENV
+from transcript import BIN, PLAIN_ENV, EXIT
 
 SCRIPT = "".join([
     "0\n0\n17\nabc\n",
@@ -22,7 +22,7 @@ SCRIPT = "".join([
     "13\n\n\n",
     "14\n-3\n21\n4\n\n14\n9\n\n",
     "15\n\n\n15\nx\n\n",
-    "16\n\n",
+    EXIT,
 ])
 
 

@@ -9,6 +9,7 @@ import unittest
 
 from transcript import (BIN, PLAIN_ENV, START, EOF_END, UNDER_WINE, posix_only, run_with_errors,
                         shown_path)
+from transcript import EXIT_BYTES, EXIT
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE_DIR = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -28,7 +29,7 @@ def call(args, stdin=b""):
 
 class Options(unittest.TestCase):
     def test_help(self):
-        rc, out, err = call(["--help"], stdin=b"16\n\n")
+        rc, out, err = call(["--help"], stdin=EXIT_BYTES)
         self.assertEqual((0, ""), (rc, err))
         self.assertTrue(out.startswith("Usage: sqstack"), out[:40])
         self.assertTrue(out.endswith("\n"))
@@ -89,7 +90,7 @@ class Options(unittest.TestCase):
             cases.append((["/?"], "'/?'"))  # a path like any other on Unix
         for args, named in cases:
             with self.subTest(args=args):
-                rc, out, err = call(args, stdin=b"16\n\n")
+                rc, out, err = call(args, stdin=EXIT_BYTES)
                 self.assertEqual((2, ""), (rc, out))
                 self.assertEqual(1, err.count("\n"), err)
                 self.assertTrue(err.endswith("\n"))
@@ -111,7 +112,7 @@ class TraceFile(unittest.TestCase):
             folder = os.path.join(os.path.realpath(parent), "迷宫 文件")
             os.mkdir(folder)
             path = os.path.join(folder, "步骤.jsonl")
-            out, rc, err = run_with_errors("12\n1+2\n0\n\n16\n\n",
+            out, rc, err = run_with_errors("12\n1+2\n0\n\n" + EXIT,
                                            args=["--trace-json=" + shown_path(path)])
             self.assertEqual((0, b""), (rc, err))
             with open(path, encoding="utf-8") as f:
@@ -122,7 +123,7 @@ class TraceFile(unittest.TestCase):
     def test_a_path_that_cannot_be_opened_is_named_whole(self):
         with tempfile.TemporaryDirectory() as parent:
             path = shown_path(os.path.join(os.path.realpath(parent), "没有 这个", "x.jsonl"))
-            out, rc, err = run_with_errors("16\n\n", args=["--trace-json=" + path])
+            out, rc, err = run_with_errors(EXIT, args=["--trace-json=" + path])
             self.assertEqual((2, b""), (rc, out))
             self.assertTrue(err.decode("utf-8").startswith("sqstack: cannot open '%s' for the trace: "
                                                            % path), err)

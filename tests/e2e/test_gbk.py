@@ -8,6 +8,7 @@ from test_apps_text import (BR_HEAD, BR_PROMPT, MATCH, NO, NO_MATCH, PAL_HEAD, P
 from test_trace import BREAK, t
 from transcript import (EOF_END, FAREWELL_TAIL, MENU_CN, MENU_EN, NOTICE, PLAIN_ENV, PROMPT,
                         STACK_EMPTY, START, VERSE, after_demo, run)
+from transcript import EXIT
 
 GBK_ENV = dict(PLAIN_ENV, LANG="zh_CN.GBK", LC_ALL="zh_CN.GBK")
 
@@ -43,7 +44,7 @@ class GbkOutput(unittest.TestCase):
             self.assertEqual(63, len(line), line)
 
     def test_farewell_verse_in_gbk(self):
-        out, _ = run("16\n\n", env=GBK_ENV)
+        out, _ = run(EXIT, env=GBK_ENV)
         self.assertIn(VERSE.encode("gbk") + b"\n", out)
         self.assertEqual(1 + 14, len(VERSE.encode("gbk")))  # a tab and seven two-byte characters
         self.assertTrue(out.endswith(FAREWELL_TAIL.encode("ascii")))

@@ -28,7 +28,7 @@ import unittest
 
 from test_puzzles_hanoi import moves
 from test_trace_quiz import relations
-from transcript import BIN, PLAIN_ENV, UNDER_WINE, posix_only
+from transcript import BIN, PLAIN_ENV, UNDER_WINE, posix_only, EXIT_BYTES, EXIT
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DOC = os.path.join(HERE, "..", "..", "doc", "trace-events.md")
@@ -89,7 +89,7 @@ def quiz_file(folder, name, script, extra=()):
     its record written to folder/name; returns the record's path."""
     path = os.path.join(folder, name)
     rc, _, err = call(["--quiz", "--record=" + path] + list(extra),
-                      stdin=(english(script) + "16\n\n").encode())
+                      stdin=(english(script) + EXIT).encode())
     assert rc == 0, err
     return path
 
@@ -159,7 +159,7 @@ class Record(unittest.TestCase):
         # An expression, a palindrome (its run has the line) and the maze
         # (its run has the grid; 30 questions, each shown on Enter).
         script = english(expression_quiz(LI_ANSWERS) + "7\naBa\na\nB\na\n0\n\n"
-                         + "15\n\n" + "\n" * 30 + "\n" + "16\n\n")
+                         + "15\n\n" + "\n" * 30 + "\n" + EXIT)
         with tempfile.TemporaryDirectory() as folder:
             record = os.path.join(folder, "record.jsonl")
             trace = os.path.join(folder, "trace.jsonl")
@@ -179,7 +179,7 @@ class Record(unittest.TestCase):
         self.assertEqual(kinds.count("answer"), kinds.count("note"))
 
     def test_without_the_quiz_runs_and_ends_and_the_screen_unchanged(self):
-        script = english("12\n%s\n0\n\n11\n3\n8\n\n16\n\n" % EXPRESSION).encode()
+        script = english("12\n%s\n0\n\n11\n3\n8\n\n" % EXPRESSION + EXIT).encode()
         with tempfile.TemporaryDirectory() as folder:
             record = os.path.join(folder, "record.jsonl")
             rc, out, err = call(["--record=" + record], stdin=script)
@@ -201,7 +201,7 @@ class Record(unittest.TestCase):
             events = [json.loads(line) for line in lines_of(record)]
             # Without the quiz, 20 disks (a million moves): two lines.
             path = os.path.join(folder, "plain.jsonl")
-            rc, _, _ = call(["--record=" + path], stdin=b"11\n20\n8\n\n16\n\n")
+            rc, _, _ = call(["--record=" + path], stdin=b"11\n20\n8\n\n" + EXIT_BYTES)
             self.assertEqual(0, rc)
             self.assertEqual(2, len(lines_of(path)))
         self.assertEqual(1 + 30 + 30 + 1, len(events))
@@ -211,7 +211,7 @@ class Record(unittest.TestCase):
     def test_the_file_cannot_be_opened(self):
         with tempfile.TemporaryDirectory() as folder:
             path = os.path.join(folder, "no", "such", "folder.jsonl")
-            rc, out, err = call(["--record=" + path], stdin=b"16\n\n")
+            rc, out, err = call(["--record=" + path], stdin=EXIT_BYTES)
         self.assertEqual((2, b""), (rc, out))
         self.assertEqual(1, err.count("\n"), err)
         self.assertIn("for the record", err)
@@ -427,7 +427,7 @@ class CommandLine(unittest.TestCase):
                  (["x.jsonl"], "'x.jsonl'")]
         for args, named in cases:
             with self.subTest(args=args):
-                rc, out, err = call(args, stdin=b"16\n\n")
+                rc, out, err = call(args, stdin=EXIT_BYTES)
                 self.assertEqual((2, b""), (rc, out))
                 self.assertEqual(1, err.count("\n"), err)
                 self.assertIn(named, err)

@@ -6,6 +6,7 @@ import unittest
 from transcript import (EOF_END, FAREWELL_TAIL, MENU_CN, MENU_EN, NOTICE, PAUSE, PROMPT,
                         STACK_EMPTY, START, VERSE, TranscriptCase, after_demo, farewell_lines,
                         menu)
+from transcript import EXIT
 
 # Line lengths after the tab, last drawn column and leading blanks of the bird.
 BIRD_SHAPE = [(64, 26, 20), (28, 26, 19), (64, 25, 15), (64, 24, 1), (64, 39, 1), (64, 41, 14),
@@ -30,12 +31,12 @@ class Farewell(TranscriptCase):
         return rest
 
     def test_exit_from_the_chinese_menu(self):
-        out = self.output("16\n\n")
+        out = self.output(EXIT)
         self.assertTrue(out.startswith(START))
         self.assertEqual(FAREWELL_TAIL, self.check_farewell(out[len(START):]))
 
     def test_exit_from_the_english_menu_shows_the_same_screen(self):
-        out = self.output("0\n16\n\n")
+        out = self.output("0\n" + EXIT)
         head = START + menu(english=True)
         self.assertTrue(out.startswith(head))
         self.assertEqual(FAREWELL_TAIL, self.check_farewell(out[len(head):]))

@@ -10,7 +10,7 @@ import unittest
 
 from terminal import run_on_terminal
 from test_terminal import EVERY_ITEM
-from transcript import BIN, PLAIN_ENV, UNDER_WINE, posix_only, run
+from transcript import BIN, PLAIN_ENV, UNDER_WINE, posix_only, run, EXIT_BYTES
 
 
 class AnswerFiles(unittest.TestCase):
@@ -56,7 +56,7 @@ class EndlessInput(unittest.TestCase):
 class BrokenOutput(unittest.TestCase):
     """The program ends quietly with a non-zero status: no crash, no spin."""
 
-    HANOI_20 = b"11\n20\n8\n\n16\n\n"
+    HANOI_20 = b"11\n20\n8\n\n" + EXIT_BYTES
 
     def test_reader_goes_away(self):
         proc = subprocess.Popen([BIN], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
@@ -72,7 +72,7 @@ class BrokenOutput(unittest.TestCase):
     @posix_only("the runner under Wine stands between the program and /dev/full")
     def test_full_disk(self):
         with open("/dev/full", "wb") as full:
-            proc = subprocess.run([BIN], input=b"2\n\n16\n\n", stdout=full, stderr=subprocess.PIPE,
+            proc = subprocess.run([BIN], input=b"2\n\n" + EXIT_BYTES, stdout=full, stderr=subprocess.PIPE,
                                   env=PLAIN_ENV, timeout=30)
         self.assertEqual(1, proc.returncode)
         self.assertEqual(b"sqstack: cannot write the output: No space left on device\n",

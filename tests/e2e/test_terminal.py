@@ -6,6 +6,7 @@ from terminal import (AQUA, ESC, GREEN, NORMAL, RECOLOUR, RESET, YELLOW, Interac
                       run_on_terminal)
 from transcript import (FAREWELL_TAIL, MENU_CN, NOTICE, PAUSE, PROMPT, STACK_EMPTY, VERSE,
                         PLAIN_ENV, farewell_lines, run, untimed)
+from transcript import EXIT
 
 COLOURED_START = RECOLOUR + MENU_CN + PROMPT
 
@@ -29,7 +30,7 @@ class ColoursOnATerminal(unittest.TestCase):
             out.decode("utf-8"))
 
     def test_farewell_colours(self):
-        out, rc = run_on_terminal("16\n\n")
+        out, rc = run_on_terminal(EXIT)
         self.assertEqual(0, rc)
         text = out.decode("utf-8")
         self.assertTrue(text.startswith(COLOURED_START + AQUA + "\n"))
@@ -58,7 +59,7 @@ EVERY_ITEM = "".join([
     "0\n0\n1\n\n2\n\n3\n-7\n\n4\n\n5\n\n6\n\n",
     "7\nmadam\nab\n0\n\n8\n16\n2\n1G\nff\n\n9\n17\n79\n888\n\n",
     "10\n{[()]}\n)(\n0\n\n11\n3\n8\n\n12\n2+3*4\n1 + 2\n+2\n0\n\n",
-    "13\n\n\n14\n5\n\n15\n\n\n16\n\n",
+    "13\n\n\n14\n5\n\n15\n\n\n" + EXIT,
 ])
 
 
@@ -87,7 +88,7 @@ class NoColourRules(unittest.TestCase):
         for extra in ({"NO_COLOR": "1"}, {"TERM": "dumb"}, {"TERM": None},
                       {"NO_COLOR": "1", "CLICOLOR_FORCE": "1"}):
             with self.subTest(env=extra):
-                out, rc = run_on_terminal("abc\n2\n\n16\n\n", extra)
+                out, rc = run_on_terminal("abc\n2\n\n" + EXIT, extra)
                 self.assertEqual(0, rc)
                 self.assertNotIn(ESC, out)
                 self.assertIn(NOTICE.encode("utf-8"), out)
@@ -98,7 +99,7 @@ class NoColourRules(unittest.TestCase):
         self.assertTrue(out.decode("utf-8").startswith(COLOURED_START + GREEN + STACK_EMPTY))
 
     def test_pipe_gets_plain_text(self):
-        out, _ = run("abc\n2\n\n16\n\n", env=dict(PLAIN_ENV, TERM="xterm"))
+        out, _ = run("abc\n2\n\n" + EXIT, env=dict(PLAIN_ENV, TERM="xterm"))
         self.assertNotIn(ESC, out)
 
 

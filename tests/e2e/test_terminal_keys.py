@@ -13,6 +13,7 @@ import unittest
 
 from terminal import AQUA, GREEN, NORMAL, RESET, YELLOW, Job, run_on_terminal
 from transcript import (BIN, FAREWELL_TAIL, PAUSE, PLAIN_ENV, STACK_EMPTY, listing, menu)
+from transcript import EXIT_CHOICE, EXIT
 
 CTRL_C = b"\x03"
 CTRL_Z = b"\x1a"
@@ -58,7 +59,7 @@ class CtrlC(unittest.TestCase):
             + YELLOW + PAUSE, self.job.expect(PAUSE).decode("utf-8"))
         self.job.send("")
         self.job.expect(menu())
-        self.job.send("16")
+        self.job.send(EXIT_CHOICE)
         self.job.expect(FAREWELL_TAIL)
         self.job.send("")
         # The Enter's echo took the cursor to a new line: the reset alone.
@@ -123,7 +124,7 @@ class CtrlC(unittest.TestCase):
         self.choose(2, PAUSE)
         self.job.key(CTRL_C)
         self.job.expect(NORMAL + "\n\n" + menu(), timeout=REACTION)
-        self.job.send("16")
+        self.job.send(EXIT_CHOICE)
         self.job.expect(FAREWELL_TAIL)
         self.job.send("")
         self.assertEqual(0, self.job.close())
@@ -201,7 +202,7 @@ class WaysOut(unittest.TestCase):
         self.assertEqual(b"^Z" + RESET.encode(), job.read_rest(timeout=0.5))
         os.kill(job.pid, signal.SIGCONT)
         self.assertEqual(NORMAL.encode(), job.expect(NORMAL))
-        job.send("16")  # and it goes on as before
+        job.send(EXIT_CHOICE)  # and it goes on as before
         job.expect(FAREWELL_TAIL)
         job.send("")
         self.assertEqual(b"\n" + RESET.encode(), job.read_rest())
@@ -223,7 +224,7 @@ class TypeAhead(unittest.TestCase):
         # before the farewell.
         job.send("")
         job.expect(menu())
-        job.send("16")
+        job.send(EXIT_CHOICE)
         rest = job.expect(FAREWELL_TAIL)
         self.assertNotIn(STACK_EMPTY.encode(), rest)
         self.assertNotIn(PAUSE.encode(), rest)
@@ -231,7 +232,7 @@ class TypeAhead(unittest.TestCase):
         self.assertEqual(0, job.close())
 
     def test_kept_on_a_pipe(self):
-        out, rc = run_on_terminal("14\n12\n\n2\n\n16\n\n")
+        out, rc = run_on_terminal("14\n12\n\n2\n\n" + EXIT)
         self.assertEqual(0, rc)
         self.assertIn((GREEN + STACK_EMPTY).encode(), out)
         self.assertTrue(out.endswith((FAREWELL_TAIL + RESET).encode()))

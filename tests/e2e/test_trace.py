@@ -35,6 +35,7 @@ from test_puzzles_maze import (DEFAULT, DEFAULT_ROAD, INTRO as MAZE_INTRO, LOADE
                                drawing)
 from test_puzzles_queens import INTRO as QUEENS_INTRO, run_text, solutions
 from test_stack_commands import CLEARED, CREATED, PUSHED, PUSH_PROMPT, SIXTY, popped
+from transcript import EXIT_BYTES
 
 TRACE = ("--trace",)
 # The sessions choose the English menu first: its prompt, then the item's.
@@ -857,7 +858,7 @@ class Step(unittest.TestCase):
     def test_on_a_pipe_step_is_the_trace_and_says_so(self):
         import subprocess
         from transcript import BIN, PLAIN_ENV, UNDER_WINE
-        script = b"12\n3*(7-2)\n0\n\n16\n\n"
+        script = b"12\n3*(7-2)\n0\n\n" + EXIT_BYTES
         traced = subprocess.run([BIN, "--trace"], input=script, capture_output=True,
                                 env=PLAIN_ENV, timeout=60)
         stepped = subprocess.run([BIN, "--step"], input=script, capture_output=True,

@@ -14,7 +14,7 @@ import unittest
 
 from test_puzzles_hanoi import moves
 from test_trace import with_stack
-from transcript import BIN, PLAIN_ENV, UNDER_WINE, posix_only, run
+from transcript import BIN, PLAIN_ENV, UNDER_WINE, posix_only, run, EXIT_BYTES, EXIT
 
 
 def traced(script, args=(), cwd=None, env=None):
@@ -107,17 +107,17 @@ class JsonLines(unittest.TestCase):
         ]
         for script, items, changes in cases:
             with self.subTest(script=script):
-                _, replayed = self.check(script + "16\n\n", items)
+                _, replayed = self.check(script + EXIT, items)
                 self.assertEqual(changes, replayed)
         # The second 60 pushes grow the array from 60 to 120 slots.
-        _, _, events = traced("1\n\n1\n\n16\n\n")
+        _, _, events = traced("1\n\n1\n\n" + EXIT)
         second = runs(events)[1]
         self.assertEqual({"s": 60}, second[0]["capacity"])
         grows = [(e["from"], e["to"], e["copied"]) for e in second if e["event"] == "grow"]
         self.assertEqual([(60 + 10 * k, 70 + 10 * k, 60 + 10 * k) for k in range(6)], grows)
 
     def test_palindromes_and_brackets(self):
-        all_runs, replayed = self.check("7\nmadam\nmadman\n0\n\n16\n\n", 7)
+        all_runs, replayed = self.check("7\nmadam\nmadman\n0\n\n" + EXIT, 7)
         # The 0 that leaves the item is no run.
         self.assertEqual(["palindrome madam", "palindrome madman"],
                          [r[0]["title"] for r in all_runs])
@@ -128,7 +128,7 @@ class JsonLines(unittest.TestCase):
                          [(e["value"], e["expected"], e["same"], e["index"]) for e in pops])
         # madam's 10; madman's 6 pushes and a pop.
         self.assertEqual(10 + 7, replayed)
-        all_runs, _ = self.check("10\n([)]\nx{y}z\n0\n\n16\n\n", 10)
+        all_runs, _ = self.check("10\n([)]\nx{y}z\n0\n\n" + EXIT, 10)
         stray = [e for e in all_runs[0] if e.get("stray")]
         self.assertEqual(1, len(stray))
         self.assertEqual(")", stray[0]["value"])
@@ -138,7 +138,7 @@ class JsonLines(unittest.TestCase):
         gbk = dict(PLAIN_ENV, LC_ALL="zh_CN.GBK")
         for env, line in ((None, "上海上\n".encode()), (gbk, "上海上\n".encode("gbk"))):
             with self.subTest(gbk=env is not None):
-                _, rc, events = traced(b"7\n" + line + b"0\n\n16\n\n", env=env)
+                _, rc, events = traced(b"7\n" + line + b"0\n\n" + EXIT_BYTES, env=env)
                 self.assertEqual(0, rc)
                 first = runs(events)[0]
                 self.assertEqual("palindrome 上海上", first[0]["title"])
@@ -148,18 +148,18 @@ class JsonLines(unittest.TestCase):
                 self.replay(first)
                 self.assertEqual(["上", "海", "上"], first[3]["contents"])
         # A byte of no character is the text \xhh.
-        _, _, events = traced(b"7\na\xff\n0\n\n16\n\n")
+        _, _, events = traced(b"7\na\xff\n0\n\n" + EXIT_BYTES)
         self.assertNotIn("contents", runs(events)[0][2])
         self.assertEqual(["a", "\\xff"], runs(events)[0][0]["line"])
 
     def test_expression(self):
-        all_runs, _ = self.check("12\n3*(7-2)\n12)\n\n0\n\n16\n\n", 12)
+        all_runs, _ = self.check("12\n3*(7-2)\n12)\n\n0\n\n" + EXIT, 12)
         first = all_runs[0]
         self.assertEqual("expression 3*(7-2)", first[0]["title"])
         self.assertEqual("表达式 3*(7-2)", first[0]["heading"])
         self.assertEqual({"opter": [], "opval": []}, first[0]["stacks"])
         # After choice 0 the title is shown in English too.
-        _, _, events = traced("0\n3\n7\n\n16\n\n")
+        _, _, events = traced("0\n3\n7\n\n" + EXIT)
         self.assertEqual(("push 7", "push 7"), (events[0]["title"], events[0]["heading"]))
         self.assertEqual([("push", "opter", "#"), ("push", "opval", 3)],
                          [(e["event"], e["stack"], e["value"]) for e in first[1:3]])
@@ -171,7 +171,7 @@ class JsonLines(unittest.TestCase):
         self.assertEqual("归约 7 - 2 = 5", rows[6]["words"])
         self.assertEqual(["操作数 3 入栈", "* 入栈", "( 入栈"], [r["words"] for r in rows[:3]])
         self.assertTrue(all(r["words"] in r["text"] and r["action"] for r in rows))
-        _, _, events = traced("0\n12\n1+2\n0\n\n16\n\n")
+        _, _, events = traced("0\n12\n1+2\n0\n\n" + EXIT)
         english = [e for e in events if e["event"] == "note" and "action" in e]
         self.assertEqual(["push operand 1", "push +", "push operand 2"], [e["words"] for e in english[:3]])
         self.assertEqual([e["action"] for e in english], [e["words"] for e in english])
@@ -183,7 +183,7 @@ class JsonLines(unittest.TestCase):
         # One run of each item with the Chinese menu, then with the English.
         script = ("1\n\n2\n\n3\n5\n\n4\n\n5\n\n6\n\n7\n12321\n0\n\n8\n10\n2\n6\n\n9\n121\n888\n\n10\n()\n0\n\n"
                   "11\n2\n8\n\n12\n1+2\n0\n\n13\n\n\n14\n4\n\n15\n\n\n")
-        _, rc, events = traced(script + "0\n" + script + "16\n\n")
+        _, rc, events = traced(script + "0\n" + script + EXIT)
         self.assertEqual(0, rc)
         starts = [e for e in events if e["event"] == "run"]
         chinese, english = starts[:len(starts) // 2], starts[len(starts) // 2:]
@@ -198,7 +198,7 @@ class JsonLines(unittest.TestCase):
                          [e["title"] for e in english if e["item"] == 14])
 
     def test_hanoi_moves_are_the_moves_printed(self):
-        out, rc, events = traced("11\n4\n2\n8\n\n16\n\n")
+        out, rc, events = traced("11\n4\n2\n8\n\n" + EXIT)
         self.assertEqual(0, rc)
         all_runs = self.check_runs(events, 11)
         # The 8 that leaves the item is solved but is no run.
@@ -224,12 +224,12 @@ class JsonLines(unittest.TestCase):
         self.assertEqual(moves(4) + moves(2) + moves(8), printed)
 
     def test_knapsack_queens_and_maze(self):
-        all_runs, replayed = self.check("13\n\n\n16\n\n", 13)
+        all_runs, replayed = self.check("13\n\n\n" + EXIT, 13)
         self.assertEqual(1, len(all_runs))
         self.assertEqual([1, 8, 4, 3, 5, 2], all_runs[0][0]["items"])
         self.assertEqual(4, len([e for e in all_runs[0] if "solution" in e]))
         self.assertGreater(replayed, 20)
-        all_runs, replayed = self.check("14\n4\n\n16\n\n", 14)
+        all_runs, replayed = self.check("14\n4\n\n" + EXIT, 14)
         self.assertEqual(["recursive", "stack"], [r[0]["search"] for r in all_runs])
         for r in all_runs:
             solutions = [e for e in r if "solution" in e]
@@ -237,7 +237,7 @@ class JsonLines(unittest.TestCase):
         self.assertEqual([[1, 3, 0, 2], [2, 0, 3, 1]],
                          [e["contents"] for e in all_runs[1] if e["event"] == "push"
                           and len(e["contents"]) == 4 and e["safe"]])
-        all_runs, replayed = self.check("15\n\n\n16\n\n", 15)
+        all_runs, replayed = self.check("15\n\n\n" + EXIT, 15)
         start = all_runs[0][0]
         self.assertEqual(12, len(start["grid"]))
         self.assertEqual([14] * 12, [len(row) for row in start["grid"]])
@@ -249,7 +249,7 @@ class JsonLines(unittest.TestCase):
         self.assertEqual(list(range(len(road), 0, -1)), road)
 
     def test_conversion_and_palindrome_numbers(self):
-        all_runs, _ = self.check("8\n16\n2\nff\n\n16\n\n", 8)
+        all_runs, _ = self.check("8\n16\n2\nff\n\n" + EXIT, 8)
         divisions = [e for e in all_runs[0] if "dividend" in e]
         # Each digit goes in front of the digits before it.
         self.assertEqual("11111111", "".join(e["digit"] for e in reversed(divisions)))
@@ -258,7 +258,7 @@ class JsonLines(unittest.TestCase):
         # far as a stack fitted to the line, the newest kept, however many
         # there are; the dividend and the quotient stay whole.
         number = "7" * 60
-        all_runs, _ = self.check("0\n8\n10\n2\n%s\n\n16\n\n" % number, 8)
+        all_runs, _ = self.check("0\n8\n10\n2\n%s\n\n" % number + EXIT, 8)
         divisions = [e for e in all_runs[0] if "dividend" in e]
         self.assertEqual(len(bin(int(number))) - 2, len(divisions))
         stack = []
@@ -269,7 +269,7 @@ class JsonLines(unittest.TestCase):
             self.assertEqual(with_stack(words, stack), e["text"])
             self.assertLessEqual(len(e["text"]) - len(words) - 2, 68)
         self.assertEqual(bin(int(number))[2:], "".join(reversed(stack)))
-        all_runs, _ = self.check("9\n232\n888\n\n16\n\n", 9)
+        all_runs, _ = self.check("9\n232\n888\n\n" + EXIT, 9)
         # The 888 that leaves the item is examined without a run.
         self.assertEqual(1, len(all_runs))
         bases = [e for e in all_runs[0] if "base" in e]
@@ -281,7 +281,7 @@ class TheFile(unittest.TestCase):
     def test_a_file_that_cannot_be_opened(self):
         for arg in ("--trace-json=/nonexistent/folder/trace.jsonl", "--trace-json=",
                     "--trace-json"):
-            proc = subprocess.run([BIN, arg], input=b"16\n\n", capture_output=True,
+            proc = subprocess.run([BIN, arg], input=EXIT_BYTES, capture_output=True,
                                   env=PLAIN_ENV, timeout=30)
             self.assertEqual(2, proc.returncode, arg)
             self.assertEqual(b"", proc.stdout, arg)
@@ -290,7 +290,7 @@ class TheFile(unittest.TestCase):
 
     @posix_only("/dev/stderr and /dev/full")
     def test_standard_error_and_a_failing_write(self):
-        script = b"11\n3\n8\n\n16\n\n"
+        script = b"11\n3\n8\n\n" + EXIT_BYTES
         plain = subprocess.run([BIN], input=script, capture_output=True, env=PLAIN_ENV,
                                timeout=60)
         to_stderr = subprocess.run([BIN, "--trace-json=/dev/stderr"], input=script,
@@ -310,7 +310,7 @@ class TheFile(unittest.TestCase):
 
     def test_with_the_text_trace(self):
         # In the English menu: the text is as the screen shows it.
-        script = "0\n12\n3*(7-2)\n0\n\n16\n\n"
+        script = "0\n12\n3*(7-2)\n0\n\n" + EXIT
         text, _ = run(script, args=("--trace",))
         out, rc, events = traced(script, args=("--trace",))
         self.assertEqual(text, out)

@@ -11,7 +11,7 @@ import time
 import unittest
 
 from terminal import Job
-from transcript import posix_only
+from transcript import posix_only, EXIT_CHOICE
 
 CTRL_C = b"\x03"
 # The cursor up one line, and the line cleared: an echoed line end taken back.
@@ -88,7 +88,7 @@ class StepMode(unittest.TestCase):
         self.assertNotIn(b"\t  | ", left)
         self.job.send("")
         self.job.expect("Please choose:")
-        self.job.send("16")
+        self.job.send(EXIT_CHOICE)
         self.job.expect("Thank you for using~byebye~")
         self.job.send("")
         self.assertEqual(0, self.job.close())

@@ -107,6 +107,12 @@ OWNER_EN = "\t" + "*" * 17 + " Data Structure Course Demo " + "*" * 17 + "\n"
 MENU_CN = MENU_CN_HEAD + OWNER_CN
 MENU_EN = MENU_EN_HEAD + OWNER_EN
 
+# The menu's choice that ends the program, and a script's end: that choice
+# and the Enter its farewell waits for.
+EXIT_CHOICE = "16"
+EXIT = EXIT_CHOICE + "\n\n"
+EXIT_BYTES = EXIT.encode()
+
 PROMPT = "\n\tPlease choose:"
 NOTICE = "\n\tInvalid. Please input again："
 PAUSE = "\n\tPress ANY key to return to the menu."
