@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "apps/line_words.h"
 #include "console/characters.h"
 #include "stack/sqstack.h"
-#include "teaching/text_width.h"
+#include "teaching/picture.h"
 #include "teaching/trace.h"
-#include "apps/line_words.h"
 
 class LineTrace {
    public:
@@ -22,8 +22,7 @@ class LineTrace {
     bool on() const { return visit_.on(); }
     // A line was just typed, in `encoding`: a run begins, its steps count
     // from 1 and start on a fresh line. The judge empties `stack` first.
-    void startLine(const std::string& line, console::Encoding encoding,
-                   const SqStack<int>& stack) {
+    void startLine(const std::string& line, console::Encoding encoding, const SqStack<int>& stack) {
         steps_ = 0;
         encoding_ = encoding;
         visit_.afterEntry();
@@ -88,41 +87,22 @@ class LineTrace {
             [this](teaching::JsonWriter& json, int c) { json.value(eventText(c)); });
     }
 
-    // A question's picture: the stack as the step finds it (`before`, from
-    // the bottom), and the line with the character at `index` (from 0)
-    // marked.
-    std::vector<std::string> picture(const std::vector<int>& before, std::size_t index) const {
-        const int width = visit_.screen().lineWidth();
-        std::vector<std::string> lines = {
-            teaching::stackPicture("s", characters(before.data(), before.size()), width)};
-        // The line's characters, a blank between them; as many around the
-        // marked one as the screen has room for.
-        const std::string lead = teaching::say(LineWord::kLine, "");
-        const int leadWidth = teaching::displayWidth(lead, false);
-        std::size_t first = 0;
-        std::size_t last = typed_.size();
-        const auto widthOf = [&](std::size_t from, std::size_t to) {
-            int w = 0;
-            for (std::size_t k = from; k < to; ++k)
-                w += teaching::displayWidth(character(typed_[k]), false) + 1;
-            return w;
-        };
-        while (leadWidth + widthOf(first, last) + 8 > width && last - first > 1) {
-            if (index - first > last - 1 - index)
-                ++first;
-            else
-                --last;
-        }
-        std::string text = lead + (first > 0 ? "... " : "");
-        int at = teaching::displayWidth(text, false);
-        for (std::size_t k = first; k < last; ++k) {
-            if (k == index) at = teaching::displayWidth(text, false);
-            text += character(typed_[k]) + (k + 1 < last ? " " : "");
-        }
-        if (last < typed_.size()) text += " ...";
-        lines.push_back(text);
-        lines.push_back(std::string(static_cast<std::size_t>(at), ' ') + "^ " +
-                        teaching::say(LineWord::kLineAt, index + 1));
+    // A question's picture: the stack as the step finds it (the first
+    // `kept` elements of `stack`, then `top` when there is one), and the
+    // line with the character at `index` (from 0) marked.
+    std::vector<std::string> picture(const SqStack<int>& stack, std::size_t kept,
+                                     std::optional<int> top, std::size_t index) const {
+        const int* first = stack.begin();
+        const auto shown = teaching::Shot::ofParts(
+            "s", kept + (top ? 1 : 0), [this, first, kept, top](std::string& out, std::size_t i) {
+                out += character(i < kept ? first[i] : *top);
+            });
+        std::vector<std::string> lines = {teaching::stackPicture(visit_, "s", shown)};
+        for (std::string& line : teaching::markedLine(
+                 visit_, teaching::say(LineWord::kLine, ""), typed_.size(),
+                 [this](std::size_t k) { return character(typed_[k]); }, index,
+                 teaching::say(LineWord::kLineAt, index + 1)))
+            lines.push_back(std::move(line));
         return lines;
     }
     const teaching::Visit& visit() const { return visit_; }

@@ -14,7 +14,9 @@ std::string TypedKeys::waitForStep() {
 }
 
 bool StepView::wantsQuestions(const Run&) const {
-    return pictures_ && !quiet_;
+    // A picture only where the step waits: not once the rest of the run goes
+    // on by itself.
+    return pictures_ && !quiet_ && !running_;
 }
 
 void StepView::asking(Run& run, const Question& question) {

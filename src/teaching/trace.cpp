@@ -67,11 +67,6 @@ std::string Shot::fitted(int width) const {
     return result;
 }
 
-std::string stackPicture(const char* name, const Shot& shot, int width) {
-    const std::string words = say(Word::kBefore, name, "");
-    return words + shot.fitted(width - displayWidth(words, false));
-}
-
 // ---- events -----------------------------------------------------------------------
 
 void Event::begin(const char* kind, bool fields, bool questions, int screenWidth) {
@@ -112,7 +107,8 @@ void withStack(std::string& line, const std::string& words, const Shot& shown, i
     const int left = width - fit.wordsWidth - 2;
     line.assign(words);
     line += "  ";
-    shown.appendFitted(line, left >= 20 ? left : width - Screen::kContinuationIndent, fit);
+    shown.appendFitted(line, left >= kLeastStackColumns ? left : width - Screen::kContinuationIndent,
+                       fit);
 }
 
 }  // namespace

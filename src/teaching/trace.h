@@ -28,6 +28,10 @@
 
 namespace teaching {
 
+// The fewest columns a stack is fitted to after a line's words: when fewer
+// are left, it is fitted to a continuation line of its own.
+constexpr int kLeastStackColumns = 20;
+
 // A stack as an event shows it: its name, and its elements from the bottom,
 // each as the text trace writes it and as a JSON value. `textOf(element)`
 // gives the text (a std::string, or a reference to one that the element's
@@ -41,6 +45,18 @@ class Shot {
           size_(size),
           text_([first, textOf](std::string& out, std::size_t i) { out += textOf(first[i]); }),
           json_([first, jsonOf](JsonWriter& out, std::size_t i) { jsonOf(out, first[i]); }) {}
+
+    // A stack whose element i's text `textOf(out, i)` appends; it has no
+    // JSON (a picture's stack, made of parts).
+    template <typename Text>
+    static Shot ofParts(const char* name, std::size_t size, Text textOf) {
+        Shot shot;
+        shot.name_ = name;
+        shot.size_ = size;
+        shot.text_ = textOf;
+        shot.json_ = [](JsonWriter&, std::size_t) {};
+        return shot;
+    }
 
     const char* name() const { return name_; }
     std::size_t size() const { return size_; }
@@ -150,10 +166,6 @@ class Event {
     std::optional<Question> question_;
     long long number_ = 0;
 };
-
-// A picture's line: the stack `name` as a step finds it ("s now: [1 2 3]"),
-// fitted to a line of `width` columns.
-std::string stackPicture(const char* name, const Shot& shot, int width);
 
 class Run;
 

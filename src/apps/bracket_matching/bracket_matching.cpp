@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "apps/bracket_matching/bracket_words.h"
 #include "apps/line_dialogue.h"
 #include "apps/line_trace.h"
 #include "console/console.h"
 #include "console/console_colors.h"
 #include "stack/shared_stack.h"
-#include "apps/bracket_matching/bracket_words.h"
 
 using console::endl;
 
@@ -81,11 +81,11 @@ class BracketTrace : public BracketObserver {
             });
     }
     void stray(int c, bool hadTop, int top, const SqStack<int>& stack) override {
-        const std::string met =
-            hadTop ? teaching::say(BracketWord::kTopNoPair, trace_.character(top))
-                   : teaching::say(BracketWord::kStackEmpty);
-        trace_.step("push", teaching::say(BracketWord::kStrayPush, trace_.character(c), met),
-                    stack, [&](teaching::Event& e) {
+        const std::string met = hadTop
+                                    ? teaching::say(BracketWord::kTopNoPair, trace_.character(top))
+                                    : teaching::say(BracketWord::kStackEmpty);
+        trace_.step("push", teaching::say(BracketWord::kStrayPush, trace_.character(c), met), stack,
+                    [&](teaching::Event& e) {
                         e.ask([&] { return pairs(c, hadTop, top, stack, 1); });
                         e.field("value", trace_.eventText(c)).field("index", index_);
                         e.field("stray", true);
@@ -99,15 +99,14 @@ class BracketTrace : public BracketObserver {
     // `pushed` (a bracket pushed as it stopped the scan).
     teaching::Question pairs(int c, bool hadTop, int top, const SqStack<int>& stack,
                              int pushed) const {
-        std::vector<int> before(stack.begin(), stack.end() - pushed);
         const bool pair = pushed == 0;
-        if (pair) before.push_back(top);
         teaching::Question q;
         q.kind = "pairs";
         q.text = teaching::say(BracketWord::kAskPairs, trace_.character(c));
         q.form = teaching::AnswerForm::kYesNo;
         q.expected = pair ? "y" : "n";
-        q.picture = trace_.picture(before, index_);
+        q.picture = trace_.picture(stack, static_cast<std::size_t>(stack.size() - pushed),
+                                   pair ? std::optional<int>(top) : std::nullopt, index_);
         const std::string read = trace_.character(c);
         if (pair) {
             q.explanation = "pair-closes-top";
@@ -137,7 +136,9 @@ void BracketMatching() {
            "include {,},[,],(,)."
         << endl;
     setWhiteon5f();
-    LineTrace trace(10, [](const std::string& line) { return teaching::title(BracketWord::kTitleBrackets, line); });
+    LineTrace trace(10, [](const std::string& line) {
+        return teaching::title(BracketWord::kTitleBrackets, line);
+    });
     BracketTrace observer(trace);
     judgeLinesUntilZero(
         "\n\tPress 0 to return to the menu. Please input a string:", [&](const std::string& str) {
@@ -147,7 +148,7 @@ void BracketMatching() {
             const bool traced = trace.on() && str != "0";
             if (traced) trace.startLine(str, encoding, s);
             const bool match = traced ? bracketsMatch(str, encoding, s, observer)
-                                          : bracketsMatch(str, encoding, s);
+                                      : bracketsMatch(str, encoding, s);
             trace.verdict(match ? teaching::say(BracketWord::kCanMatch)
                                 : teaching::say(BracketWord::kCannotMatch, s.size()));
             if (match)

@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "apps/expression/expression_words.h"
 #include "console/console.h"
 #include "console/console_colors.h"
 #include "teaching/text_width.h"
 #include "teaching/trace.h"
-#include "apps/expression/expression_words.h"
 
 using console::endl;
 
@@ -255,8 +255,10 @@ class ExpressionTrace : public ExpressionObserver {
     void done(const ExpressionStep& step) override {
         if (!run_) return;
         if (heading_) {
-            visit_.note(row(teaching::say(ExpressionWord::kTableStep), teaching::say(ExpressionWord::kTableOpter),
-                            teaching::say(ExpressionWord::kTableOpval), teaching::say(ExpressionWord::kTableRead),
+            visit_.note(row(teaching::say(ExpressionWord::kTableStep),
+                            teaching::say(ExpressionWord::kTableOpter),
+                            teaching::say(ExpressionWord::kTableOpval),
+                            teaching::say(ExpressionWord::kTableRead),
                             teaching::say(ExpressionWord::kTableAction)));
             heading_ = false;
         }
@@ -321,17 +323,20 @@ class ExpressionTrace : public ExpressionObserver {
             if (read == '(')
                 because("open-parenthesis-is-pushed", teaching::say(ExpressionWord::kWhyOpen, top));
             else if (topBefore_ == '(')
-                because("pushed-after-open-parenthesis", teaching::say(ExpressionWord::kWhyAfterOpen, got));
+                because("pushed-after-open-parenthesis",
+                        teaching::say(ExpressionWord::kWhyAfterOpen, got));
             else if (topBefore_ == '#')
                 because("pushed-on-the-bottom", teaching::say(ExpressionWord::kWhyAfterStart, got));
             else
-                because("binds-tighter-is-pushed", teaching::say(ExpressionWord::kWhyHigher, top, got));
+                because("binds-tighter-is-pushed",
+                        teaching::say(ExpressionWord::kWhyHigher, top, got));
         } else if (read == ')') {
             because("close-parenthesis-reduces", teaching::say(ExpressionWord::kWhyClose, top));
         } else if (read == '#') {
             because("end-reduces", teaching::say(ExpressionWord::kWhyEndReduce, top));
         } else {
-            because("earlier-operator-reduces", teaching::say(ExpressionWord::kWhyNotHigher, top, got));
+            because("earlier-operator-reduces",
+                    teaching::say(ExpressionWord::kWhyNotHigher, top, got));
         }
         return q;
     }
@@ -345,7 +350,8 @@ class ExpressionTrace : public ExpressionObserver {
 
     template <typename V>
     void change(const char* kind, const char* stack, const V& value) {
-        if (run_) run_->event(kind, [&](teaching::Event& e) { e.stack(stack).field("value", value); });
+        if (run_)
+            run_->event(kind, [&](teaching::Event& e) { e.stack(stack).field("value", value); });
     }
 
     static std::string number(double v) { return teaching::numberText(v); }
@@ -353,7 +359,8 @@ class ExpressionTrace : public ExpressionObserver {
     // `text` and blanks up to `width` columns, at least two.
     static std::string cell(const std::string& text, int width) {
         const int used = teaching::displayWidth(text, false);
-        return text + std::string(static_cast<std::size_t>(used + 2 > width ? 2 : width - used), ' ');
+        return text +
+               std::string(static_cast<std::size_t>(used + 2 > width ? 2 : width - used), ' ');
     }
 
     static std::string row(const std::string& step, const std::string& opterText,

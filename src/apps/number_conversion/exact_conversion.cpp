@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "apps/number_conversion/conversion_observer.h"
 #include "apps/digit_alphabet.h"
+#include "apps/number_conversion/conversion_observer.h"
 #include "console/interrupt.h"
 
 namespace {

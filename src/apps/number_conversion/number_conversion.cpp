@@ -4,16 +4,17 @@
 #include <optional>
 #include <string>
 
-#include "apps/number_conversion/conversion_observer.h"
 #include "apps/digit_alphabet.h"
+#include "apps/number_conversion/conversion_observer.h"
+#include "apps/number_conversion/conversion_words.h"
 #include "apps/number_conversion/exact_conversion.h"
 #include "console/console.h"
 #include "console/console_colors.h"
 #include "console/notice.h"
+#include "teaching/picture.h"
 #include "teaching/shown.h"
 #include "teaching/text_width.h"
 #include "teaching/trace.h"
-#include "apps/number_conversion/conversion_words.h"
 
 using console::endl;
 
@@ -178,9 +179,9 @@ class ConversionTrace : public ConversionObserver {
             e.ask([&] { return remainderQuestion(dividend, base, quotient, remainder); });
             e.field("dividend", dividend).field("base", base).field("quotient", quotient);
             e.field("remainder", remainder).field("digit", std::string(1, digit));
-            e.line(teaching::say(ConversionWord::kDivided, dividend, base, quotient, remainder,
-                                 digit),
-                   digits(digits_.size()));
+            e.line(
+                teaching::say(ConversionWord::kDivided, dividend, base, quotient, remainder, digit),
+                digits(digits_.size()));
         });
     }
     void skipped(long long n) override { run_->skip(n); }
@@ -210,12 +211,9 @@ class ConversionTrace : public ConversionObserver {
             q.picture = {teaching::say(ConversionWord::kDigitsSoFar, dividend, base,
                                        teaching::say(ConversionWord::kNoDigitsYet))};
         } else {
-            // The stack in what is left of the line, or in a line's width
-            // when little is.
-            const std::string words = teaching::say(ConversionWord::kDigitsSoFar, dividend, base, "");
-            const int width = visit_.screen().lineWidth();
-            const int left = width - teaching::displayWidth(words, false);
-            q.picture = {words + digits(before).fitted(left >= 20 ? left : width)};
+            q.picture = {teaching::labelled(
+                visit_, teaching::say(ConversionWord::kDigitsSoFar, dividend, base, ""),
+                digits(before))};
         }
         q.explanation = "remainder-is-the-digit";
         // A long dividend and its quotient are shown whole in the step's

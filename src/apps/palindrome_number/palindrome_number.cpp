@@ -1,11 +1,11 @@
 #include "apps/palindrome_number/palindrome_number.h"
 
 #include "apps/digit_alphabet.h"
+#include "apps/palindrome_number/palindrome_number_words.h"
 #include "console/console.h"
 #include "console/console_colors.h"
 #include "console/notice.h"
 #include "teaching/trace.h"
-#include "apps/palindrome_number/palindrome_number_words.h"
 
 using console::endl;
 
@@ -54,9 +54,9 @@ class BaseTrace : public BaseObserver {
     void examined(int base, const std::string& digits, bool palindrome) override {
         run_.step("note", [&](teaching::Event& e) {
             e.field("base", base).field("digits", digits).field("palindrome", palindrome);
-            e.line(teaching::say(
-                palindrome ? PalindromeNumberWord::kBasePalindrome : PalindromeNumberWord::kBaseNotPalindrome,
-                base, digits));
+            e.line(teaching::say(palindrome ? PalindromeNumberWord::kBasePalindrome
+                                            : PalindromeNumberWord::kBaseNotPalindrome,
+                                 base, digits));
         });
     }
 

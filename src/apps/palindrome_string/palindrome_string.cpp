@@ -4,10 +4,10 @@
 
 #include "apps/line_dialogue.h"
 #include "apps/line_trace.h"
+#include "apps/palindrome_string/palindrome_words.h"
 #include "console/console.h"
 #include "console/console_colors.h"
 #include "stack/shared_stack.h"
-#include "apps/palindrome_string/palindrome_words.h"
 
 using console::endl;
 
@@ -59,17 +59,17 @@ class PalindromeTrace : public PalindromeObserver {
     void pushed(int c, const SqStack<int>& stack) override { trace_.pushed(c, pushed_++, stack); }
     void compared(int popped, std::size_t position, int expected,
                   const SqStack<int>& stack) override {
-        trace_.step("pop",
-                    teaching::say(popped == expected ? PalindromeWord::kComparedSame
-                                                     : PalindromeWord::kComparedDifferent,
-                                  trace_.character(popped), position + 1,
-                                  trace_.character(expected)),
-                    stack, [&](teaching::Event& e) {
-                        e.ask([&] { return popQuestion(popped, position, stack); });
-                        e.field("value", trace_.eventText(popped)).field("index", position);
-                        e.field("expected", trace_.eventText(expected));
-                        e.field("same", popped == expected);
-                    });
+        trace_.step(
+            "pop",
+            teaching::say(popped == expected ? PalindromeWord::kComparedSame
+                                             : PalindromeWord::kComparedDifferent,
+                          trace_.character(popped), position + 1, trace_.character(expected)),
+            stack, [&](teaching::Event& e) {
+                e.ask([&] { return popQuestion(popped, position, stack); });
+                e.field("value", trace_.eventText(popped)).field("index", position);
+                e.field("expected", trace_.eventText(expected));
+                e.field("same", popped == expected);
+            });
     }
 
    private:
@@ -77,14 +77,13 @@ class PalindromeTrace : public PalindromeObserver {
     // and the line with the character it is compared with marked.
     teaching::Question popQuestion(int popped, std::size_t position,
                                    const SqStack<int>& stack) const {
-        std::vector<int> before(stack.begin(), stack.end());
-        before.push_back(popped);
         teaching::Question q;
         q.kind = "pop-character";
         q.text = teaching::say(PalindromeWord::kAskPopCharacter);
         q.form = teaching::AnswerForm::kCharacter;
         q.expected = trace_.character(popped);
-        q.picture = trace_.picture(before, position);
+        // The stack as the pop finds it: the character popped back on top.
+        q.picture = trace_.picture(stack, static_cast<std::size_t>(stack.size()), popped, position);
         q.explanation = "pop-takes-top";
         q.reason = {teaching::say(PalindromeWord::kWhyPopCharacter, trace_.character(popped))};
         return q;
@@ -106,7 +105,9 @@ void palindromeString() {
         << endl;
     out << "\n\tPlease check if a string is a Palindrome string." << endl;
     setWhiteon5f();
-    LineTrace trace(7, [](const std::string& line) { return teaching::title(PalindromeWord::kTitlePalindrome, line); });
+    LineTrace trace(7, [](const std::string& line) {
+        return teaching::title(PalindromeWord::kTitlePalindrome, line);
+    });
     PalindromeTrace observer(trace);
     judgeLinesUntilZero(
         "\n\tPress 0 to return to the menu. Please input a string: ", [&](const std::string& str) {
@@ -117,7 +118,7 @@ void palindromeString() {
             if (traced) trace.startLine(str, encoding, s);
             observer.startLine();
             const bool yes = traced ? isPalindromeLine(str, encoding, s, observer)
-                                        : isPalindromeLine(str, encoding, s);
+                                    : isPalindromeLine(str, encoding, s);
             trace.verdict(
                 teaching::say(yes ? PalindromeWord::kPalindrome : PalindromeWord::kNotPalindrome));
             if (yes) {

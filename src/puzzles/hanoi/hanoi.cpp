@@ -9,9 +9,10 @@
 #include "console/interrupt.h"
 #include "console/notice.h"
 #include "puzzles/counter.h"
+#include "puzzles/hanoi/hanoi_words.h"
+#include "teaching/picture.h"
 #include "teaching/text_width.h"
 #include "teaching/trace.h"
-#include "puzzles/hanoi/hanoi_words.h"
 
 using console::endl;
 
@@ -67,8 +68,7 @@ class HanoiTrace : public HanoiObserver {
         const HanoiFrame* none = nullptr;
         run_.emplace(
             visit,
-            teaching::title(
-                disks == 1 ? HanoiWord::kTitleHanoiOne : HanoiWord::kTitleHanoi, disks),
+            teaching::title(disks == 1 ? HanoiWord::kTitleHanoiOne : HanoiWord::kTitleHanoi, disks),
             std::initializer_list<teaching::Shot>{
                 teaching::Shot("frames", none, 0, frameText, frameJson)},
             [disks](teaching::JsonWriter& json) { json.key("disks").value(disks); });
@@ -130,33 +130,32 @@ class HanoiTrace : public HanoiObserver {
         for (int peg = 0; peg < 3; ++peg) {
             std::string disks;
             for (int d : pegs_[peg]) disks += (disks.empty() ? "" : " ") + std::to_string(d);
-            q.picture.push_back(
-                teaching::say(HanoiWord::kPeg, std::string(1, static_cast<char>('A' + peg)), disks));
+            q.picture.push_back(teaching::say(HanoiWord::kPeg,
+                                              std::string(1, static_cast<char>('A' + peg)), disks));
         }
-        const std::string words = teaching::say(HanoiWord::kOpenCalls, "");
-        q.picture.push_back(words +
-                            calls().fitted(visit_.screen().lineWidth() -
-                                           teaching::displayWidth(words, false)));
+        q.picture.push_back(
+            teaching::labelled(visit_, teaching::say(HanoiWord::kOpenCalls, ""), calls()));
         q.explanation = "hanoi-subproblem";
         const auto peg = [](char c) { return std::string(1, c); };
         if (mover.disks == 1)
-            q.reason.push_back(
-                teaching::say(HanoiWord::kWhyHanoiOne, peg(mover.from), peg(mover.via), peg(mover.to)));
+            q.reason.push_back(teaching::say(HanoiWord::kWhyHanoiOne, peg(mover.from),
+                                             peg(mover.via), peg(mover.to)));
         else
             q.reason.push_back(teaching::say(HanoiWord::kWhyHanoi, mover.disks, peg(mover.from),
                                              peg(mover.via), peg(mover.to)));
         if (calls_.size() >= 2) {
             const HanoiFrame& outer = calls_[calls_.size() - 2];
             const bool first = mover.from == outer.from && mover.to == outer.via;
-            q.reason.push_back(teaching::say(first ? HanoiWord::kWhyHanoiFirst : HanoiWord::kWhyHanoiSecond,
-                                             frameText(outer), peg(mover.from), peg(mover.to)));
+            q.reason.push_back(
+                teaching::say(first ? HanoiWord::kWhyHanoiFirst : HanoiWord::kWhyHanoiSecond,
+                              frameText(outer), peg(mover.from), peg(mover.to)));
         }
         return q;
     }
 
     teaching::Visit& visit_;
     std::optional<teaching::Run> run_;
-    std::vector<HanoiFrame> calls_;  // the open calls, the first at the bottom
+    std::vector<HanoiFrame> calls_;   // the open calls, the first at the bottom
     std::vector<std::string> texts_;  // their words, as far as a line needed them
     std::vector<int> pegs_[3];        // each peg's disks from the bottom
     // A move's words before its stack.

@@ -7,11 +7,12 @@
 #include "console/console.h"
 #include "console/console_colors.h"
 #include "puzzles/counter.h"
+#include "puzzles/knapsack/knapsack_words.h"
 #include "stack/shared_stack.h"
+#include "teaching/picture.h"
 #include "teaching/text_width.h"
 #include "teaching/trace.h"
 #include "teaching/waits.h"
-#include "puzzles/knapsack/knapsack_words.h"
 
 using console::endl;
 
@@ -138,8 +139,7 @@ class KnapsackTrace : public KnapsackObserver {
     void solved(long long count, const SqStack<int>& stack) override {
         run_->step("note", [&](teaching::Event& e) {
             e.field("solution", count);
-            e.line(teaching::say(KnapsackWord::kSolutionFound, count),
-                   KnapsackTrace::stack(stack));
+            e.line(teaching::say(KnapsackWord::kSolutionFound, count), KnapsackTrace::stack(stack));
         });
     }
 
@@ -167,18 +167,17 @@ class KnapsackTrace : public KnapsackObserver {
         q.expected = fits ? "p" : "s";
         std::string items;
         for (int i = 0; i < n_; ++i)
-            items += (i > 0 ? teaching::say(KnapsackWord::kComma) : "") + teaching::say(KnapsackWord::kItem, i, w_[i]);
+            items += (i > 0 ? teaching::say(KnapsackWord::kComma) : "") +
+                     teaching::say(KnapsackWord::kItem, i, w_[i]);
         q.picture.push_back(teaching::say(KnapsackWord::kItems, items));
-        const std::string words = teaching::say(KnapsackWord::kBackpack, held, volume_, "");
-        q.picture.push_back(
-            words + teaching::Shot(
-                        "s", before.data(), before.size(),
-                        [](int v) { return std::to_string(v); },
-                        [](teaching::JsonWriter& json, int v) { json.value(v); })
-                        .fitted(visit_.screen().lineWidth() - teaching::displayWidth(words, false)));
+        q.picture.push_back(teaching::labelled(
+            visit_, teaching::say(KnapsackWord::kBackpack, held, volume_, ""),
+            teaching::Shot(
+                "s", before.data(), before.size(), [](int v) { return std::to_string(v); },
+                [](teaching::JsonWriter& json, int v) { json.value(v); })));
         q.explanation = fits ? "item-fits" : "item-does-not-fit";
-        q.reason = {teaching::say(fits ? KnapsackWord::kWhyFits : KnapsackWord::kWhyTooBig, held, volume,
-                                  held + volume, volume_, item(volume))};
+        q.reason = {teaching::say(fits ? KnapsackWord::kWhyFits : KnapsackWord::kWhyTooBig, held,
+                                  volume, held + volume, volume_, item(volume))};
         return q;
     }
 

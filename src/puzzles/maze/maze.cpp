@@ -7,8 +7,8 @@
 #include "console/console_colors.h"
 #include "puzzles/maze/maze_file.h"
 #include "puzzles/maze/maze_search.h"
-#include "teaching/trace.h"
 #include "puzzles/maze/maze_words.h"
+#include "teaching/trace.h"
 
 using console::endl;
 
@@ -98,9 +98,9 @@ class MazeTrace : public MazeObserver {
             }
             e.ask([&] { return which(way, cell, stack); });
             e.field("way", kWays[way - 1]);
-            e.line(teaching::say(MazeWord::kWentTo, teaching::say(kWayWords[way - 1]),
-                                 cellText(cell)),
-                   road(stack));
+            e.line(
+                teaching::say(MazeWord::kWentTo, teaching::say(kWayWords[way - 1]), cellText(cell)),
+                road(stack));
         });
     }
     void popped(mark cell, const SqStack<mark>&) override {
@@ -137,9 +137,8 @@ class MazeTrace : public MazeObserver {
 
     // The ways as the events name them, and as the screen says them.
     static constexpr const char* kWays[4] = {"right", "down", "left", "up"};
-    static constexpr MazeWord kWayWords[4] = {
-        MazeWord::kWayRight, MazeWord::kWayDown, MazeWord::kWayLeft,
-        MazeWord::kWayUp};
+    static constexpr MazeWord kWayWords[4] = {MazeWord::kWayRight, MazeWord::kWayDown,
+                                              MazeWord::kWayLeft, MazeWord::kWayUp};
 
     // Which way does the search go from the cell just popped (`from_`), or
     // back at a dead end? `way` (1-4) the way it goes to `entered`, 0 a dead
@@ -201,7 +200,8 @@ class MazeTrace : public MazeObserver {
             const mark next = {from_.row + kRowStep[k], from_.col + kColStep[k]};
             const std::string name = teaching::say(kWayWords[k]);
             std::string part;
-            if (next.row < 1 || next.row > kMazeRows - 2 || next.col < 1 || next.col > kMazeCols - 2)
+            if (next.row < 1 || next.row > kMazeRows - 2 || next.col < 1 ||
+                next.col > kMazeCols - 2)
                 part = teaching::say(MazeWord::kWayOutside, name);
             else if (before(next.row, next.col) == 0)
                 part = teaching::say(MazeWord::kWayOpen, name, cellText(next));
@@ -213,7 +213,8 @@ class MazeTrace : public MazeObserver {
             if (k + 1 == way) break;
         }
         q.explanation = way == 0 ? "dead-end-goes-back" : "first-open-way";
-        q.reason = {teaching::say(way == 0 ? MazeWord::kWhyDeadEnd : MazeWord::kWhyWayOrder), tried};
+        q.reason = {teaching::say(way == 0 ? MazeWord::kWhyDeadEnd : MazeWord::kWhyWayOrder),
+                    tried};
         return q;
     }
 

@@ -10,9 +10,9 @@
 #include "console/notice.h"
 #include "console/progress.h"
 #include "puzzles/n_queens/queen_search.h"
+#include "puzzles/n_queens/queens_words.h"
 #include "teaching/trace.h"
 #include "teaching/waits.h"
-#include "puzzles/n_queens/queens_words.h"
 
 using console::endl;
 
@@ -46,15 +46,14 @@ class QueenTrace : public QueenObserver, public PlacementObserver {
     QueenTrace(teaching::Visit& visit, int n, const char* search)
         : n_(n), tryFrom_(static_cast<std::size_t>(n) + 1, 0) {
         const QueensWord searchWord = std::string(search) == "recursive"
-                                              ? QueensWord::kSearchRecursive
-                                              : QueensWord::kSearchStack;
+                                          ? QueensWord::kSearchRecursive
+                                          : QueensWord::kSearchStack;
         // The search named in each language's words, in the title of each.
         const teaching::Title title(
             teaching::sayIn(console::Language::kEnglish, QueensWord::kTitleQueens, n,
                             teaching::sayIn(console::Language::kEnglish, searchWord)),
             teaching::say(QueensWord::kTitleQueens, n, teaching::say(searchWord)));
-        run_.emplace(visit, title,
-                     std::initializer_list<teaching::Shot>{stack(Q, 0)},
+        run_.emplace(visit, title, std::initializer_list<teaching::Shot>{stack(Q, 0)},
                      [n, search](teaching::JsonWriter& json) {
                          json.key("n").value(n);
                          json.key("search").value(search);
@@ -124,9 +123,8 @@ class QueenTrace : public QueenObserver, public PlacementObserver {
             e.ask([&] { return placing(row, col, static_cast<int>(from), columns); });
             e.stack("Q").field("value", col).field("safe", true);
             std::string words = attackedBefore();
-            words += words.empty()
-                         ? teaching::say(QueensWord::kRowPush, row + 1, columnText(col))
-                         : teaching::say(QueensWord::kPushColumn, columnText(col));
+            words += words.empty() ? teaching::say(QueensWord::kRowPush, row + 1, columnText(col))
+                                   : teaching::say(QueensWord::kPushColumn, columnText(col));
             e.line(words, stack(columns, size));
         });
     }
@@ -138,8 +136,7 @@ class QueenTrace : public QueenObserver, public PlacementObserver {
             const std::string before = attackedBefore();
             e.line(before.empty()
                        ? teaching::say(QueensWord::kBackPop, columnText(col), row + 1)
-                       : before +
-                             teaching::say(QueensWord::kNoneLeftPop, columnText(col), row + 1),
+                       : before + teaching::say(QueensWord::kNoneLeftPop, columnText(col), row + 1),
                    stack(columns, size));
         });
     }
@@ -162,7 +159,9 @@ class QueenTrace : public QueenObserver, public PlacementObserver {
             const std::string number = std::to_string(r + 1);
             line += std::string(3 - number.size(), ' ') + number;
             for (int c = 0; c < n_; ++c) {
-                const char cell = r < row && columns[r] == c ? 'Q' : r == row && c < from ? '-' : '.';
+                const char cell = r < row && columns[r] == c ? 'Q'
+                                  : r == row && c < from     ? '-'
+                                                             : '.';
                 line += std::string(" ") + cell;
             }
             q.picture.push_back(line);
@@ -180,18 +179,19 @@ class QueenTrace : public QueenObserver, public PlacementObserver {
         };
         const auto attackedBy = [&](int c) {
             const std::pair<int, bool> by = attacker(c);
-            return teaching::say(QueensWord::kWhyAttackedBy, columnText(c), by.first + 1,
-                                 teaching::say(by.second ? QueensWord::kSameColumn : QueensWord::kDiagonal));
+            return teaching::say(
+                QueensWord::kWhyAttackedBy, columnText(c), by.first + 1,
+                teaching::say(by.second ? QueensWord::kSameColumn : QueensWord::kDiagonal));
         };
-        const std::string first =
-            from == 0 ? teaching::say(QueensWord::kWhyColumn, columnText(col))
-                      : teaching::say(QueensWord::kWhyColumnFrom, columnText(col), columnText(from));
+        const std::string first = from == 0 ? teaching::say(QueensWord::kWhyColumn, columnText(col))
+                                            : teaching::say(QueensWord::kWhyColumnFrom,
+                                                            columnText(col), columnText(from));
         // Shown: the columns tried before it are attacked.
         if (col == from + 1)
             q.reason.push_back(attackedBy(from));
         else if (col > from)
-            q.reason.push_back(
-                teaching::say(QueensWord::kWhyAttackedColumns, columnText(from), columnText(col - 1)));
+            q.reason.push_back(teaching::say(QueensWord::kWhyAttackedColumns, columnText(from),
+                                             columnText(col - 1)));
         q.reason.push_back(first);
         // A wrong column: the queen that attacks it, or why the search does
         // not put the queen there though none does.
@@ -323,8 +323,7 @@ void nQueens() {
     teaching::Visit visit(14);
     const bool traced = visit.on() && N <= kMaxTracedQueens;
     visit.afterEntry();
-    visit.note(
-        teaching::say(traced ? QueensWord::kQueensNote : QueensWord::kQueensTooLarge));
+    visit.note(teaching::say(traced ? QueensWord::kQueensNote : QueensWord::kQueensTooLarge));
     // The searches' times leave out the time the user took at the trace's
     // waits.
     std::optional<teaching::SearchClock> clock;

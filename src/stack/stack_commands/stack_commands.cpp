@@ -8,8 +8,9 @@
 #include "console/console_colors.h"
 #include "console/notice.h"
 #include "stack/shared_stack.h"
-#include "teaching/trace.h"
 #include "stack/stack_commands/stack_words.h"
+#include "teaching/picture.h"
+#include "teaching/trace.h"
 
 using console::endl;
 
@@ -76,19 +77,20 @@ class CommandTrace : public StackGrowthObserver {
     // Which value does a pop take off? The stack as the pop finds it: `s`
     // with `value` back on top.
     teaching::Question popQuestion(int value) {
-        std::vector<int> before(s.begin(), s.end());
-        before.push_back(value);
         teaching::Question q;
         q.kind = "pop-value";
         q.text = teaching::say(StackWord::kAskPopValue);
         q.form = teaching::AnswerForm::kNumber;
         q.expected = std::to_string(value);
+        // `s` with `value` back on top.
+        const int* first = s.begin();
+        const auto size = static_cast<std::size_t>(s.size());
         q.picture = {teaching::stackPicture(
-            "s",
-            teaching::Shot(
-                "s", before.data(), before.size(), [](int v) { return std::to_string(v); },
-                [](teaching::JsonWriter& json, int v) { json.value(v); }),
-            visit_.screen().lineWidth())};
+            visit_, "s",
+            teaching::Shot::ofParts("s", size + 1,
+                                    [first, size, value](std::string& out, std::size_t i) {
+                                        out += std::to_string(i < size ? first[i] : value);
+                                    }))};
         q.explanation = "pop-takes-top";
         q.reason = {teaching::say(StackWord::kWhyPopValue, value)};
         return q;
