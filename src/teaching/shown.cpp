@@ -15,6 +15,8 @@ std::string shownByte(char c) {
 }
 
 std::string shownCharacter(int character, console::Encoding encoding) {
+    // Most characters of a typed line: printable ASCII, shown as itself.
+    if (character > 32 && character < 127) return std::string(1, static_cast<char>(character));
     const std::string bytes = console::characterBytes(character, encoding);
     const bool c1Control =
         encoding == console::Encoding::utf8 && character >= 0x80 && character <= 0x9F;

@@ -42,4 +42,20 @@ TEST(Interrupted, ScratchStacksAreLeftEmpty) {
     S.clear();
 }
 
+// Ctrl-C while a long line is judged stops the judging at the next
+// character, traced or not, and the stack is the line's prefix so far.
+TEST(Interrupted, ALongLineStopsWhereItIsJudged) {
+    const std::string line(100000, '(');
+    for (const bool palindrome : {true, false}) {
+        s.clear();
+        console::requestInterrupt();
+        EXPECT_THROW(palindrome ? isPalindromeLine(line, console::Encoding::utf8, s)
+                                : bracketsMatch(line, console::Encoding::utf8, s),
+                     console::Interrupted)
+            << palindrome;
+        EXPECT_LT(s.size(), 2) << palindrome;
+    }
+    s.clear();
+}
+
 }  // namespace

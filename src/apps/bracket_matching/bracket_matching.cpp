@@ -8,6 +8,7 @@
 #include "apps/line_trace.h"
 #include "console/console.h"
 #include "console/console_colors.h"
+#include "console/interrupt.h"
 #include "stack/shared_stack.h"
 
 using console::endl;
@@ -28,7 +29,9 @@ bool scan(const std::string& str, console::Encoding encoding, SqStack<int>& stac
     const std::vector<int> line = console::characters(str, encoding);
     const int j = static_cast<int>(line.size());
     stack.clear();
+    // A line may be long: Ctrl-C stops it, and a page gets its turns.
     for (int i = 0; i < j; ++i) {
+        console::checkpoint();
         const int c = line[static_cast<std::size_t>(i)];
         int tmp = 0;
         const bool bracket = c == '(' || c == '[' || c == '{' || c == ')' || c == ']' || c == '}';

@@ -7,6 +7,7 @@
 #include "apps/palindrome_string/palindrome_words.h"
 #include "console/console.h"
 #include "console/console_colors.h"
+#include "console/interrupt.h"
 #include "stack/shared_stack.h"
 
 using console::endl;
@@ -22,12 +23,15 @@ bool judge(const std::string& str, console::Encoding encoding, SqStack<int>& sta
     const std::vector<int> line = console::characters(str, encoding);
     const int j = static_cast<int>(line.size());
     stack.clear();
+    // A line may be long: Ctrl-C stops it, and a page gets its turns.
     for (int i = 0; i < j; ++i) {
+        console::checkpoint();
         stack.push(line[static_cast<std::size_t>(i)]);
         observer.pushed(line[static_cast<std::size_t>(i)], stack);
     }
     // The pops deliver the line backwards, so this compares it with its reverse.
     for (int i = 0; i < j; ++i) {
+        console::checkpoint();
         const auto position = static_cast<std::size_t>(i);
         const int popped = stack.pop();
         observer.compared(popped, position, line[position], stack);
