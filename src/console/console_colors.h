@@ -3,6 +3,8 @@
 // An attribute is a Windows console text attribute: bits 0-3 the foreground
 // palette index, bits 4-7 the background (bit 0 blue, 1 green, 2 red,
 // 3 intensity). The normal colour is setWhiteon5f: bright white on purple.
+// The program calls four of the thirty setters; all thirty stay, with
+// `color`, as the console's palette that any text may be drawn in.
 #pragma once
 
 #include <cstdint>

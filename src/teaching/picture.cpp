@@ -7,7 +7,7 @@ namespace teaching {
 
 std::string labelled(const Visit& visit, const std::string& label, const Shot& shown) {
     const int width = visit.screen().lineWidth();
-    const int left = width - displayWidth(label, false);
+    const int left = width - displayWidth(label);
     return label +
            shown.fitted(left >= kLeastStackColumns ? left : width - Screen::kContinuationIndent);
 }
@@ -21,7 +21,7 @@ std::vector<std::string> markedLine(const Visit& visit, const std::string& lead,
                                     std::size_t index, const std::string& mark) {
     // Room for the pieces, each with its blank, and for the marks of the
     // pieces left out.
-    const int room = visit.screen().lineWidth() - displayWidth(lead, false) - 8;
+    const int room = visit.screen().lineWidth() - displayWidth(lead) - 8;
     std::vector<std::string> texts;  // the pieces shown, from `first`
     std::size_t first = index;
     std::size_t last = index + 1;
@@ -35,7 +35,7 @@ std::vector<std::string> markedLine(const Visit& visit, const std::string& lead,
         std::vector<std::string> left;   // first - 1, first - 2, ...
         std::vector<std::string> right;  // index, index + 1, ...
         right.push_back(piece(index));
-        int used = displayWidth(right.back(), false) + 1;
+        int used = displayWidth(right.back()) + 1;
         bool leftTurn = true;
         for (;;) {
             const bool canLeft = first > 0;
@@ -43,7 +43,7 @@ std::vector<std::string> markedLine(const Visit& visit, const std::string& lead,
             if (!canLeft && !canRight) break;
             const bool takeLeft = canLeft && (leftTurn || !canRight);
             std::string text = piece(takeLeft ? first - 1 : last);
-            const int w = displayWidth(text, false) + 1;
+            const int w = displayWidth(text) + 1;
             if (used + w > room) break;
             used += w;
             if (takeLeft) {
@@ -59,9 +59,9 @@ std::vector<std::string> markedLine(const Visit& visit, const std::string& lead,
         texts.insert(texts.end(), right.begin(), right.end());
     }
     std::string text = lead + (first > 0 ? "... " : "");
-    int at = displayWidth(text, false);
+    int at = displayWidth(text);
     for (std::size_t k = 0; k < texts.size(); ++k) {
-        if (first + k == index) at = displayWidth(text, false);
+        if (first + k == index) at = displayWidth(text);
         text += texts[k] + (k + 1 < texts.size() ? " " : "");
     }
     if (last < count) text += " ...";

@@ -46,7 +46,7 @@ std::vector<std::string> wrapLine(const std::string& text, int width, int indent
         line.clear();
         used = 0;
     };
-    const int markWidth = displayWidth(Screen::kContinued, false);
+    const int markWidth = displayWidth(Screen::kContinued);
     std::size_t i = 0;
     while (i < text.size()) {
         // The next word and the blanks before it.
@@ -59,12 +59,12 @@ std::vector<std::string> wrapLine(const std::string& text, int width, int indent
         const std::size_t wordStart = i;
         i = end;
         const int blankWidth = static_cast<int>(blanks.size());
-        const int wordWidth = displayWidth(word, false);
+        const int wordWidth = displayWidth(word);
         if (wordStart == whole && used > 0) {
             // The rest goes whole to a line of its own when it fits one but
             // not what is left of this one.
             const std::string_view rest = std::string_view(text).substr(wordStart);
-            const int restWidth = displayWidth(rest, false);
+            const int restWidth = displayWidth(rest);
             if (used + blankWidth + restWidth > room() && restWidth <= width - indent) {
                 next();
                 line = std::string(rest);
@@ -97,7 +97,7 @@ std::vector<std::string> wrapLine(const std::string& text, int width, int indent
         while (k < word.size()) {
             const std::size_t n = characterLength(word, k);
             const std::string character = word.substr(k, n);
-            const int w = displayWidth(character, false);
+            const int w = displayWidth(character);
             const bool last = k + n == word.size();
             if (used + w + (last ? 0 : markWidth) > room() && used > 0) {
                 line += Screen::kContinued;

@@ -53,21 +53,8 @@ bool wide(long cp) {
            (cp >= 0x1F900 && cp <= 0x1F9FF) || (cp >= 0x20000 && cp <= 0x3FFFD);
 }
 
-// The length and width of the character at `i`.
-std::size_t character(std::string_view s, std::size_t i, bool gbk, int& columns) {
-    if (gbk) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        // A GBK lead byte with its trail byte: two bytes, two columns.
-        if (b >= 0x81 && b <= 0xFE && i + 1 < s.size()) {
-            const auto t = static_cast<unsigned char>(s[i + 1]);
-            if (t >= 0x40 && t <= 0xFE && t != 0x7F) {
-                columns = 2;
-                return 2;
-            }
-        }
-        columns = 1;
-        return 1;
-    }
+// The length and width of the UTF-8 character at `i`.
+std::size_t character(std::string_view s, std::size_t i, int& columns) {
     std::size_t length = 1;
     const long cp = decode(s, i, length);
     columns = cp >= 0 && wide(cp) ? 2 : 1;
@@ -96,7 +83,7 @@ bool allAscii(std::string_view text) {
 
 }  // namespace
 
-int displayWidth(std::string_view text, bool gbk) {
+int displayWidth(std::string_view text) {
     // ASCII, the common case: one byte, one column.
     if (allAscii(text)) return static_cast<int>(text.size());
     int width = 0;
@@ -107,7 +94,7 @@ int displayWidth(std::string_view text, bool gbk) {
             continue;
         }
         int columns = 0;
-        i += character(text, i, gbk, columns);
+        i += character(text, i, columns);
         width += columns;
     }
     return width;

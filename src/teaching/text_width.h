@@ -12,10 +12,10 @@
 
 namespace teaching {
 
-// The columns `text` takes: in GBK every byte takes one column (a
-// two-byte character takes two); in UTF-8 a wide East Asian character takes
-// two, any other character or stray byte one. No tabs or line ends.
-int displayWidth(std::string_view text, bool gbk);
+// The columns UTF-8 `text` takes: a wide East Asian character two, any
+// other character or stray byte one. No tabs or line ends. (The trace's
+// lines are UTF-8 until the output writes them.)
+int displayWidth(std::string_view text);
 
 // The words for the elements of a stack left out at its bottom: `before`,
 // their count, `after` ("... (" 41 " more)"). They are as wide for every
@@ -24,7 +24,6 @@ struct LeftOut {
     std::string_view before;
     std::string_view after;
 };
-inline constexpr LeftOut kLeftOutInEnglish{"... (", " more)"};
 
 // What fitting a stack keeps from one fit to the next: the texts of the
 // elements asked for and their sizes, so that a line made again and again
@@ -49,14 +48,14 @@ struct StackFit {
 // asked for, each once.
 template <typename Element>
 void appendFittedStack(std::string& out, StackFit& fit, std::size_t size, const Element& element,
-                       int width, bool gbk, LeftOut below) {
+                       int width, LeftOut below) {
     fit.texts.clear();
     fit.sizes.clear();
     int used = 2;  // the brackets
     for (std::size_t k = size; k > 0 && (used <= width || fit.sizes.empty()); --k) {
         const std::size_t at = fit.texts.size();
         element(fit.texts, k - 1);
-        const int w = displayWidth(std::string_view(fit.texts).substr(at), gbk);
+        const int w = displayWidth(std::string_view(fit.texts).substr(at));
         fit.sizes.emplace_back(fit.texts.size() - at, w);
         used += w + (k < size ? 1 : 0);
     }
@@ -65,7 +64,7 @@ void appendFittedStack(std::string& out, StackFit& fit, std::size_t size, const 
     if (used > width) {
         // Not all fit: from the top, as many as leave room for the count of
         // those left out below (at least the top one) and a blank.
-        const int belowWidth = displayWidth(below.before, gbk) + displayWidth(below.after, gbk);
+        const int belowWidth = displayWidth(below.before) + displayWidth(below.after);
         used = 2;
         kept = 0;
         while (kept < fit.sizes.size()) {
@@ -103,18 +102,6 @@ void appendFittedStack(std::string& out, StackFit& fit, std::size_t size, const 
         if (k > 1) out += ' ';
     }
     out += ']';
-}
-
-// The same as a string of its own, `text(i)` giving element i's text.
-template <typename Text>
-std::string fitStack(std::size_t size, const Text& text, int width, bool gbk,
-                     LeftOut below = kLeftOutInEnglish) {
-    StackFit fit;
-    std::string result;
-    appendFittedStack(
-        result, fit, size, [&text](std::string& out, std::size_t i) { out += text(i); }, width,
-        gbk, below);
-    return result;
 }
 
 }  // namespace teaching

@@ -57,7 +57,7 @@ void Shot::appendFitted(std::string& out, int width, StackFit& fit) const {
                         : LeftOut{std::string_view(pattern), std::string_view()};
         fit.pattern = pattern;
     }
-    appendFittedStack(out, fit, size_, text_, width, false, fit.below);
+    appendFittedStack(out, fit, size_, text_, width, fit.below);
 }
 
 std::string Shot::fitted(int width) const {
@@ -102,7 +102,7 @@ void withStack(std::string& line, const std::string& words, const Shot& shown, i
                StackFit& fit) {
     if (words != fit.words) {
         fit.words = words;
-        fit.wordsWidth = displayWidth(words, false);
+        fit.wordsWidth = displayWidth(words);
     }
     const int left = width - fit.wordsWidth - 2;
     line.assign(words);

@@ -250,14 +250,12 @@ TEST(Trace, LinesFitEightyColumns) {
 
 // ---- widths ------------------------------------------------------------------
 
-TEST(TextWidth, ColumnsOfUtf8AndGbk) {
-    EXPECT_EQ(0, teaching::displayWidth("", false));
-    EXPECT_EQ(5, teaching::displayWidth("abc d", false));
-    EXPECT_EQ(4, teaching::displayWidth("上海", false));                  // wide characters
-    EXPECT_EQ(2, teaching::displayWidth("\xc3\xa9\xe2\x96\xa0", false));  // é ■
-    EXPECT_EQ(2, teaching::displayWidth("\xff\xfe", false));              // stray bytes
-    EXPECT_EQ(4, teaching::displayWidth("\xc9\xcf\xba\xa3", true));       // 上海 in GBK
-    EXPECT_EQ(3, teaching::displayWidth("a\x81\x5b", true));  // a GBK character ending in '['
+TEST(TextWidth, ColumnsOfUtf8) {
+    EXPECT_EQ(0, teaching::displayWidth(""));
+    EXPECT_EQ(5, teaching::displayWidth("abc d"));
+    EXPECT_EQ(4, teaching::displayWidth("上海"));                  // wide characters
+    EXPECT_EQ(2, teaching::displayWidth("\xc3\xa9\xe2\x96\xa0"));  // é ■
+    EXPECT_EQ(2, teaching::displayWidth("\xff\xfe"));              // stray bytes
 }
 
 TEST(TextWidth, WrapAtBlanksAndCutOnlyAtTheLinesEnd) {
@@ -315,22 +313,32 @@ TEST(TextWidth, AStackThatEndsALineGoesWholeToALineOfItsOwn) {
         EXPECT_EQ(c.lines, teaching::wrapLine(c.text, 10, 2, c.whole)) << c.text;
 }
 
+// The stack of `size` numbers 1, 2, ... fitted to `width` columns, in the
+// English menu's words; `asked` counts the elements asked for.
+std::string fittedNumbers(std::size_t size, int width, std::size_t* asked = nullptr) {
+    const TraceModeOn english;
+    return teaching::Shot::ofParts("s", size,
+                                   [asked](std::string& out, std::size_t i) {
+                                       if (asked != nullptr) ++*asked;
+                                       out += std::to_string(i + 1);
+                                   })
+        .fitted(width);
+}
+
 TEST(TextWidth, StacksCutFromTheBottom) {
-    auto number = [](std::size_t i) { return std::to_string(i + 1); };
-    EXPECT_EQ("[]", teaching::fitStack(0, number, 20, false));
-    EXPECT_EQ("[1 2 3]", teaching::fitStack(3, number, 7, false));
+    EXPECT_EQ("[]", fittedNumbers(0, 20));
+    EXPECT_EQ("[1 2 3]", fittedNumbers(3, 7));
     // At least the top, however narrow.
-    EXPECT_EQ("[... (2 more) 3]", teaching::fitStack(3, number, 6, false));
-    EXPECT_EQ("[... (11 more) 12]", teaching::fitStack(12, number, 20, false));
-    EXPECT_EQ("[... (10 more) 11 12]", teaching::fitStack(12, number, 21, false));
-    const std::string cut = teaching::fitStack(60, number, 40, false);
+    EXPECT_EQ("[... (2 more) 3]", fittedNumbers(3, 6));
+    EXPECT_EQ("[... (11 more) 12]", fittedNumbers(12, 20));
+    EXPECT_EQ("[... (10 more) 11 12]", fittedNumbers(12, 21));
+    const std::string cut = fittedNumbers(60, 40);
     EXPECT_LE(cut.size(), 40u);
     EXPECT_EQ(0u, cut.find("[... ("));
     EXPECT_EQ(cut.size() - 7, cut.find(" 59 60]"));
     // Only the elements shown are asked for: a huge stack costs a line.
     std::size_t asked = 0;
-    teaching::fitStack(
-        2000000, [&](std::size_t i) { return ++asked, std::to_string(i); }, 68, false);
+    fittedNumbers(2000000, 68, &asked);
     EXPECT_LT(asked, 40u);
 }
 

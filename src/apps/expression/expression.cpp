@@ -358,7 +358,7 @@ class ExpressionTrace : public ExpressionObserver {
 
     // `text` and blanks up to `width` columns, at least two.
     static std::string cell(const std::string& text, int width) {
-        const int used = teaching::displayWidth(text, false);
+        const int used = teaching::displayWidth(text);
         return text +
                std::string(static_cast<std::size_t>(used + 2 > width ? 2 : width - used), ' ');
     }

@@ -10,7 +10,8 @@ class ConversionObserver;
 
 // The digits of the number `numStr` (digits of base `srcBase`) in base
 // `objBase`, most significant first, without leading zeros; "0" for zero.
-// Both bases lie in 2-62; characters that are no digit count as 0.
+// Both bases lie in 2-62; characters that are no digit count as 0. (The
+// pure form of ExactNumber, which the tests hold to NS_Trans.)
 std::string convertExact(const std::string& numStr, int srcBase, int objBase);
 
 // A digit string taken once and written in any number of bases.

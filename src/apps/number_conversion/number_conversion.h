@@ -45,7 +45,8 @@ class WordValue {
 };
 
 // The value of `numStr` in decimal and its digits in base `objBase` ("0" for
-// zero). Exact for every length.
+// zero). Exact for every length. The dialogue computes the same through
+// WordValue as it traces; this pure form is what the tests hold it to.
 struct Conversion {
     std::string decimal;
     std::string digits;

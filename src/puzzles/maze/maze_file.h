@@ -55,7 +55,8 @@ class MazeParser {
     long long magnitude_ = 0;  // kept at or below 2^31, so no step overflows
 };
 
-// Reads `source` whole through a MazeParser.
+// Reads `source` whole through a MazeParser: the parser on any text, as
+// the tests give it.
 MazeRead parseMazeValues(std::istream& source, int (&values)[kMazeValues]);
 
 // Reads the file `path` for reading only into `values`.
