@@ -5,6 +5,7 @@
 // page entry is a file of the page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -79,6 +80,49 @@ TEST(Demonstrations, EachPageEntryIsAFileOfThePage) {
         const std::string path =
             std::string(SQSTACK_SOURCE_DIR) + "/web/items/" + demonstration->page + ".js";
         EXPECT_TRUE(std::ifstream(path).good()) << path;
+    }
+}
+
+// The lines of a file of the sources.
+std::vector<std::string> sourceLines(const std::string& path) {
+    std::ifstream file(std::string(SQSTACK_SOURCE_DIR) + "/" + path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    return lines;
+}
+
+// The format's documentation says what a run of each demonstration is and
+// which rules each kind of question names, as the descriptors do.
+TEST(Demonstrations, TheEventsDocumentationAgrees) {
+    const std::vector<std::string> doc = sourceLines("doc/trace-events.md");
+    ASSERT_FALSE(doc.empty());
+    for (const teaching::Demonstration* demonstration : program::demonstrations()) {
+        // Its row of the table of runs: "| 7, 10 | one line typed |".
+        const std::string number = std::to_string(demonstration->choices.front().number);
+        const std::string runs = "| " + std::string(demonstration->run) + " |";
+        bool found = false;
+        for (const std::string& line : doc) {
+            if (line.size() < 2 || line[0] != '|' || line.find(runs) == std::string::npos) continue;
+            const std::string items = line.substr(1, line.find('|', 1) - 1);
+            found = found || items.find(number) != std::string::npos;
+        }
+        EXPECT_TRUE(found) << demonstration->name << ": " << runs;
+        for (const teaching::QuestionKind& kind : demonstration->kinds) {
+            // Its row of the quiz's table: "| `relation` | 12 | ...", the
+            // item one of the demonstration's choices.
+            const std::string row = "| `" + std::string(kind.name) + "` | ";
+            const auto line = std::find_if(doc.begin(), doc.end(), [&](const std::string& l) {
+                if (l.rfind(row, 0) != 0) return false;
+                const std::string item = l.substr(row.size(), l.find(' ', row.size()) - row.size());
+                for (const teaching::MenuChoice& choice : demonstration->choices)
+                    if (item == std::to_string(choice.number)) return true;
+                return false;
+            });
+            ASSERT_NE(doc.end(), line) << row;
+            for (const char* rule : kind.rules)
+                EXPECT_NE(std::string::npos, line->find("`" + std::string(rule) + "`"))
+                    << kind.name << ": " << rule;
+        }
     }
 }
 
