@@ -17,6 +17,7 @@ import unicodedata
 import unittest
 
 from test_trace_quiz import DIGITS, PREFIX, QUIZ, documented_explanations, trace_lines
+from program_words import say
 from transcript import run
 
 # The dialogue up to an item's first question; the answers follow.
@@ -43,9 +44,10 @@ CORRIDOR = [[1] * 14] + [[1] + [0] * 12 + [1]] + [[1] * 11 + [0, 1, 1]] + [
     [1] + [0] * 12 + [1] for _ in range(8)] + [[1] * 14]
 MAZES = [CORRIDOR]
 
+# The verdicts before the answer, as each language's table words them.
 LANGUAGES = {
-    "English": ("0\n", "not quite: the answer is ", "the answer is "),
-    "Chinese": ("", "答错了：答案是 ", "答案是 "),
+    "English": ("0\n", say("kWrong", "", language="en"), say("kShown", "", language="en")),
+    "Chinese": ("", say("kWrong", "", language="zh"), say("kShown", "", language="zh")),
 }
 
 

@@ -23,6 +23,7 @@ from terminal import Job
 from test_puzzles_hanoi import moves
 from test_puzzles_maze import DEFAULT
 from test_trace import fit
+from program_words import say
 from transcript import EOF_END, START, TranscriptCase, menu, posix_only, run
 
 QUIZ = ("--quiz",)
@@ -297,7 +298,7 @@ class WrongAnswers(TranscriptCase):
     same way; a reply in no form is asked again, naming the forms."""
 
     def explained(self, script, question, answer, explanation, reason,
-                  verdict="not quite: the answer is "):
+                  verdict=say("kWrong", "")):
         """The verdict right after `question`, then each line of `reason`
         (a line wider than the trace's goes on on the next); the answer
         event names the rule and carries its words."""
@@ -424,13 +425,13 @@ class WrongAnswers(TranscriptCase):
         for script, question, answer, explanation, reason in chinese:
             with self.subTest(question=question[:20], explanation=explanation):
                 self.explained(script, question, answer, explanation, reason,
-                               verdict="答错了：答案是 ")
+                               verdict=say("kWrong", "", language="zh"))
 
     def test_an_empty_reply_shows_the_answer(self):
         out = self.output(english("1\n\n4\n\n\n"), args=QUIZ)
         lines = trace_lines(out)
         at = lines.index("? pop: which value comes off?")
-        self.assertEqual(["the answer is 60",
+        self.assertEqual([say("kShown", 60),
                           "  a pop takes the top, the value pushed last: 60"], lines[at + 1:at + 3])
         self.assertEqual(["score: 0 of 1"], scores(out))
         # For the queens, the columns tried before the answer: their queen,
@@ -449,7 +450,7 @@ class WrongAnswers(TranscriptCase):
         for script, question, answer, reason in cases:
             with self.subTest(question=question):
                 self.explained(english(script), question, answer, "first-column-no-queen-attacks",
-                               reason, verdict="the answer is ")
+                               reason, verdict=say("kShown", ""))
 
     def test_a_reply_in_no_form_is_asked_again(self):
         # "maybe" and "x" are no answer to a yes-or-no question: not scored.
@@ -515,7 +516,7 @@ class Forms(unittest.TestCase):
                          [(e["given"], e["answer"], e["right"]) for e in answers])
         out, _ = run(english("7\na a\na\n\n"), args=QUIZ)
         lines = trace_lines(out.decode("utf-8"))
-        self.assertEqual("the answer is \\x20", lines[lines.index("? pop: which character comes off?",
+        self.assertEqual(say("kShown", "\\x20"), lines[lines.index("? pop: which character comes off?",
                                                               lines.index("right")) + 1])
         # Elsewhere blanks alone are an empty reply: the answer is shown.
         self.same("1\n\n4\n\n\n", "1\n\n4\n \n\n")
@@ -640,8 +641,9 @@ class AnswerEvents(unittest.TestCase):
         self.assertEqual({"relation"}, {e["kind"] for e in answers})
         # The answer's form, and the verdict in the words the quiz said.
         self.assertEqual({"relation"}, {e["form"] for e in answers})
-        self.assertEqual(["right", "right", "not quite: the answer is <", "right",
-                          "the answer is =", "right", "right"], [e["verdict"] for e in answers])
+        right = say("kRight")
+        self.assertEqual([right, right, say("kWrong", "<"), right, say("kShown", "="), right, right],
+                         [e["verdict"] for e in answers])
         for e in answers:
             self.assertIsInstance(e["ms"], int)
             self.assertGreaterEqual(e["ms"], 0)

@@ -774,8 +774,8 @@ TEST(Quiz, RightWrongShownAndAskedAgain) {
     } kCases[] = {
         {"1\n", {"right", "pop 1"}},
         {" +1 \n", {"right", "pop 1"}},
-        {"2\n", {"not quite: the answer is 1", "  the top", "pop 1"}},
-        {"\n", {"the answer is 1", "  the top", "pop 1"}},
+        {"2\n", {teaching::sayIn(console::Language::kEnglish, teaching::Word::kWrong, 1), "  the top", "pop 1"}},
+        {"\n", {teaching::sayIn(console::Language::kEnglish, teaching::Word::kShown, 1), "  the top", "pop 1"}},
         {"x\none\n1\n",
          {"answer with a whole number", "answer with a whole number", "right", "pop 1"}},
     };
