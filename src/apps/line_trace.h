@@ -13,16 +13,20 @@
 #include "teaching/picture.h"
 #include "teaching/trace.h"
 
-class LineTrace {
+class LineTrace : public StackGrowthObserver {
    public:
     // `item`: the menu item; `title(line)`: each run's title.
     using TitleOf = teaching::Title (*)(const std::string& line);
     LineTrace(int item, TitleOf title) : visit_(item), title_(title) {}
+    ~LineTrace() { unwatch(); }
+    LineTrace(const LineTrace&) = delete;
+    LineTrace& operator=(const LineTrace&) = delete;
 
     bool on() const { return visit_.on(); }
     // A line was just typed, in `encoding`: a run begins, its steps count
-    // from 1 and start on a fresh line. The judge empties `stack` first.
-    void startLine(const std::string& line, console::Encoding encoding, const SqStack<int>& stack) {
+    // from 1 and start on a fresh line. The judge empties `stack` first; each
+    // growth of its array while the line is judged is a step of the run.
+    void startLine(const std::string& line, console::Encoding encoding, SqStack<int>& stack) {
         steps_ = 0;
         encoding_ = encoding;
         visit_.afterEntry();
@@ -35,10 +39,24 @@ class LineTrace {
                          json.key("line").beginArray();
                          for (int c : typed) json.value(eventText(c));
                          json.endArray();
+                         json.key("capacity").beginObject();
+                         json.key("s").value(stack.capacity());
+                         json.endObject();
                      });
         if (!stack.empty()) run_->event("clear", [](teaching::Event& e) { e.stack("s"); });
+        watched_ = &stack;
+        stack.setGrowthObserver(this);
         // The stack emptied is the state the first question finds.
         run_->beginStep();
+    }
+    // The array behind the stack grew: a step without a number of its own.
+    void grew(int oldCapacity, int newCapacity, int copied) override {
+        if (!run_) return;
+        run_->step("grow", [&](teaching::Event& e) {
+            e.stack("s").field("from", oldCapacity).field("to", newCapacity);
+            e.field("copied", copied);
+            e.line(teaching::say(LineWord::kGrow, oldCapacity, newCapacity, copied));
+        });
     }
     bool running() const { return run_.has_value(); }
     // One numbered step of kind `kind`: `fill(Event&)` gives its fields, and
@@ -60,6 +78,7 @@ class LineTrace {
     // "verdict at step N: " and `text`, N being the last step of the line;
     // the run is over.
     void verdict(const std::string& text) {
+        unwatch();
         if (!run_) return;
         run_->step("note", [&](teaching::Event& e) {
             e.line(teaching::say(LineWord::kVerdictAt, steps_, text));
@@ -108,7 +127,13 @@ class LineTrace {
     const teaching::Visit& visit() const { return visit_; }
 
    private:
+    void unwatch() {
+        if (watched_ != nullptr) watched_->setGrowthObserver(nullptr);
+        watched_ = nullptr;
+    }
+
     teaching::Visit visit_;
+    SqStack<int>* watched_ = nullptr;
     TitleOf title_;
     console::Encoding encoding_ = console::Encoding::utf8;
     std::optional<teaching::Run> run_;

@@ -11,6 +11,7 @@ const teaching::WordBook& wordsOf(LineWord) {
                          {LineWord::kReadPush, "read {1}: push"},
                          {LineWord::kLine, "line: {1}"},
                          {LineWord::kLineAt, "character {1}"},
+                         {LineWord::kGrow, "grow: capacity {1} -> {2}, {3} elements copied"},
                      }},
                     {Language::kChinese,
                      {
@@ -19,6 +20,7 @@ const teaching::WordBook& wordsOf(LineWord) {
                          {LineWord::kReadPush, "读入 {1}：入栈"},
                          {LineWord::kLine, "行：{1}"},
                          {LineWord::kLineAt, "第 {1} 个字符"},
+                         {LineWord::kGrow, "扩容：容量 {1} -> {2}，复制 {3} 个元素"},
                      }},
                 });
     return words;

@@ -10,6 +10,7 @@ enum class LineWord {
     kReadPush,    // {1}: the character
     kLine,        // {1}: the line's characters
     kLineAt,      // {1}: the position marked
+    kGrow,  // {1} -> {2}, {3} copied
     kCount
 };
 

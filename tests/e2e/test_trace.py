@@ -21,6 +21,7 @@ import re
 import tempfile
 import unittest
 
+from program_words import say
 from transcript import (EOF_END, START, STACK_EMPTY, TranscriptCase, after_demo as _after_demo,
                         listing, menu, run, status)
 from test_apps_expression import HEAD as EXPR_HEAD, INVALID, PROMPT as EXPR_PROMPT, value
@@ -232,11 +233,15 @@ class LineJudges(EnglishCase):
         line = "ab" * 150 + "ba" * 150
         out = self.output("7\n%s\n0\n\n" % line, args=TRACE)
         lines = [l for l in out.split("\n") if l.startswith("\t  | ")]
-        # 600 pushes, 600 pops and the verdict: the heading, 400 steps, the
-        # count; nothing for the "0".
+        # 600 pushes, 600 pops, the verdict, and the array's growths at the
+        # 11th, 21st, ... 591st push (59): the heading, 400 steps, the count;
+        # nothing for the "0".
         self.assertEqual(1 + 400 + 1, len(lines))
-        self.assertEqual("\t  | ... 801 more steps not shown", lines[401])
-        self.assertEqual("\t  | " + with_stack("300. read b: push", list("ab" * 150)), lines[300])
+        self.assertEqual("\t  | ... %d more steps not shown" % (1201 + 59 - 400), lines[401])
+        self.assertIn("\t  | " + with_stack("300. read b: push", list("ab" * 150)), lines)
+        self.assertEqual("\t  | " + say("kGrow", 290, 300, 290, place="line"),
+                         lines[lines.index("\t  | " + with_stack("291. read a: push",
+                                                                 list(("ab" * 150)[:291]))) - 1])
         for l in lines:
             self.assertLessEqual(len(l.expandtabs(8)), 80, l)
 

@@ -14,6 +14,7 @@ import unittest
 
 from test_puzzles_hanoi import moves
 from test_trace import with_stack
+from program_words import say
 from transcript import BIN, PLAIN_ENV, UNDER_WINE, posix_only, run, EXIT_BYTES, EXIT
 
 
@@ -133,6 +134,28 @@ class JsonLines(unittest.TestCase):
         self.assertEqual(1, len(stray))
         self.assertEqual(")", stray[0]["value"])
         self.assertEqual(["(", "[", ")"], stray[0]["contents"])
+
+    def test_palindromes_and_brackets_grow_their_stack_in_steps(self):
+        # The 11th character pushed grows `s` from 10 to 20 slots: an event
+        # of its own, with its line, right before that push; each run says
+        # the capacity it starts with. Brackets grow as palindromes do.
+        for item, line in ((7, "abcdefghijk"), (10, "(" * 11 + ")" * 11)):
+            with self.subTest(item=item):
+                script = "0\n%d\n%s\n%s\n0\n\n" % (item, line, line) + EXIT
+                all_runs, _ = self.check(script, item)
+                self.assertEqual([{"s": 10}, {"s": 20}], [r[0]["capacity"] for r in all_runs[:2]])
+                grows = [e for e in all_runs[0] if e["event"] == "grow"]
+                self.assertEqual([("s", 10, 20, 10)],
+                                 [(e["stack"], e["from"], e["to"], e["copied"]) for e in grows])
+                after = all_runs[0][all_runs[0].index(grows[0]) + 1]
+                self.assertEqual(("push", 10), (after["event"], after["contents"][:-1] and
+                                                len(after["contents"][:-1])))
+                self.assertEqual(say("kGrow", 10, 20, 10, place="line"), grows[0]["text"])
+                # The array keeps its 20 slots: the next line does not grow it.
+                self.assertEqual([], [e for e in all_runs[1] if e["event"] == "grow"])
+                out, _ = run(script, args=("--trace",))
+                self.assertIn("  | " + say("kGrow", 10, 20, 10, place="line") + "\n",
+                              out.decode("utf-8"))
 
     def test_characters_are_utf8_whatever_the_input(self):
         gbk = dict(PLAIN_ENV, LC_ALL="zh_CN.GBK")
