@@ -359,12 +359,15 @@ class PalindromeNumbers(EnglishCase):
                               + after_demo() + EOF_END, args=TRACE)
 
 
-def row(step, opter, opval, read, action):
+def row(step, opter, opval, read, action, opter_column=12, opval_column=12):
     """A row of the expression table: the step number right-aligned in four
-    columns, then each cell padded to its width with at least two blanks."""
+    columns, then each cell padded to its width with at least two blanks.
+    A stack's column is 12 wide, or as wide as the run's widest writing of
+    that stack needs, with its two blanks (at most 20 columns and two)."""
     def cell(text, width):
         return text + " " * max(2, width - len(text))
-    return cell("%4s" % step, 6) + cell(opter, 12) + cell(opval, 12) + cell(read, 6) + action
+    return (cell("%4s" % step, 6) + cell(opter, opter_column) + cell(opval, opval_column)
+            + cell(read, 6) + action)
 
 
 TABLE_HEADING = row("step", "opter", "opval", "read", "action")
@@ -420,11 +423,54 @@ class ExpressionTable(EnglishCase):
     def test_deep_stacks_are_cut_to_keep_the_row_on_its_line(self):
         out = self.output("12\n" + "(" * 30 + "1" + ")" * 30 + "\n0\n\n", args=TRACE)
         rows = [l for l in out.split("\n") if l.startswith("\t  | ")]
-        # opter holds "#" and 30 brackets: the top two fit the row's 20 columns.
-        self.assertIn("\t  | " + row(31, "[... (29 more) ( (]", "[]", "1", "push operand 1"),
+        # opter holds "#" and 30 brackets: the top two fit a stack's 20
+        # columns; the widest it is written, at the tenth step, makes its
+        # column: every row keeps its columns.
+        column = len("[... (7 more) ( ( (]") + 2
+        self.assertEqual("\t  | " + row("step", "opter", "opval", "read", "action", column),
+                         rows[1])
+        self.assertIn("\t  | " + row(31, "[... (29 more) ( (]", "[]", "1", "push operand 1", column),
                       rows)
+        self.assertIn("\t  | " + row(2, "[# (]", "[]", "(", "push (", column), rows)
         for l in rows:
             self.assertLessEqual(len(l.expandtabs(8)), 80, l)
+
+    def test_the_columns_are_as_wide_as_the_widest_stack(self):
+        # ((((1)))): opter is widest as [# ( ( ( (], 11 columns and two
+        # blanks. Seven parentheses and a sum: [# ( ( ( ( ( ( ( +], 19 and
+        # two. 1+2: the table's 12.
+        for line, widest_opter in (("((((1))))", 11 + 2), ("(((((((1+2)))))))*3", 19 + 2),
+                                   ("1+2", 12)):
+            with self.subTest(line=line):
+                out = self.output("12\n%s\n0\n\n" % line, args=TRACE)
+                rows = [l[5:] for l in out.split("\n") if l.startswith("\t  | ")][1:]
+                heading = row("step", "opter", "opval", "read", "action", widest_opter)
+                self.assertEqual(heading, rows[0])
+                # Each row's opval column starts where the heading's does.
+                at = heading.index("opval")
+                for r in rows[1:]:
+                    if r.startswith(("   ", "  ")) and r[4] != " ":
+                        self.assertEqual("[", r[at], r)
+
+    def test_a_missing_operand_is_said_missing(self):
+        # 1+ reduces + with one operand on opval: 0 stands for the left one.
+        # The row says so; its event names the operand missing.
+        from test_trace_json import traced
+        for line, read, left, op, right, value, missing in (
+                ("1+", "#", None, "+", "1", "1", "left"),
+                ("+", "#", None, "+", None, "0", "both")):
+            with self.subTest(line=line):
+                missed = say("kMissingOperand", place="expression")
+                action = say("kReduce", left or missed, op, right or missed, value,
+                             place="expression")
+                self.assertIn("missing", action)
+                out, _, events = traced("0\n12\n1\n%s\n0\n\n" % line, args=TRACE)
+                notes = [e for e in events if e.get("action") == action]
+                self.assertEqual(1, len(notes), [e.get("action") for e in events])
+                self.assertEqual(missing, notes[0]["missing"])
+                self.assertIn(action, out.decode("utf-8").replace("\n\t  |   ", " "))
+                others = [e for e in events if "missing" in e and e is not notes[0]]
+                self.assertEqual([], others)
 
     def test_a_run_cut_by_the_end_of_input_shows_its_count(self):
         # 250 operands and their operators make more than 400 steps; the

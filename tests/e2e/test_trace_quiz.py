@@ -372,6 +372,9 @@ class WrongAnswers(TranscriptCase):
              ["+ on top meets ): the table says >, reduce back to the ("]),
             ("12\n(1+2)\n<\n<\n>\n<\n", "top (, read ): push, reduce or pair? (< > =)", "=",
              "pair-of-parentheses", ["( on top meets ): the table says =, the pair is removed"]),
+            # 1+ reduces + with one operand on opval: 0 stands for the left.
+            ("12\n1+\n<\n<\n", "top +, read #: push, reduce or pair? (< > =)", ">",
+             "missing-operand-is-zero", [say("kWhyMissingLeft", "+", place="expression")]),
             ("13\n\nS\n", "W0 = 1, holding 0 of 10: push or skip? (p/s)", "p", "item-fits",
              ["0 + 1 = 1 is not more than 10: W0 = 1 fits, push it"]),
             ("13\n\np\np\np\n", "W2 = 4, holding 9 of 10: push or skip? (p/s)", "s",

@@ -151,7 +151,7 @@ TEST(Demonstrations, TheQuizAsksTheKindsAndRulesOfTheDescriptors) {
     const std::string enters(300, '\n');
     const char* const kScripts[] = {
         "1\n\n4\n", "7\nabba\n", "10\n()\n", "10\n(]\n", "10\n)\n", "8\n10\n2\n255\n",
-        "11\n3\n", "12\n(1+2)*3-4*5\n", "13\n\n", "14\n4\n", "15\n\n",
+        "11\n3\n", "12\n(1+2)*3-4*5\n", "12\n1+\n", "13\n\n", "14\n4\n", "15\n\n",
     };
     Answers answers;
     {

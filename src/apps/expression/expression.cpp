@@ -80,63 +80,80 @@ namespace {
 // The evaluation, told nothing: the compiler keeps only the evaluation.
 struct Unobserved final : ExpressionObserver {};
 
-template <typename Observer>
-double evaluate(Observer& observer) {
+// Where an evaluation reads its characters: the input, as the user types.
+struct TypedCharacters {
+    // The expression's first line: `first` and the rest of its line.
+    std::string line(char first) {
+        std::string text = first + console::in().pending();
+        if (!text.empty() && text.back() == '\n') text.pop_back();
+        return text;
+    }
+    char next() { return nextChar(); }
+    // An invalid character: the notice, and the rest of the line dropped.
+    void invalid() {
+        console::out() << "Invalid. Please input again:";
+        console::in().discard();
+    }
+};
+
+// `operators` and `operands` evaluating the characters `source` gives,
+// telling `observer` of every step.
+template <typename Observer, typename Source>
+double evaluate(Observer& observer, Source& source, SqStack<char>& operators,
+                SqStack<double>& operands) {
     using Action = ExpressionStep::Action;
     auto report = [&observer](const ExpressionStep& step) { observer.done(step); };
     // The stacks change only through these, so that an observer hears of
     // every change.
-    auto pushOperator = [&observer](char c) {
-        opter.push(c);
+    auto pushOperator = [&](char c) {
+        operators.push(c);
         observer.operatorPushed(c);
     };
-    auto popOperator = [&observer]() {
-        const char c = opter.pop();
+    auto popOperator = [&]() {
+        const char c = operators.pop();
         observer.operatorPopped(c);
         return c;
     };
-    auto pushOperand = [&observer](double v) {
-        opval.push(v);
+    auto pushOperand = [&](double v) {
+        operands.push(v);
         observer.operandPushed(v);
     };
-    // An operand off opval, or 0 when the stack has none left.
-    auto takeOperand = [&observer]() {
+    // An operand off opval; 0, and `missing` set, when the stack has none
+    // left.
+    auto takeOperand = [&](bool& missing) {
         double value = 0;
-        if (opval.getTop(value)) {
-            opval.pop();
+        missing = !operands.getTop(value);
+        if (!missing) {
+            operands.pop();
             observer.operandPopped(value);
         }
         return value;
     };
     int count = 0;
-    console::in().discard();
-    char ch = nextChar();
-    {
-        std::string line = ch + console::in().pending();
-        if (!line.empty() && line.back() == '\n') line.pop_back();
-        observer.reading(line);
-    }
-    if (!opter.empty()) {
-        opter.clear();
+    char ch = source.next();
+    observer.reading(source.line(ch));
+    if (!operators.empty()) {
+        operators.clear();
         observer.operatorsCleared();
     }
     pushOperator('#');
     for (;;) {
         observer.starting();
-        if (opter.empty()) {
+        if (operators.empty()) {
             // The result is the top of opval: this line's value, or, for a line
             // without one, what an earlier line left there. Only when opval is
             // empty does the line give 0, which is pushed so that it can be
             // taken off like any result.
             double value = 0;
-            if (!opval.getTop(value)) pushOperand(value);
+            if (!operands.getTop(value)) pushOperand(value);
             report({Action::kValue, ch, 0, 0, 0, value});
             return value;
         }
         if (isDecimalDigit(ch)) {
             const double digit = ch - '0';
             if (count == 1) {
-                const double top = takeOperand();
+                bool none = false;
+                const double top = takeOperand(none);
                 pushOperand(top * 10 + digit);
                 report({Action::kMoreDigits, ch, 0, top, digit, top * 10 + digit});
             } else {
@@ -144,7 +161,7 @@ double evaluate(Observer& observer) {
                 count = 1;
                 report({Action::kOperand, ch, 0, 0, 0, digit});
             }
-            ch = nextChar();
+            ch = source.next();
             continue;
         }
         if (ch == '\n') {
@@ -153,21 +170,21 @@ double evaluate(Observer& observer) {
             continue;
         }
         char top = '#';
-        opter.getTop(top);
+        operators.getTop(top);
         switch (Compare(top, ch)) {
             case '<':
                 pushOperator(ch);
                 report({Action::kPushOperator, ch, ch});
-                ch = nextChar();
+                ch = source.next();
                 break;
             case '=':
                 popOperator();
                 if (ch == ')') {
                     report({Action::kPairRemoved, ch});
-                    ch = nextChar();
+                    ch = source.next();
                 } else {
-                    if (!opter.empty()) {
-                        opter.clear();
+                    if (!operators.empty()) {
+                        operators.clear();
                         observer.operatorsCleared();
                     }
                     report({Action::kEnd, ch});
@@ -175,36 +192,92 @@ double evaluate(Observer& observer) {
                 break;
             case '>': {
                 const char op = popOperator();
-                const double right = takeOperand();
-                const double left = takeOperand();
+                bool noRight = false;
+                bool noLeft = false;
+                const double right = takeOperand(noRight);
+                const double left = takeOperand(noLeft);
                 const double result = Calculate(op, left, right);
                 pushOperand(result);
-                report({Action::kReduce, ch, op, left, right, result});
+                ExpressionStep step{Action::kReduce, ch, op, left, right, result};
+                step.missing = (noLeft ? ExpressionStep::kLeftMissing : 0) |
+                               (noRight ? ExpressionStep::kRightMissing : 0);
+                report(step);
                 break;
             }
             default:
                 report({Action::kNotice, ch});
-                console::out() << "Invalid. Please input again:";
-                console::in().discard();
-                ch = nextChar();
+                source.invalid();
+                ch = source.next();
                 break;
         }
         count = 0;
     }
 }
 
+template <typename Observer>
+double evaluateTyped(Observer& observer) {
+    console::in().discard();
+    TypedCharacters typed;
+    return evaluate(observer, typed, opter, opval);
+}
+
 }  // namespace
 
 double GetValue() {
     Unobserved none;
-    return evaluate(none);
+    return evaluateTyped(none);
 }
 
 double GetValue(ExpressionObserver& observer) {
-    return evaluate(observer);
+    return evaluateTyped(observer);
 }
 
 namespace {
+
+// The characters of one line, then its end; a character the table refuses
+// ends the reading there (what follows it would be typed later).
+struct LineCharacters {
+    struct Refused {};
+    explicit LineCharacters(const std::string& text) : text_(text) {}
+    std::string line(char) { return text_; }
+    char next() { return at_ < text_.size() ? text_[at_++] : (at_++ == text_.size() ? '\n' : '#'); }
+    void invalid() { throw Refused{}; }
+
+    const std::string& text_;
+    std::size_t at_ = 0;
+};
+
+// The widest that each stack of an evaluation is written in a row of its
+// table (at most `most` columns), as a rehearsal of the line on copies of
+// the stacks finds them.
+class Rehearsal final : public ExpressionObserver {
+   public:
+    Rehearsal(int most, SqStack<char>& operators, SqStack<double>& operands)
+        : most_(most), operators_(operators), operands_(operands) {}
+    void starting() override {
+        opter = std::max(opter, width(operatorsShot(operators_)));
+        opval = std::max(opval, width(operandsShot(operands_)));
+    }
+    static teaching::Shot operatorsShot(const SqStack<char>& stack) {
+        return teaching::Shot(
+            "opter", stack.begin(), static_cast<std::size_t>(stack.size()), teaching::shownByte,
+            [](teaching::JsonWriter& json, char c) { json.value(std::string(1, c)); });
+    }
+    static teaching::Shot operandsShot(const SqStack<double>& stack) {
+        return teaching::numbers("opval", stack);
+    }
+
+    int opter = 0;
+    int opval = 0;
+
+   private:
+    int width(const teaching::Shot& shot) const {
+        return teaching::displayWidth(shot.fitted(most_));
+    }
+    int most_;
+    SqStack<char>& operators_;
+    SqStack<double>& operands_;
+};
 
 // The table of an evaluation: one row per step with the operator and operand
 // stacks as the step finds them, the character read and the action. Each
@@ -223,6 +296,7 @@ class ExpressionTrace : public ExpressionObserver {
     void reading(const std::string& line) override {
         // The 0 that leaves the item is evaluated, but it is no run.
         if (line == "0") return;
+        sizeColumns(line);
         run_.emplace(visit_, teaching::title(ExpressionWord::kTitleExpression, line),
                      std::initializer_list<teaching::Shot>{operators(), operands()},
                      [&line](teaching::JsonWriter& json) { json.key("line").value(line); });
@@ -241,9 +315,9 @@ class ExpressionTrace : public ExpressionObserver {
         // finds.
         run_->beginStep();
         if (!run_->wantsSteps()) return;
-        // Wide stacks are cut so that the row keeps to its line.
-        opterText_ = operators().fitted(kStackColumns);
-        opvalText_ = operands().fitted(kStackColumns);
+        // Wide stacks are cut so that the row keeps to its columns.
+        opterText_ = operators().fitted(opterColumn_ - 2);
+        opvalText_ = operands().fitted(opvalColumn_ - 2);
     }
     void operatorPushed(char c) override { change("push", "opter", std::string(1, c)); }
     void operatorPopped(char c) override { change("pop", "opter", std::string(1, c)); }
@@ -266,10 +340,11 @@ class ExpressionTrace : public ExpressionObserver {
         run_->step("note", [&](teaching::Event& e) {
             const std::string what = action(step, console::menuLanguage());
             if (const char relation = consulted(step.action); relation != 0)
-                e.ask([&] { return question(step.read, relation); });
+                e.ask([&] { return question(step, relation); });
             e.field("read", std::string(1, step.read))
                 .field("action", action(step, console::Language::kEnglish))
                 .field("words", what);
+            if (step.missing != 0) e.field("missing", missingName(step.missing));
             e.row(row(std::to_string(steps_), opterText_, opvalText_,
                       teaching::shownByte(step.read), what));
         });
@@ -278,8 +353,34 @@ class ExpressionTrace : public ExpressionObserver {
     }
 
    private:
-    // The widest a stack is written in a row.
-    static constexpr int kStackColumns = 20;
+    // A stack's column is as wide as its widest in the run needs, from 12
+    // columns to 22 (the widest a stack is written is 20, and two blanks).
+    static constexpr int kNarrowestColumn = 12;
+    static constexpr int kWidestStack = 20;
+
+    // The columns of the stacks for the line about to be evaluated, from a
+    // rehearsal of it on copies of the stacks; the part of an expression
+    // typed after a notice keeps them.
+    void sizeColumns(const std::string& line) {
+        SqStack<char> operators(10);
+        SqStack<double> operands(10);
+        for (const double v : opval) operands.push(v);
+        Rehearsal rehearsal(kWidestStack, operators, operands);
+        LineCharacters characters(line);
+        try {
+            evaluate(rehearsal, characters, operators, operands);
+        } catch (const LineCharacters::Refused&) {
+        }
+        opterColumn_ = std::max(kNarrowestColumn, rehearsal.opter + 2);
+        opvalColumn_ = std::max(kNarrowestColumn, rehearsal.opval + 2);
+    }
+
+    // Which operands a reduction lacked, as the events name them.
+    static const char* missingName(int missing) {
+        if (missing == (ExpressionStep::kLeftMissing | ExpressionStep::kRightMissing))
+            return "both";
+        return missing == ExpressionStep::kLeftMissing ? "left" : "right";
+    }
 
     // What the table said at a step that consulted it: '<' push, '>' reduce,
     // '=' a pair; 0 for the steps that did not (operands, the line end, the
@@ -300,7 +401,8 @@ class ExpressionTrace : public ExpressionObserver {
     }
     // Push, reduce or pair? The row as the step finds it, and the rule of
     // the precedence table for the top of opter and the character read.
-    teaching::Question question(char read, char relation) const {
+    teaching::Question question(const ExpressionStep& step, char relation) const {
+        const char read = step.read;
         const std::string top = teaching::shownByte(topBefore_);
         const std::string got = teaching::shownByte(read);
         teaching::Question q;
@@ -330,6 +432,14 @@ class ExpressionTrace : public ExpressionObserver {
             else
                 because("binds-tighter-is-pushed",
                         teaching::say(ExpressionWord::kWhyHigher, top, got));
+        } else if (step.missing != 0) {
+            // opval lacks an operand of the reduction: 0 stands for it. (The
+            // right one is taken first, so only the left, or both, can lack.)
+            because("missing-operand-is-zero",
+                    teaching::say(step.missing == ExpressionStep::kLeftMissing
+                                      ? ExpressionWord::kWhyMissingLeft
+                                      : ExpressionWord::kWhyMissingBoth,
+                                  top));
         } else if (read == ')') {
             because("close-parenthesis-reduces", teaching::say(ExpressionWord::kWhyClose, top));
         } else if (read == '#') {
@@ -363,12 +473,13 @@ class ExpressionTrace : public ExpressionObserver {
                std::string(static_cast<std::size_t>(used + 2 > width ? 2 : width - used), ' ');
     }
 
-    static std::string row(const std::string& step, const std::string& opterText,
-                           const std::string& opvalText, const std::string& read,
-                           const std::string& what) {
+    std::string row(const std::string& step, const std::string& opterText,
+                    const std::string& opvalText, const std::string& read,
+                    const std::string& what) const {
         const std::string number =
             step.size() < 4 ? std::string(4 - step.size(), ' ') + step : step;
-        return cell(number, 6) + cell(opterText, 12) + cell(opvalText, 12) + cell(read, 6) + what;
+        return cell(number, 6) + cell(opterText, opterColumn_) + cell(opvalText, opvalColumn_) +
+               cell(read, 6) + what;
     }
 
     // The action's words: in English for the event's `action`, or in the
@@ -390,10 +501,18 @@ class ExpressionTrace : public ExpressionObserver {
                 return teaching::sayIn(language, ExpressionWord::kPairRemoved);
             case Action::kEnd:
                 return teaching::sayIn(language, ExpressionWord::kEndPairRemoved);
-            case Action::kReduce:
-                return teaching::sayIn(language, ExpressionWord::kReduce, number(step.left),
-                                       teaching::shownByte(step.op), number(step.right),
-                                       number(step.value));
+            case Action::kReduce: {
+                // An operand opval lacked: the row says 0 stands for it.
+                const auto operand = [&](double value, int missing) {
+                    return (step.missing & missing) != 0
+                               ? teaching::sayIn(language, ExpressionWord::kMissingOperand)
+                               : number(value);
+                };
+                return teaching::sayIn(
+                    language, ExpressionWord::kReduce,
+                    operand(step.left, ExpressionStep::kLeftMissing), teaching::shownByte(step.op),
+                    operand(step.right, ExpressionStep::kRightMissing), number(step.value));
+            }
             case Action::kNotice:
                 return teaching::sayIn(language, ExpressionWord::kNoticeAgain);
             case Action::kValue:
@@ -406,6 +525,8 @@ class ExpressionTrace : public ExpressionObserver {
     std::optional<teaching::Run> run_;
     int steps_ = 0;
     bool heading_ = false;
+    int opterColumn_ = kNarrowestColumn;
+    int opvalColumn_ = kNarrowestColumn;
     std::string opterText_;
     std::string opvalText_;
     char topBefore_ = '#';  // the top of opter as the step finds it

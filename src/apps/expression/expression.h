@@ -33,12 +33,17 @@ struct ExpressionStep {
         kNotice,        // `read` has no relation to the top of opter: the notice
         kValue,         // opter is empty: `value` is the result
     };
+    // kReduce: the operands opval did not have, for which 0 stood.
+    static constexpr int kLeftMissing = 1;
+    static constexpr int kRightMissing = 2;
+
     Action action;
     char read;  // the character being handled ('\n' for the line end)
     char op = 0;
     double left = 0;
     double right = 0;
     double value = 0;
+    int missing = 0;  // kLeftMissing | kRightMissing
 };
 
 class ExpressionObserver {

@@ -21,6 +21,7 @@ const teaching::WordBook& wordsOf(ExpressionWord) {
                  {ExpressionWord::kPairRemoved, "pair ( ) removed"},
                  {ExpressionWord::kEndPairRemoved, "pair # # removed: end"},
                  {ExpressionWord::kReduce, "reduce {1} {2} {3} = {4}"},
+                 {ExpressionWord::kMissingOperand, "[missing: 0]"},
                  {ExpressionWord::kNoticeAgain, "notice, input again"},
                  {ExpressionWord::kValue, "value {1}"},
                  {ExpressionWord::kAskRelation, "top {1}, read {2}: push, reduce or pair? (< > =)"},
@@ -41,6 +42,12 @@ const teaching::WordBook& wordsOf(ExpressionWord) {
                   "{2} binds tighter than {1} on top: the table says <, push {2}"},
                  {ExpressionWord::kWhyNotHigher,
                   "{1} on top is not weaker than {2}: the table says >, reduce {1}"},
+                 {ExpressionWord::kWhyMissingLeft,
+                  "the table says >, reduce {1}; opval holds its right operand only: 0 "
+                  "stands for the left"},
+                 {ExpressionWord::kWhyMissingBoth,
+                  "the table says >, reduce {1}; opval holds none of its operands: 0 stands "
+                  "for each"},
              }},
             {Language::kChinese,
              {
@@ -58,6 +65,7 @@ const teaching::WordBook& wordsOf(ExpressionWord) {
                  {ExpressionWord::kPairRemoved, "( ) 配对，去掉"},
                  {ExpressionWord::kEndPairRemoved, "# # 配对，去掉：结束"},
                  {ExpressionWord::kReduce, "归约 {1} {2} {3} = {4}"},
+                 {ExpressionWord::kMissingOperand, "[缺，以 0 代替]"},
                  {ExpressionWord::kNoticeAgain, "提示，重新输入"},
                  {ExpressionWord::kValue, "值为 {1}"},
                  {ExpressionWord::kAskRelation, "栈顶 {1}，读入 {2}：入栈、归约还是配对？(< > =)"},
@@ -70,6 +78,10 @@ const teaching::WordBook& wordsOf(ExpressionWord) {
                  {ExpressionWord::kWhyEndReduce, "栈顶 {1} 遇到结束符 #：表中为 >，归约剩下的"},
                  {ExpressionWord::kWhyHigher, "{2} 比栈顶 {1} 优先：表中为 <，{2} 入栈"},
                  {ExpressionWord::kWhyNotHigher, "栈顶 {1} 不比 {2} 弱：表中为 >，先归约 {1}"},
+                 {ExpressionWord::kWhyMissingLeft,
+                  "表中为 >，归约 {1}；opval 只有右操作数：左操作数以 0 代替"},
+                 {ExpressionWord::kWhyMissingBoth,
+                  "表中为 >，归约 {1}；opval 没有操作数：两个都以 0 代替"},
              }},
         });
     return words;

@@ -18,19 +18,22 @@ enum class ExpressionWord {
     kPushOperator,  // {1}
     kPairRemoved,
     kEndPairRemoved,
-    kReduce,  // {1} {2} {3} = {4}
+    kReduce,          // {1} {2} {3} = {4}
+    kMissingOperand,  // an operand opval lacked, in a reduction: 0 stands for it
     kNoticeAgain,
     kValue,        // {1}
     kAskRelation,  // {1} the top, {2} read
     kWhyPairParen,
     kWhyEnd,
-    kWhyOpen,        // {1} the top
-    kWhyAfterOpen,   // {1} read
-    kWhyAfterStart,  // {1} read
-    kWhyClose,       // {1} the top
-    kWhyEndReduce,   // {1} the top
-    kWhyHigher,      // {1} the top, {2} read
-    kWhyNotHigher,   // {1} the top, {2} read
+    kWhyOpen,         // {1} the top
+    kWhyAfterOpen,    // {1} read
+    kWhyAfterStart,   // {1} read
+    kWhyClose,        // {1} the top
+    kWhyEndReduce,    // {1} the top
+    kWhyHigher,       // {1} the top, {2} read
+    kWhyNotHigher,    // {1} the top, {2} read
+    kWhyMissingLeft,  // {1} the top: opval held the right operand only
+    kWhyMissingBoth,  // {1} the top: opval held no operand
     kCount
 };
 
