@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what the tests need (Debian 12, as root), builds the program and
 # every test, and runs them all with CTest.
-#   tools/run_tests.sh              warnings as errors, optimised build in build/
+#   tools/run_tests.sh              warnings as errors, optimised build in build-tests/
 #   tools/run_tests.sh --sanitize   the same tests under ASan + UBSan in build-asan/
+# The program's own build/ (the README's first command) is left as it is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -26,7 +27,7 @@ if [[ "${1:-}" == "--sanitize" ]]; then
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 else
-    dir=build
+    dir=build-tests
     cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DSQSTACK_WERROR=ON -DSQSTACK_TESTS=ON >/dev/null
 fi
 cmake --build "$dir" -j "$jobs"
