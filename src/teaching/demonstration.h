@@ -4,9 +4,12 @@
 // dispatch, the report's columns, the page's entry.
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "teaching/question.h"
+#include "teaching/random.h"
 #include "teaching/words.h"
 
 namespace teaching {
@@ -35,6 +38,39 @@ struct MenuChoice {
     const char* englishCell;
 };
 
+// One exercise of an assignment: what a student would type into the
+// demonstration for one of its runs.
+struct Exercise {
+    // The lines typed, in order, after the item is chosen.
+    std::vector<std::string> lines;
+    // How many of the run's questions are asked, spread over the run by the
+    // exercise's seed; 0: every one, up to the assignment's most.
+    int asked = 0;
+    // The data the demonstration runs on instead of its fixed ones (items
+    // 13 and 15): `use(true)` puts them in place, `use(false)` takes them
+    // away. Empty for the others.
+    std::function<void(bool)> use;
+};
+
+// How an assignment gives a demonstration its exercises.
+struct Assignable {
+    // The item's name in an assignment's `items` ("12", or "1-6").
+    const char* name;
+    // One exercise at `level` (1-3), the `run`-th of its item (from 1).
+    Exercise (*exercise)(Random& random, int level, int run);
+    // The runs an item makes when the assignment does not say.
+    int runs;
+    // Whether the item runs once when it is chosen (8, 13, 14, 15), so that
+    // each exercise is a visit of its own; otherwise one visit holds all of
+    // its exercises and then `leave`.
+    bool oncePerChoice;
+    // The lines that leave the item after its exercises ("0").
+    std::vector<std::string> leave;
+    // Whether the exercise's lines hold the menu's choices themselves (the
+    // stack commands, each a choice of its own).
+    bool choosesItself = false;
+};
+
 struct Demonstration {
     // A short fixed name: its folder's ("expression").
     const char* name;
@@ -52,6 +88,8 @@ struct Demonstration {
     std::vector<const WordBook*> words;
     // Its entry of the web page's panel: web/items/<page>.js.
     const char* page;
+    // How an assignment gives it exercises; null when it takes none.
+    const Assignable* assignable = nullptr;
 };
 
 }  // namespace teaching

@@ -1,10 +1,12 @@
 #include "apps/bracket_matching/bracket_matching.h"
 #include "apps/bracket_matching/bracket_words.h"
+#include "apps/bracket_matching/generator.h"
 #include "apps/line_words.h"
 #include "teaching/demonstration.h"
 
 const teaching::Demonstration& bracketMatchingDemonstration() {
     using teaching::AnswerForm;
+    static const teaching::Assignable assignable{"10", bracketExercise, 3, false, {"0"}, false};
     static const teaching::Demonstration demonstration{
         "bracket_matching",
         [](console::Language language) { return teaching::text(BracketWord::kName, language); },
@@ -19,6 +21,7 @@ const teaching::Demonstration& bracketMatchingDemonstration() {
         },
         {&wordsOf(BracketWord{}), &wordsOf(LineWord{})},
         "characters",
+        &assignable,
     };
     return demonstration;
 }

@@ -1,9 +1,11 @@
 #include "apps/expression/expression.h"
 #include "apps/expression/expression_words.h"
+#include "apps/expression/generator.h"
 #include "teaching/demonstration.h"
 
 const teaching::Demonstration& expressionDemonstration() {
     using teaching::AnswerForm;
+    static const teaching::Assignable assignable{"12", expressionExercise, 3, false, {"0"}, false};
     static const teaching::Demonstration demonstration{
         "expression",
         [](console::Language language) { return teaching::text(ExpressionWord::kName, language); },
@@ -21,6 +23,7 @@ const teaching::Demonstration& expressionDemonstration() {
         },
         {&wordsOf(ExpressionWord{})},
         "expression",
+        &assignable,
     };
     return demonstration;
 }

@@ -1,9 +1,11 @@
 #include "apps/number_conversion/conversion_words.h"
+#include "apps/number_conversion/generator.h"
 #include "apps/number_conversion/number_conversion.h"
 #include "teaching/demonstration.h"
 
 const teaching::Demonstration& numberConversionDemonstration() {
     using teaching::AnswerForm;
+    static const teaching::Assignable assignable{"8", conversionExercise, 3, true, {}, false};
     static const teaching::Demonstration demonstration{
         "number_conversion",
         [](console::Language language) { return teaching::text(ConversionWord::kName, language); },
@@ -16,6 +18,7 @@ const teaching::Demonstration& numberConversionDemonstration() {
         },
         {&wordsOf(ConversionWord{})},
         "conversion",
+        &assignable,
     };
     return demonstration;
 }

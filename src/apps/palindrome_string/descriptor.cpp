@@ -1,10 +1,12 @@
 #include "apps/line_words.h"
+#include "apps/palindrome_string/generator.h"
 #include "apps/palindrome_string/palindrome_string.h"
 #include "apps/palindrome_string/palindrome_words.h"
 #include "teaching/demonstration.h"
 
 const teaching::Demonstration& palindromeStringDemonstration() {
     using teaching::AnswerForm;
+    static const teaching::Assignable assignable{"7", palindromeExercise, 3, false, {"0"}, false};
     static const teaching::Demonstration demonstration{
         "palindrome_string",
         [](console::Language language) { return teaching::text(PalindromeWord::kName, language); },
@@ -17,6 +19,7 @@ const teaching::Demonstration& palindromeStringDemonstration() {
         },
         {&wordsOf(PalindromeWord{}), &wordsOf(LineWord{})},
         "characters",
+        &assignable,
     };
     return demonstration;
 }

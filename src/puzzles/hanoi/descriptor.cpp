@@ -1,9 +1,11 @@
+#include "puzzles/hanoi/generator.h"
 #include "puzzles/hanoi/hanoi.h"
 #include "puzzles/hanoi/hanoi_words.h"
 #include "teaching/demonstration.h"
 
 const teaching::Demonstration& hanoiDemonstration() {
     using teaching::AnswerForm;
+    static const teaching::Assignable assignable{"11", hanoiExercise, 1, false, {"8"}, false};
     static const teaching::Demonstration demonstration{
         "hanoi",
         [](console::Language language) { return teaching::text(HanoiWord::kName, language); },
@@ -16,6 +18,7 @@ const teaching::Demonstration& hanoiDemonstration() {
         },
         {&wordsOf(HanoiWord{})},
         "hanoi",
+        &assignable,
     };
     return demonstration;
 }

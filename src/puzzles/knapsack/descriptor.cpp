@@ -1,9 +1,11 @@
+#include "puzzles/knapsack/generator.h"
 #include "puzzles/knapsack/knapsack.h"
 #include "puzzles/knapsack/knapsack_words.h"
 #include "teaching/demonstration.h"
 
 const teaching::Demonstration& knapsackDemonstration() {
     using teaching::AnswerForm;
+    static const teaching::Assignable assignable{"13", knapsackExercise, 1, true, {}, false};
     static const teaching::Demonstration demonstration{
         "knapsack",
         [](console::Language language) { return teaching::text(KnapsackWord::kName, language); },
@@ -16,6 +18,7 @@ const teaching::Demonstration& knapsackDemonstration() {
         },
         {&wordsOf(KnapsackWord{})},
         "knapsack",
+        &assignable,
     };
     return demonstration;
 }

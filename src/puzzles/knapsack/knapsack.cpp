@@ -198,6 +198,16 @@ void reportSearch(long long seconds) {
 
 }  // namespace
 
+namespace {
+
+const KnapsackData* exerciseData = nullptr;
+
+}  // namespace
+
+void useKnapsackData(const KnapsackData* data) {
+    exerciseData = data;
+}
+
 void Knapsack() {
     const EmptiedOnExit<int> scratch(s);
     console::Output& out = console::out();
@@ -211,6 +221,17 @@ void Knapsack() {
     out << "\t(B)The number of the items is N=6." << endl;
     out << "\t(C)Each volume of the items is W[6]={1,8,4,3,5,2}." << endl;
     out << "\t(D)The solutions are: (1,4,3,2) (1,4,5) (8,2) (3,5,2)" << endl;
+    std::vector<int> w = {1, 8, 4, 3, 5, 2};
+    int T = 10;
+    if (exerciseData != nullptr) {
+        // An assignment's exercise: the example stays the example.
+        w = exerciseData->items;
+        T = exerciseData->volume;
+        std::string volumes;
+        for (std::size_t i = 0; i < w.size(); ++i)
+            volumes += (i > 0 ? "," : "") + std::to_string(w[i]);
+        out << teaching::say(KnapsackWord::kThisExercise, T, w.size(), volumes) << endl;
+    }
     setWhiteon5f();
     setGreenon5f();
     out << "\n\tPress ANY key to show the solutions." << endl;
@@ -218,9 +239,7 @@ void Knapsack() {
     console::in().discard();
     console::in().getChar();
 
-    int n = 6;
-    int w[6] = {1, 8, 4, 3, 5, 2};
-    int T = 10;
+    const int n = static_cast<int>(w.size());
     cnt = 0;
     setCayonon5f();
     out << "Solutions of First Algorithm are: " << endl;
@@ -228,11 +247,11 @@ void Knapsack() {
     teaching::Visit visit(13);
     const teaching::SearchClock first;
     if (visit.on()) {
-        KnapsackTrace steps(visit, w, n, T);
-        Knapsack_Stack(n, w, T, steps);
+        KnapsackTrace steps(visit, w.data(), n, T);
+        Knapsack_Stack(n, w.data(), T, steps);
         steps.done();
     } else {
-        Knapsack_Stack(n, w, T);
+        Knapsack_Stack(n, w.data(), T);
     }
     reportSearch(first.seconds());
 
@@ -243,6 +262,6 @@ void Knapsack() {
     out << "\nSolutions of Second Algorithm are: " << endl;
     setWhiteon5f();
     const teaching::SearchClock second;
-    Knapsack_BFS(n, w, T);
+    Knapsack_BFS(n, w.data(), T);
     reportSearch(second.seconds());
 }

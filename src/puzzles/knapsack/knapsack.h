@@ -4,6 +4,8 @@
 // print a solution with s.print(); volumes must be distinct.
 #pragma once
 
+#include <vector>
+
 #include "stack/sqstack.h"
 
 // Told of each step of the stack search, with the stack as the step left it
@@ -36,8 +38,19 @@ bool Knapsack_Stack(int n, int* w, int T, KnapsackObserver& observer);
 bool Knapsack_BFS(int n, int* w, int T);
 
 // Menu item 13: explains the problem, waits for a key, runs both searches on
-// the volumes {1, 8, 4, 3, 5, 2} and the backpack volume 10.
+// the volumes {1, 8, 4, 3, 5, 2} and the backpack volume 10, or on the data
+// of an assignment's exercise.
 void Knapsack();
+
+// An exercise's data: the backpack's volume and the items' volumes, all
+// distinct (at most 20 of them).
+struct KnapsackData {
+    int volume;
+    std::vector<int> items;
+};
+// From now on item 13 runs on `data` (null: its fixed data again), which
+// must outlive its use.
+void useKnapsackData(const KnapsackData* data);
 
 namespace teaching {
 struct Demonstration;

@@ -7,6 +7,7 @@ const teaching::WordBook& wordsOf(KnapsackWord) {
         {
             {Language::kEnglish,
              {
+                 {KnapsackWord::kThisExercise, "\tThis exercise: T={1}, W[{2}]={{3}}."},
                  {KnapsackWord::kName, "the backpack problem"},
                  {KnapsackWord::kComma, ", "},
                  {KnapsackWord::kTitleKnapsack, "knapsack volume {1}"},
@@ -25,6 +26,7 @@ const teaching::WordBook& wordsOf(KnapsackWord) {
              }},
             {Language::kChinese,
              {
+                 {KnapsackWord::kThisExercise, "\t本次练习：T={1}，W[{2}]={{3}}。"},
                  {KnapsackWord::kName, "背包问题"},
                  {KnapsackWord::kComma, "，"},
                  {KnapsackWord::kTitleKnapsack, "背包 容量 {1}"},

@@ -18,6 +18,7 @@ enum class KnapsackWord {
     kAskPushOrSkip,  // {1} the item, {2} held, {3} the backpack
     kWhyFits,        // {1} held, {2} the volume, {3} the sum, {4} the backpack, {5} the item
     kWhyTooBig,      // the same
+    kThisExercise,  // {1} the backpack, {2} the items, {3} their volumes
     kCount
 };
 

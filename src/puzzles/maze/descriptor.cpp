@@ -1,9 +1,11 @@
+#include "puzzles/maze/generator.h"
 #include "puzzles/maze/maze.h"
 #include "puzzles/maze/maze_words.h"
 #include "teaching/demonstration.h"
 
 const teaching::Demonstration& mazeDemonstration() {
     using teaching::AnswerForm;
+    static const teaching::Assignable assignable{"15", mazeExercise, 1, true, {}, false};
     static const teaching::Demonstration demonstration{
         "maze",
         [](console::Language language) { return teaching::text(MazeWord::kName, language); },
@@ -16,6 +18,7 @@ const teaching::Demonstration& mazeDemonstration() {
         },
         {&wordsOf(MazeWord{})},
         "maze",
+        &assignable,
     };
     return demonstration;
 }

@@ -256,20 +256,34 @@ void mazePrint() {
     }
 }
 
+namespace {
+
+const int (*exerciseGrid)[kMazeCols] = nullptr;
+
+}  // namespace
+
+void useMazeData(const int (*grid)[14]) {
+    exerciseGrid = grid;
+}
+
 void Maze() {
     const EmptiedOnExit<mark> road(S);
     console::Output& out = console::out();
     console::Input& in = console::in();
     int mazeData[kMazeRows][kMazeCols];
+    const int(*start)[kMazeCols] = exerciseGrid != nullptr ? exerciseGrid : kDefaultMaze;
     for (int i = 0; i < kMazeRows; ++i)
-        for (int j = 0; j < kMazeCols; ++j) mazeData[i][j] = kDefaultMaze[i][j];
+        for (int j = 0; j < kMazeCols; ++j) mazeData[i][j] = start[i][j];
     out << "\n\t=======================Maze Problem=======================" << endl;
     setCayonon5f();
     out << "\n\tGiven a maze, find a path from start to goal." << endl;
     setWhiteon5f();
     MazeRows rows(mazeData);
     setGreenon5f();
-    out << "\n\tThe Default Maze Data Are: \n" << endl;
+    if (exerciseGrid != nullptr)
+        out << teaching::say(MazeWord::kExerciseMaze) << endl;
+    else
+        out << "\n\tThe Default Maze Data Are: \n" << endl;
     setWhiteon5f();
     mazeDataPrint();
 

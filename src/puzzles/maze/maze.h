@@ -7,8 +7,14 @@ void mazeDataPrint();
 // The grid after a successful search: walls as "■", the road numbered from 1.
 void mazePrint();
 
-// Menu item 15: the default maze or maze.txt, searched and printed.
+// Menu item 15: the default maze or maze.txt, searched and printed; or the
+// maze of an assignment's exercise.
 void Maze();
+
+// From now on item 15 starts from `grid` (12 rows of 14: 0 open, 1 wall)
+// instead of the built-in maze, shown as this exercise's (null: the
+// built-in one again); `grid` must outlive its use.
+void useMazeData(const int (*grid)[14]);
 
 namespace teaching {
 struct Demonstration;

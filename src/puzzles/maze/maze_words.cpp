@@ -7,6 +7,7 @@ const teaching::WordBook& wordsOf(MazeWord) {
         {
             {Language::kEnglish,
              {
+                 {MazeWord::kExerciseMaze, "\n\tThe Maze Data of this exercise Are: \n"},
                  {MazeWord::kName, "the maze"},
                  {MazeWord::kSeparator, "; "},
                  {MazeWord::kTitleMaze, "maze"},
@@ -33,6 +34,7 @@ const teaching::WordBook& wordsOf(MazeWord) {
              }},
             {Language::kChinese,
              {
+                 {MazeWord::kExerciseMaze, "\n\t本次练习的迷宫数据：\n"},
                  {MazeWord::kName, "迷宫问题"},
                  {MazeWord::kSeparator, "；"},
                  {MazeWord::kTitleMaze, "迷宫"},

@@ -25,6 +25,7 @@ enum class MazeWord {
     kWayVisited,   // {1} way
     kWayOutside,   // {1} way
     kWayOpen,      // {1} way, {2} the cell it leads to
+    kExerciseMaze,  // the heading of an assignment's maze
     kCount
 };
 

@@ -1,9 +1,11 @@
+#include "puzzles/n_queens/generator.h"
 #include "puzzles/n_queens/n_queens.h"
 #include "puzzles/n_queens/queens_words.h"
 #include "teaching/demonstration.h"
 
 const teaching::Demonstration& nQueensDemonstration() {
     using teaching::AnswerForm;
+    static const teaching::Assignable assignable{"14", queensExercise, 1, true, {}, false};
     static const teaching::Demonstration demonstration{
         "n_queens",
         [](console::Language language) { return teaching::text(QueensWord::kName, language); },
@@ -16,6 +18,7 @@ const teaching::Demonstration& nQueensDemonstration() {
         },
         {&wordsOf(QueensWord{})},
         "queens",
+        &assignable,
     };
     return demonstration;
 }

@@ -1,9 +1,11 @@
+#include "stack/stack_commands/generator.h"
 #include "stack/stack_commands/stack_commands.h"
 #include "stack/stack_commands/stack_words.h"
 #include "teaching/demonstration.h"
 
 const teaching::Demonstration& stackCommandsDemonstration() {
     using teaching::AnswerForm;
+    static const teaching::Assignable assignable{"1-6", stackCommandsExercise, 1, false, {}, true};
     static const teaching::Demonstration demonstration{
         "stack_commands",
         [](console::Language language) { return teaching::text(StackWord::kName, language); },
@@ -21,6 +23,7 @@ const teaching::Demonstration& stackCommandsDemonstration() {
         },
         {&wordsOf(StackWord{})},
         "stack_commands",
+        &assignable,
     };
     return demonstration;
 }

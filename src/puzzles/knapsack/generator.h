@@ -1,0 +1,12 @@
+// Item 13's exercises: 5 distinct volumes at level 1, 6 at level 2, 7 at
+// level 3, and a backpack volume that some of them fill exactly; what is
+// typed is the key that starts the searches.
+#pragma once
+
+#include "puzzles/knapsack/knapsack.h"
+#include "teaching/demonstration.h"
+#include "teaching/random.h"
+
+KnapsackData knapsackData(teaching::Random& random, int level);
+
+teaching::Exercise knapsackExercise(teaching::Random& random, int level, int run);

@@ -1,0 +1,55 @@
+#include "stack/stack_commands/generator.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+teaching::Exercise stackCommandsExercise(teaching::Random& random, int level, int /*run*/) {
+    // At level 3, 11 pushes and 3 pops take 14 of the 12 to 16 commands.
+    const int commands = level == 1 ? random.between(4, 6) : level == 2 ? random.between(8, 12)
+                                                                        : random.between(14, 16);
+    const int pops = level == 1 ? 2 : level == 2 ? 4 : 3;
+    const int deepest = level >= 3 ? 11 : 0;
+    // The commands after the clear: pops, pushes enough that no pop finds
+    // the stack empty (and, at level 3, that it reaches `deepest`), and
+    // looks (get top, show) for the rest.
+    const int rest = commands;
+    int pushes = pops + (random.chance(1, 2) ? 1 : 0);
+    if (pushes < deepest) pushes = deepest;
+    int looks = rest - pops - pushes;
+    if (looks < 0) {
+        pushes += looks;
+        looks = 0;
+    }
+    std::vector<char> order;
+    order.insert(order.end(), static_cast<std::size_t>(pushes), '3');
+    order.insert(order.end(), static_cast<std::size_t>(pops), '4');
+    order.insert(order.end(), static_cast<std::size_t>(looks), 'l');
+    // A random order in which the stack never runs empty at a pop and, at
+    // level 3, holds `deepest` elements once.
+    for (;;) {
+        random.shuffle(order);
+        int size = 0;
+        int most = 0;
+        bool fine = true;
+        for (const char c : order) {
+            if (c == '3') most = std::max(most, ++size);
+            if (c == '4' && size-- == 0) fine = false;
+        }
+        if (fine && most >= deepest) break;
+    }
+    teaching::Exercise exercise;
+    exercise.lines = {"6", ""};
+    for (const char c : order) {
+        if (c == '3') {
+            exercise.lines.push_back("3");
+            exercise.lines.push_back(std::to_string(random.between(1, 99)));
+        } else if (c == '4') {
+            exercise.lines.push_back("4");
+        } else {
+            exercise.lines.push_back(random.chance(1, 2) ? "5" : "2");
+        }
+        exercise.lines.push_back("");
+    }
+    return exercise;
+}
