@@ -26,11 +26,18 @@ SGR = re.compile(rb"\x1b\[[0-9;]*m")
 ESCAPE = re.compile(rb"\x1b\[[0-9;?]*[A-Za-z]")
 
 
+def windows_path(path):
+    """A Unix path as a Windows program names it: the root is drive Z:."""
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
 class WineConsole:
     """The program on Wine's console on a fresh pseudo-terminal."""
 
-    def __init__(self, cwd=None, args=(), stdin=None, **env):
-        """`stdin`: a file for standard input instead of the console."""
+    def __init__(self, cwd=None, args=(), stdin=None, code_page=None, **env):
+        """`stdin`: a file for standard input instead of the console;
+        `code_page`: the console's code page, set by chcp in cmd before the
+        program starts there."""
         master, slave = pty.openpty()
         attrs = termios.tcgetattr(slave)
         attrs[0] &= ~termios.ICRNL  # Enter reaches the console as CR
@@ -38,7 +45,11 @@ class WineConsole:
         termios.tcsetattr(slave, termios.TCSANOW, attrs)
         full_env = dict(PLAIN_ENV, TERM="xterm", WINEDEBUG="-all",
                         WINEPREFIX=os.environ.get("WINEPREFIX", ""), **env)
-        self.proc = subprocess.Popen(["wine", EXE, *args], stdin=stdin if stdin else slave,
+        command = ["wine", EXE, *args]
+        if code_page is not None:
+            command = ["wine", "cmd", "/c", "chcp %d >nul & %s" % (
+                code_page, " ".join([windows_path(EXE), *args]))]
+        self.proc = subprocess.Popen(command, stdin=stdin if stdin else slave,
                                      stdout=slave, stderr=slave,
                                      env=full_env, cwd=cwd, start_new_session=True)
         os.close(slave)
@@ -228,6 +239,35 @@ class WindowsConsole(unittest.TestCase):
                     written = f.read()
                 self.assertIn("顺序栈基本操作演示系统".encode("gbk"), written)
                 self.assertEqual(verdicts, verdict.findall(written))
+
+    def test_an_ansi_file_is_in_the_systems_code_page_whatever_chcp_says(self):
+        # A Chinese Windows (Wine's system code page is 936 under
+        # zh_CN.GBK) whose console chcp set to 65001 or 437: a file saved as
+        # ANSI is GBK all the same, read the same to the console and to a
+        # file.
+        gbk_env = dict(LANG="zh_CN.GBK", LC_ALL="zh_CN.GBK")
+        yes, no = b"YES. It is a palindrome string.", b"NO. It is not a palindrome string."
+        verdict = re.compile(re.escape(yes) + b"|" + re.escape(no))
+        for code_page in (65001, 437):
+            with self.subTest(code_page=code_page), tempfile.TemporaryDirectory() as folder:
+                answers = os.path.join(folder, "answers.txt")
+                with open(answers, "wb") as f:
+                    f.write(b"7\nabc\n" + "上海海上".encode("gbk") + b"\n0\n\n16\n\n")
+                with open(answers, "rb") as stdin:
+                    console = WineConsole(stdin=stdin, code_page=code_page, **gbk_env)
+                    self.assertEqual(0, console.finish())
+                self.assertEqual([no, yes, yes], verdict.findall(console.text()))
+                # sqstack < answers.txt > out.txt, the text in UTF-8 (the
+                # console's code page is no Chinese one).
+                out = os.path.join(folder, "out.txt")
+                with open(answers, "rb") as stdin:
+                    console = WineConsole(stdin=stdin, code_page=code_page,
+                                          args=(">", windows_path(out)), **gbk_env)
+                    self.assertEqual(0, console.finish())
+                with open(out, "rb") as f:
+                    written = f.read()
+                self.assertIn("顺序栈基本操作演示系统".encode("utf-8"), written)
+                self.assertEqual([no, yes, yes], verdict.findall(written))
 
     def test_the_maze_files_reason_names_a_chinese_folder_whole(self):
         # Standard error on a console is written in Unicode: the folder's

@@ -210,7 +210,7 @@ class FdSink : public Sink {
 
 class FdLineSource : public ChunkLineSource {
    public:
-    explicit FdLineSource(int fd) : fd_(fd), terminal_(isatty(fd) != 0) {}
+    explicit FdLineSource(int fd) : FdLineSource(fd, isatty(fd) != 0) {}
 
     void dropTypeAhead() override {
         if (!terminal_) return;
@@ -219,6 +219,8 @@ class FdLineSource : public ChunkLineSource {
     }
 
    private:
+    FdLineSource(int fd, bool terminal) : ChunkLineSource(terminal), fd_(fd), terminal_(terminal) {}
+
     // Waits for input and reads what there is. Ctrl-C while waiting throws
     // Interrupted; the end of the input, or an input that cannot be read,
     // gives 0.
