@@ -305,6 +305,11 @@ int terminalColumns() {
     return size.ws_col;
 }
 
+// A terminal goes to the next row with the character after a full row's.
+int rowEndMargin() {
+    return 0;
+}
+
 bool progressAllowed() {
     return progressOk;
 }
@@ -366,6 +371,10 @@ std::vector<std::string> commandLineArguments(int argc, char** argv) {
 
 std::FILE* openFile(const std::string& path, const char* mode) {
     return std::fopen(path.c_str(), mode);
+}
+
+bool writeFile(std::FILE* file, const char* bytes, std::size_t n) {
+    return std::fwrite(bytes, 1, n, file) == n;
 }
 
 std::string pathInCurrentDirectory(const std::string& name) {
