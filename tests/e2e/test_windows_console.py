@@ -298,12 +298,12 @@ class WindowsConsole(unittest.TestCase):
                 # sqstack < answers.txt > out.txt
                 out = os.path.join(folder, "out.txt")
                 with open(answers, "rb") as stdin, open(out, "wb") as stdout:
-                    status = subprocess.call(["wine", EXE], stdin=stdin, stdout=stdout,
-                                             stderr=subprocess.DEVNULL,
-                                             env=dict(PLAIN_ENV, WINEDEBUG="-all",
-                                                      WINEPREFIX=os.environ.get("WINEPREFIX", ""),
-                                                      **gbk_env))
-                self.assertEqual(0, status)
+                    done = subprocess.run(["wine", EXE], stdin=stdin, stdout=stdout,
+                                          stderr=subprocess.PIPE,
+                                          env=dict(PLAIN_ENV, WINEDEBUG="-all",
+                                                   WINEPREFIX=os.environ.get("WINEPREFIX", ""),
+                                                   **gbk_env))
+                self.assertEqual(0, done.returncode, done.stderr)
                 with open(out, "rb") as f:
                     written = f.read()
                 self.assertIn("顺序栈基本操作演示系统".encode("gbk"), written)
