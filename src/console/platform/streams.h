@@ -120,10 +120,10 @@ class Utf16Input {
     void appendCharacter(char32_t c);
 
     Form form_ = Form::kUndecided;
-    std::string text_;           // the UTF-8 of the last read
+    std::string text_;        // the UTF-8 of the last read
     unsigned char held_ = 0;  // the first byte while undecided; half a unit
     bool holding_ = false;
-    char16_t high_ = 0;          // the first half of a pair whose second is to come
+    char16_t high_ = 0;  // the first half of a pair whose second is to come
 };
 
 // A line source over input read in chunks (a file descriptor, a file

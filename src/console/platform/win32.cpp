@@ -13,10 +13,9 @@
 #ifndef _WIN32_WINNT
 #define _WIN32_WINNT 0x0601  // Windows 7: CancelSynchronousIo, timer queues
 #endif
-#include <windows.h>
-
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 
 #include <algorithm>
 #include <atomic>
@@ -553,9 +552,9 @@ bool namesTheConsole(const std::string& path) {
 // The console's screen buffer, open for writing and for its mode to be read
 // (a handle that CON gives may not tell that it is a console).
 std::FILE* openConsole() {
-    const HANDLE handle = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                      0, nullptr);
+    const HANDLE handle =
+        CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_EXISTING, 0, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         errno = ENXIO;  // no console
         return nullptr;
@@ -674,8 +673,8 @@ std::vector<std::string> matchingFiles(const std::string& argument) {
 
 bool writeFile(std::FILE* file, const char* bytes, std::size_t n) {
     const int descriptor = _fileno(file);
-    const HANDLE handle =
-        descriptor < 0 ? INVALID_HANDLE_VALUE : reinterpret_cast<HANDLE>(_get_osfhandle(descriptor));
+    const HANDLE handle = descriptor < 0 ? INVALID_HANDLE_VALUE
+                                         : reinterpret_cast<HANDLE>(_get_osfhandle(descriptor));
     if (isConsole(handle)) {
         // Nothing of the stream's own may come after it.
         std::fflush(file);
