@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 bash tools/build_windows.sh --tests
 
 source tools/ensure_packages.sh
-ensure_packages locales unzip
+ensure_packages locales unzip tmux
 if ! locale -a 2>/dev/null | grep -qix 'zh_CN.gbk'; then
     localedef -i zh_CN -f GBK zh_CN.GBK
 fi

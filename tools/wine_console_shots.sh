@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Pictures of the Windows program's console under Wine, for a person to look
 # at: the trace's colours in code page 437 (the English console, after choice
-# 0) and 936 (the Chinese one), on Wine's console with the legacy palette.
+# 0) and 936 (the Chinese one), on Wine's console with the legacy palette, and
+# a palindrome's trace whose stack fills its lines (the console's last column
+# left free: no blank row after a line as wide as the window).
 # Needs tools/test_windows.sh to have run once (build-win/sqstack.exe and its
 # Wine prefix); installs Xvfb, ImageMagick, xdotool and a Chinese font.
 # Writes build-win/console-shots/*.png.
@@ -52,4 +54,6 @@ shot C.UTF-8 cp437-hanoi 0 11 3
 shot C.UTF-8 cp437-queens 0 14 4
 shot zh_CN.GBK cp936-hanoi 11 3
 shot zh_CN.GBK cp936-queens 14 4
+shot C.UTF-8 cp437-palindrome 0 7 abcdefghijklmnopqrstuvwxyza
+shot zh_CN.GBK cp936-palindrome 7 abcdefghijklmnopqrstuvwxyza
 ls "$out"

@@ -1,10 +1,11 @@
 // How lines of input are read as text. Typed lines (a terminal, a console,
 // the page) keep the terminal's encoding. Lines from a file or a pipe follow
 // one rule on every platform, whatever the output is: a UTF-8 byte-order
-// mark at the start is dropped and means UTF-8; otherwise the first line
-// that holds a byte above 127 decides: UTF-8 when it is valid UTF-8, the
-// locale's or code page's encoding when it is not. The choice then holds for
-// the rest of the input.
+// mark at the start is dropped and means UTF-8 (input that starts with a
+// UTF-16 one comes from its line source as UTF-8 behind UTF-8's mark:
+// Utf16Input); otherwise the first line that holds a byte above 127
+// decides: UTF-8 when it is valid UTF-8, the locale's or code page's
+// encoding when it is not. The choice then holds for the rest of the input.
 #pragma once
 
 #include <string>

@@ -35,7 +35,8 @@ bool EventFile::write(std::string_view head, std::string_view rest) {
 
 bool EventFile::drain() {
     if (failed_) return false;
-    if (!block_.empty() && std::fwrite(block_.data(), 1, block_.size(), file_) != block_.size()) {
+    // On the Windows console (CON) as text, in Unicode.
+    if (!block_.empty() && !console::platform::writeFile(file_, block_.data(), block_.size())) {
         failed_ = true;
         error_ = errno;
     }

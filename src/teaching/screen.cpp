@@ -115,7 +115,7 @@ std::vector<std::string> wrapLine(const std::string& text, int width, int indent
 Screen::Screen() {
     const int columns = console::platform::terminalColumns();
     const int window = columns > 80 ? (columns < kWidestWindow ? columns : kWidestWindow) : 80;
-    lineWidth_ = window - 8 - 4;
+    lineWidth_ = window - 8 - 4 - console::platform::rowEndMargin();
 }
 
 void Screen::show(const std::string& text, const std::string& mark, std::size_t whole) {

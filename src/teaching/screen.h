@@ -2,7 +2,8 @@
 // tab and "  | ", wrapped to the window, the visit's heading before its
 // first line. Lines are UTF-8; the screen writes them in the output's
 // encoding. The screen is 80 columns wide, or the window's width when it is
-// wider (up to 160).
+// wider (up to 160); a line leaves the last column free on a console that
+// goes to the next row once a row's last column is written (Windows').
 #pragma once
 
 #include <cstddef>

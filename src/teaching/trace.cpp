@@ -117,7 +117,8 @@ Event& Event::line(std::string words, const Shot& shown) {
     hasLine_ = true;
     stackAt_ = words.size() + 2;
     withStack(line_, words, shown, Screen::kLineWidth, fit_);
-    if (screenWidth_ > Screen::kLineWidth) withStack(wideLine_, words, shown, screenWidth_, fit_);
+    if (screenWidth_ > 0 && screenWidth_ != Screen::kLineWidth)
+        withStack(wideLine_, words, shown, screenWidth_, fit_);
     return *this;
 }
 

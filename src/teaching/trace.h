@@ -160,7 +160,7 @@ class Event {
     JsonWriter json_;
     bool hasLine_ = false;
     std::string line_;
-    std::string wideLine_;  // the line fitted to a screen wider than 80 columns
+    std::string wideLine_;  // the line fitted to a screen other than 80 columns
     StackFit fit_;          // kept for its buffers
     std::size_t stackAt_ = std::string::npos;
     std::optional<Question> question_;

@@ -1,9 +1,9 @@
 """One reading of an answer file: lines that come from a file or a pipe are
 read by one rule, whatever the output is. A UTF-8 byte-order mark at the
-start is dropped and means UTF-8; otherwise the first line that holds a byte
-above 127 decides: UTF-8 when it is valid UTF-8, the locale's encoding (GBK
-under a GBK locale) when it is not; the choice holds for the rest of the
-input. Palindromes (item 7) show which characters the program read."""
+start is dropped and means UTF-8, a UTF-16 one (little- or big-endian)
+means UTF-16; otherwise the first line that holds a byte above 127 decides:
+UTF-8 when it is valid UTF-8, the locale's encoding (GBK under a GBK
+locale) when it is not; the choice holds for the rest of the input. Palindromes (item 7) show which characters the program read."""
 
 import unittest
 
@@ -65,6 +65,23 @@ class OneReading(unittest.TestCase):
         # any other: U+FEFF then a is no palindrome, where a alone is one.
         out, _ = run(b"7\n" + BOM + b"a\n0\n\n", env=UTF8_ENV)
         self.assertIn(PAL_PROMPT.encode() + NO.encode(), out)
+
+    def test_utf16_after_its_byte_order_mark(self):
+        # Notepad's "Unicode" (little-endian) and "Unicode big endian", and
+        # what Windows PowerShell 5.1's `>` writes: UTF-16 after its mark,
+        # CR LF line ends, read as its characters under either locale. The
+        # units of 上海海上 hold the byte of a line end (上 is 0A 4E in
+        # little-endian); 𝄞 is a pair of units.
+        script = "7\r\nabc\r\n上海海上\r\n𝄞a𝄞\r\n0\r\n\r\n"
+        verdicts = [NO, YES, YES]
+        for env, encoding in ((GBK_ENV, "gbk"), (UTF8_ENV, "utf-8")):
+            for order in ("le", "be"):
+                with self.subTest(locale=env["LC_ALL"], order=order):
+                    out, rc = run(("\ufeff" + script).encode("utf-16-" + order), env=env)
+                    self.assertEqual(0, rc)
+                    expected = (START + PAL_HEAD + judged(PAL_PROMPT, verdicts + [YES])
+                                + after_demo() + EOF_END).encode(encoding)
+                    self.assertEqual(expected, out)
 
 
 class QuizAnswers(unittest.TestCase):

@@ -301,6 +301,28 @@ class Scores(Students):
         self.assertTrue(err.startswith("sqstack: none*.jsonl: cannot be read"), err)
         self.assertEqual(1, err.count("\n"), err)
 
+    @unittest.skipUnless(UNDER_WINE, "a Unix shell expands the wildcards itself")
+    def test_windows_lists_the_matches_as_dir_does(self):
+        # dir lists A, a2, b, Zed: the names compared without regard to case.
+        for name in ("b.jsonl", "Zed.jsonl", "a2.jsonl", "A.jsonl"):
+            self.copy(self.li, name)
+        rc, out, err = self.report("--report", "*.jsonl")
+        self.assertEqual((0, ""), (rc, err))
+        self.assertEqual(csv([HEADING] + [row(name, 2, LI_ROW) for name in (
+            "A.jsonl", "a2.jsonl", "b.jsonl", "Zed.jsonl")] + [
+            row("(all files)", 8, {"relation": (24, 28), "hanoi-move": (12, 12)})]), out)
+
+    def test_a_name_that_names_no_file(self):
+        # A wildcard that matches nothing names no file, as on Linux, where
+        # the shell hands it on as it is.
+        for name in ("none.jsonl", "none*.jsonl", "no?e.jsonl"):
+            with self.subTest(name):
+                rc, out, err = self.report("--report", name)
+                self.assertEqual(1, rc)
+                self.assertEqual(
+                    "sqstack: %s: cannot be read (No such file or directory); it has no row\n"
+                    % name, err)
+
     def test_nothing_asked_leaves_the_percentage_empty(self):
         with open(os.path.join(self.here, "empty.jsonl"), "wb"):
             pass

@@ -19,6 +19,7 @@ import time
 import unittest
 
 from terminal import drain
+from tmux_screen import TmuxScreen
 from transcript import PLAIN_ENV, UNDER_WINE
 
 EXE = os.environ.get("SQSTACK_EXE", "")
@@ -26,11 +27,18 @@ SGR = re.compile(rb"\x1b\[[0-9;]*m")
 ESCAPE = re.compile(rb"\x1b\[[0-9;?]*[A-Za-z]")
 
 
+def windows_path(path):
+    """A Unix path as a Windows program names it: the root is drive Z:."""
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
 class WineConsole:
     """The program on Wine's console on a fresh pseudo-terminal."""
 
-    def __init__(self, cwd=None, args=(), stdin=None, **env):
-        """`stdin`: a file for standard input instead of the console."""
+    def __init__(self, cwd=None, args=(), stdin=None, code_page=None, **env):
+        """`stdin`: a file for standard input instead of the console;
+        `code_page`: the console's code page, set by chcp in cmd before the
+        program starts there."""
         master, slave = pty.openpty()
         attrs = termios.tcgetattr(slave)
         attrs[0] &= ~termios.ICRNL  # Enter reaches the console as CR
@@ -38,7 +46,11 @@ class WineConsole:
         termios.tcsetattr(slave, termios.TCSANOW, attrs)
         full_env = dict(PLAIN_ENV, TERM="xterm", WINEDEBUG="-all",
                         WINEPREFIX=os.environ.get("WINEPREFIX", ""), **env)
-        self.proc = subprocess.Popen(["wine", EXE, *args], stdin=stdin if stdin else slave,
+        command = ["wine", EXE, *args]
+        if code_page is not None:
+            command = ["wine", "cmd", "/c", "chcp %d >nul & %s" % (
+                code_page, " ".join([windows_path(EXE), *args]))]
+        self.proc = subprocess.Popen(command, stdin=stdin if stdin else slave,
                                      stdout=slave, stderr=slave,
                                      env=full_env, cwd=cwd, start_new_session=True)
         os.close(slave)
@@ -172,6 +184,65 @@ class WindowsConsole(unittest.TestCase):
         finally:
             self.assertEqual(0, console.finish())
 
+    def test_a_trace_line_leaves_the_consoles_last_column_free(self):
+        # The console goes to the next row once a row's last column is
+        # written: a line that filled the row would leave a blank row after
+        # it. Drawn by Wine's console in an 80-column tmux window, item 7's
+        # stack fills its lines as far as they go from the 25th letter on.
+        env = dict(PLAIN_ENV, TERM="xterm", LANG="C.UTF-8", WINEDEBUG="-all",
+                   WINEPREFIX=os.environ.get("WINEPREFIX", ""))
+        letters = "abcdefghijklmnopqrstuvwxyza"
+        with TmuxScreen("wine %s --trace" % EXE, env, width=80, height=60) as screen:
+            screen.wait_for("16.")
+            screen.send("0")
+            screen.wait_for("Sequence Stack System")
+            screen.send("7")
+            screen.wait_for("Please input a string")
+            screen.send(letters)
+            rows = screen.wait_for("NO. It is not a palindrome string.", timeout=60).split("\n")
+        first = next(i for i, row in enumerate(rows) if row.startswith(" " * 8 + "  | 1. "))
+        last = max(i for i, row in enumerate(rows) if row.startswith(" " * 8 + "  | "))
+        trace = rows[first:last + 1]
+        # Every step on a row of its own, the rows one after another.
+        self.assertEqual([], [row for row in trace if not row.startswith(" " * 8 + "  | ")])
+        for step in range(1, len(letters) + 1):
+            self.assertEqual(1, sum(row.startswith(" " * 8 + "  | %d. " % step) for row in trace),
+                             step)
+        # The widest take all but the last column.
+        self.assertEqual(79, max(len(row) for row in trace), "\n".join(trace))
+
+    def test_events_to_con_are_written_in_unicode(self):
+        # --trace-json=CON writes the events to the console as the dialogue
+        # is written, in Unicode: whatever the code page, the console shows
+        # the text a file of them holds (the Chinese menu's words in it).
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "events.jsonl")
+            subprocess.run(["wine", EXE, "--trace-json=" + windows_path(path)],
+                           input=b"7\nab\n0\n\n16\n\n", stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL, check=True,
+                           env=dict(PLAIN_ENV, WINEDEBUG="-all",
+                                    WINEPREFIX=os.environ.get("WINEPREFIX", "")))
+            with open(path, "rb") as f:
+                events = f.read().decode("utf-8").splitlines()
+        self.assertTrue(any(re.search("[\u4e00-\u9fff]", event) for event in events), events)
+        # The console's rows hold the lines cut at its width, blanks after.
+        squeezed = lambda text: re.sub(r"\s", "", text)
+        for locale, encoding in (("C.UTF-8", "utf-8"), ("zh_CN.GBK", "gbk")):
+            with self.subTest(locale):
+                console = WineConsole(args=("--trace-json=CON",), LANG=locale, LC_ALL=locale)
+                console.wait_for(PROMPT)
+                console.type(b"7\r")
+                console.wait_for(b"Please input a string")
+                console.type(b"ab\r")
+                console.wait_for(b"NO. It is not a palindrome string.")
+                console.type(b"0\r")
+                console.wait_for(b"Press ANY key")
+                console.type(b"\x1a\r")
+                self.assertEqual(0, console.finish())
+                screen = squeezed(console.text().decode(encoding, "replace"))
+                for event in events:
+                    self.assertIn(squeezed(event), screen)
+
     def test_ctrl_z_then_enter_and_ctrl_c_at_the_menu_end_the_program(self):
         for keys, status in ((b"\x1a\r", 0), (b"\x03", 130)):
             with self.subTest(keys=keys):
@@ -185,30 +256,39 @@ class WindowsConsole(unittest.TestCase):
 
     def test_an_answer_file_reads_the_same_to_the_console_and_to_a_file(self):
         # Code page 936. A file on standard input is read by one rule
-        # whatever the output is: a byte-order mark means UTF-8; otherwise
-        # the first line with a byte above 127 decides, UTF-8 when it is
-        # valid UTF-8, else GBK. 上海海上 reads the same backwards only when
-        # it is read in its own encoding.
+        # whatever the output is: a byte-order mark means UTF-8 (UTF-16, the
+        # mark in UTF-16); otherwise the first line with a byte above 127
+        # decides, UTF-8 when it is valid UTF-8, else GBK. 上海海上 reads the
+        # same backwards only when it is read in its own encoding.
         gbk_env = dict(LANG="zh_CN.GBK", LC_ALL="zh_CN.GBK")
         palindrome = "上海海上"
         bom = b"\xef\xbb\xbf"
         yes, no = b"YES. It is a palindrome string.", b"NO. It is not a palindrome string."
         utf8, gbk = palindrome.encode("utf-8"), palindrome.encode("gbk")
+        def answers_in(mark, chinese):
+            return mark + b"7\nabc\n" + chinese + b"\n0\n\n16\n\n"
+
+        def utf16(order):
+            # Notepad's "Unicode" and "Unicode big endian": the mark, CR LF.
+            text = "\ufeff7\r\nabc\r\n%s\r\n0\r\n\r\n16\r\n\r\n" % palindrome
+            return text.encode("utf-16-" + order)
+
         cases = [
-            # (the file, its byte-order mark, its Chinese line, the verdicts
-            # of abc, the Chinese line and 0)
-            ("UTF-8", b"", utf8, [no, yes, yes]),
-            ("GBK (ANSI)", b"", gbk, [no, yes, yes]),
-            ("UTF-8 with a byte-order mark", bom, utf8, [no, yes, yes]),
+            # (the file, its bytes, the verdicts of abc, the Chinese line and 0)
+            ("UTF-8", answers_in(b"", utf8), [no, yes, yes]),
+            ("GBK (ANSI)", answers_in(b"", gbk), [no, yes, yes]),
+            ("UTF-8 with a byte-order mark", answers_in(bom, utf8), [no, yes, yes]),
             # The mark says UTF-8: GBK bytes are then no characters.
-            ("GBK after a byte-order mark", bom, gbk, [no, no, yes]),
+            ("GBK after a byte-order mark", answers_in(bom, gbk), [no, no, yes]),
+            ("UTF-16 (Unicode)", utf16("le"), [no, yes, yes]),
+            ("UTF-16 big-endian", utf16("be"), [no, yes, yes]),
         ]
         verdict = re.compile(re.escape(yes) + b"|" + re.escape(no))
-        for name, mark, chinese, verdicts in cases:
+        for name, contents, verdicts in cases:
             with self.subTest(name), tempfile.TemporaryDirectory() as folder:
                 answers = os.path.join(folder, "answers.txt")
                 with open(answers, "wb") as f:
-                    f.write(mark + b"7\nabc\n" + chinese + b"\n0\n\n16\n\n")
+                    f.write(contents)
                 # sqstack < answers.txt, on the console.
                 with open(answers, "rb") as stdin:
                     console = WineConsole(stdin=stdin, **gbk_env)
@@ -218,16 +298,45 @@ class WindowsConsole(unittest.TestCase):
                 # sqstack < answers.txt > out.txt
                 out = os.path.join(folder, "out.txt")
                 with open(answers, "rb") as stdin, open(out, "wb") as stdout:
-                    status = subprocess.call(["wine", EXE], stdin=stdin, stdout=stdout,
-                                             stderr=subprocess.DEVNULL,
-                                             env=dict(PLAIN_ENV, WINEDEBUG="-all",
-                                                      WINEPREFIX=os.environ.get("WINEPREFIX", ""),
-                                                      **gbk_env))
-                self.assertEqual(0, status)
+                    done = subprocess.run(["wine", EXE], stdin=stdin, stdout=stdout,
+                                          stderr=subprocess.PIPE,
+                                          env=dict(PLAIN_ENV, WINEDEBUG="-all",
+                                                   WINEPREFIX=os.environ.get("WINEPREFIX", ""),
+                                                   **gbk_env))
+                self.assertEqual(0, done.returncode, done.stderr)
                 with open(out, "rb") as f:
                     written = f.read()
                 self.assertIn("顺序栈基本操作演示系统".encode("gbk"), written)
                 self.assertEqual(verdicts, verdict.findall(written))
+
+    def test_an_ansi_file_is_in_the_systems_code_page_whatever_chcp_says(self):
+        # A Chinese Windows (Wine's system code page is 936 under
+        # zh_CN.GBK) whose console chcp set to 65001 or 437: a file saved as
+        # ANSI is GBK all the same, read the same to the console and to a
+        # file.
+        gbk_env = dict(LANG="zh_CN.GBK", LC_ALL="zh_CN.GBK")
+        yes, no = b"YES. It is a palindrome string.", b"NO. It is not a palindrome string."
+        verdict = re.compile(re.escape(yes) + b"|" + re.escape(no))
+        for code_page in (65001, 437):
+            with self.subTest(code_page=code_page), tempfile.TemporaryDirectory() as folder:
+                answers = os.path.join(folder, "answers.txt")
+                with open(answers, "wb") as f:
+                    f.write(b"7\nabc\n" + "上海海上".encode("gbk") + b"\n0\n\n16\n\n")
+                with open(answers, "rb") as stdin:
+                    console = WineConsole(stdin=stdin, code_page=code_page, **gbk_env)
+                    self.assertEqual(0, console.finish())
+                self.assertEqual([no, yes, yes], verdict.findall(console.text()))
+                # sqstack < answers.txt > out.txt, the text in UTF-8 (the
+                # console's code page is no Chinese one).
+                out = os.path.join(folder, "out.txt")
+                with open(answers, "rb") as stdin:
+                    console = WineConsole(stdin=stdin, code_page=code_page,
+                                          args=(">", windows_path(out)), **gbk_env)
+                    self.assertEqual(0, console.finish())
+                with open(out, "rb") as f:
+                    written = f.read()
+                self.assertIn("顺序栈基本操作演示系统".encode("utf-8"), written)
+                self.assertEqual([no, yes, yes], verdict.findall(written))
 
     def test_the_maze_files_reason_names_a_chinese_folder_whole(self):
         # Standard error on a console is written in Unicode: the folder's

@@ -84,23 +84,48 @@ class Release(unittest.TestCase):
         chinese = text[:text.index("== English ==")]
         english = text[text.index("== English =="):]
         for words in (("启动", "sqstack.exe", "cmd"), ("按键", "Ctrl-C", "Ctrl-Z"),
-                      ("答案文件", "sqstack < answers.txt"), ("--trace", "--step", "--quiz"),
-                      ("完整说明", "manual.txt")):
+                      ("答案文件", "sqstack < answers.txt", "Unicode"),
+                      ("--trace", "--step", "--quiz"), ("完整说明", "manual.txt"),
+                      # How the quiz is answered; records and the class's table.
+                      ("入栈", "是", "AC", "答案"),
+                      ("--record=", "--report *.jsonl", "dir"),
+                      # 16 closes the window after one more Enter.
+                      ("16 退出", "再按一次", "Enter，窗口才关闭")):
             for word in words:
                 self.assertIn(word, chinese)
         for words in (("Start", "double-click sqstack.exe", "cmd"), ("Keys", "Ctrl-C", "Ctrl-Z"),
-                      ("Answer files", "sqstack < answers.txt"), ("--trace", "--step", "--quiz"),
-                      ("full manual", "manual.txt")):
+                      ("Answer files", "sqstack < answers.txt", "Unicode"),
+                      ("--trace", "--step", "--quiz"), ("full manual", "manual.txt"),
+                      ("push", "yes", "AC", "Enter alone shows the answer"),
+                      ("--record=", "--report *.jsonl", "dir"),
+                      ("16 exits", "press Enter once more", "the window closes")):
             for word in words:
                 self.assertIn(word, english)
         # Windows words: a console has no Ctrl-D, and is no terminal.
         for word in ("Ctrl-D", "terminal", "/dev/"):
             self.assertNotIn(word, text)
 
-    def test_the_manual_has_windows_line_ends(self):
-        raw = self.files["manual.txt"]
-        self.assertEqual(raw.count(b"\n"), raw.count(b"\r\n"))
-        self.assertIn(b"\r\n## Windows\r\n", raw)
+    def test_the_manual_and_the_maze_are_for_notepad(self):
+        # Every Notepad shows CR LF line ends as lines, and UTF-8 as UTF-8
+        # after a byte-order mark.
+        manual = self.files["manual.txt"]
+        self.assertTrue(manual.startswith(b"\xef\xbb\xbf# "), manual[:20])
+        self.assertEqual(1, manual.count(b"\xef\xbb\xbf"))
+        self.assertEqual(manual.count(b"\n"), manual.count(b"\r\n"))
+        self.assertIn(b"\r\n## Windows\r\n", manual)
+        maze = self.files["maze.txt"]
+        with open(os.path.join(SOURCE_DIR, "doc", "maze.txt"), "rb") as f:
+            source = f.read()
+        self.assertEqual(source.replace(b"\r\n", b"\n").replace(b"\n", b"\r\n"), maze)
+        self.assertEqual(maze.count(b"\n"), maze.count(b"\r\n"))
+
+    def test_the_size_said_is_the_programs(self):
+        # The page for Windows says no size of the program that it has not.
+        with open(os.path.join(SOURCE_DIR, "doc", "windows.md"), encoding="utf-8") as f:
+            page = f.read()
+        size = len(self.files["sqstack.exe"]) / 1e6
+        for said in re.findall(r"([0-9.]+) MB", page):
+            self.assertAlmostEqual(size, float(said), delta=0.1, msg=said)
 
     def test_the_program_has_an_icon_and_a_version(self):
         types, section = resource_types(self.files["sqstack.exe"])

@@ -258,6 +258,129 @@ TEST(ChunkLineSource, LinesFromChunksAndAnInterruptedRead) {
     EXPECT_FALSE(source.readLine(line));
 }
 
+// Chunks of bytes as a file or a pipe gives them, "" a read that ends the input.
+class Reads : public console::ChunkLineSource {
+   public:
+    explicit Reads(std::vector<std::string> chunks, bool typed = false)
+        : ChunkLineSource(typed), chunks_(std::move(chunks)) {}
+
+    // Every line to the end of the input.
+    std::vector<std::string> lines() {
+        std::vector<std::string> all;
+        std::string line;
+        while (readLine(line)) all.push_back(line);
+        return all;
+    }
+
+   private:
+    std::size_t readChunk(char* buffer, std::size_t size) override {
+        if (next_ == chunks_.size()) return 0;
+        const std::string& chunk = chunks_[next_++];
+        EXPECT_LE(chunk.size(), size);
+        chunk.copy(buffer, chunk.size());
+        return chunk.size();
+    }
+
+    std::vector<std::string> chunks_;
+    std::size_t next_ = 0;
+};
+
+// Notepad's "Unicode" (UTF-16 little-endian with its mark), its "Unicode big
+// endian", and what Windows PowerShell 5.1's `>` writes: UTF-16 to the end,
+// handed on as UTF-8 behind UTF-8's mark, in reads that end anywhere.
+TEST(ChunkLineSource, Utf16AfterItsByteOrderMark) {
+    const std::string mark = "\xef\xbb\xbf";
+    const std::string shang = "\xe4\xb8\x8a";        // 上
+    const std::string clef = "\xf0\x9d\x84\x9e";     // U+1D11E, a pair of units
+    const std::string replacement = "\xef\xbf\xbd";  // U+FFFD
+    // "7\r\n上\n": little-endian, big-endian.
+    const std::string le(
+        "\xff\xfe"
+        "7\0\r\0\n\0"
+        "\x0a\x4e"
+        "\n\0",
+        12);
+    const std::string be(
+        "\xfe\xff"
+        "\0"
+        "7\0\r\0\n"
+        "\x4e\x0a"
+        "\0\n",
+        12);
+    const struct {
+        const char* what;
+        std::vector<std::string> reads;
+        std::vector<std::string> lines;
+    } kCases[] = {
+        {"little-endian", {le}, {mark + "7\n", shang + "\n"}},
+        {"big-endian", {be}, {mark + "7\n", shang + "\n"}},
+        // The mark's two bytes in two reads, a unit cut by a read.
+        {"cut everywhere",
+         {le.substr(0, 1), le.substr(1, 2), le.substr(3, 6), le.substr(9)},
+         {mark + "7\n", shang + "\n"}},
+        {"a byte at a time",
+         [&] {
+             std::vector<std::string> bytes;
+             for (char c : be) bytes.emplace_back(1, c);
+             return bytes;
+         }(),
+         {mark + "7\n", shang + "\n"}},
+        // A pair of units, the pair cut between two reads.
+        {"a pair",
+         {std::string("\xff\xfe\x34\xd8", 4), std::string("\x1e\xdd\n\0", 4)},
+         {mark + clef + "\n"}},
+        // Halves of no pair, and an odd byte at the end, stand for nothing.
+        {"a lone low half",
+         {std::string("\xff\xfe\x1e\xddx\0\n\0", 8)},
+         {mark + replacement + "x\n"}},
+        {"a high half before no low",
+         {std::string("\xff\xfe\x34\xd8x\0", 6)},
+         {mark + replacement + "x"}},
+        {"a high half at the end",
+         {std::string("\xff\xfex\0\x34\xd8", 6)},
+         {mark + "x" + replacement}},
+        {"an odd byte at the end", {std::string("\xff\xfex\0y", 5)}, {mark + "x" + replacement}},
+        {"the mark alone", {"\xff\xfe"}, {mark}},
+        // Not a mark: the bytes as they are.
+        {"a lone FF", {"\xff"}, {"\xff"}},
+        {"FF then no FE",
+         {"\xff", "7\n"},
+         {"\xff"
+          "7\n"}},
+        {"FE FE", {"\xfe\xfe\n"}, {"\xfe\xfe\n"}},
+        {"UTF-8", {mark + "7\n"}, {mark + "7\n"}},
+        {"a mark later on", {"7\n", std::string("\xff\xfe\n", 3)}, {"7\n", "\xff\xfe\n"}},
+    };
+    for (const auto& c : kCases) {
+        Reads source(c.reads);
+        EXPECT_EQ(c.lines, source.lines()) << c.what;
+    }
+    // Typed lines are never UTF-16.
+    Reads typed({"\xff\xfe"
+                 "7\n"},
+                true);
+    EXPECT_EQ(std::vector<std::string>{"\xff\xfe"
+                                       "7\n"},
+              typed.lines());
+}
+
+// A UTF-16 file is read as UTF-8 text: its mark dropped, its characters
+// those it holds, whatever the locale's encoding.
+TEST(Input, Utf16FilesAreReadAsTheirText) {
+    Reads source(
+        {std::string("\xff\xfe"
+                     "7\0\n\0"
+                     "\x0a\x4e\n\0",
+                     10)});
+    console::Input input(source, nullptr, {false, console::Encoding::gbk, console::Encoding::gbk});
+    int choice = 0;
+    ASSERT_TRUE(input.readInt(choice));
+    EXPECT_EQ(7, choice);
+    EXPECT_EQ("", input.readLine());
+    EXPECT_EQ("\xe4\xb8\x8a", input.readLine());
+    EXPECT_EQ(console::Encoding::utf8, input.encoding());
+}
+
 }  // namespace
 
 namespace {

@@ -204,6 +204,42 @@ TEST(WindowsConsole, StartUpDecisions) {
     }
 }
 
+// Typed lines come in the encoding of the text around them; a file's lines,
+// when they are not UTF-8, are "ANSI": the system's code page, whatever chcp
+// set the console to.
+TEST(WindowsConsole, InputDecisions) {
+    using console::Encoding;
+    struct Case {
+        const char* what;
+        bool outputConsole, inputConsole;
+        unsigned consoleCodePage, ansiCodePage;
+        Encoding typed, local;
+    };
+    const Case kCases[] = {
+        {"Chinese console", true, true, 936, 936, Encoding::utf8, Encoding::gbk},
+        {"Chinese system, chcp 65001", true, false, 65001, 936, Encoding::utf8, Encoding::gbk},
+        {"Chinese system, chcp 437", true, false, 437, 936, Encoding::utf8, Encoding::gbk},
+        {"Chinese system, no console", false, false, 0, 936, Encoding::gbk, Encoding::gbk},
+        {"GB18030 system, chcp 437", false, false, 437, 54936, Encoding::utf8, Encoding::gbk},
+        {"English system, chcp 936", false, false, 936, 1252, Encoding::gbk, Encoding::utf8},
+        {"English system", true, true, 437, 1252, Encoding::utf8, Encoding::utf8},
+        // Typed lines echoed into GBK text are GBK.
+        {"typed, output to a file", false, true, 936, 936, Encoding::gbk, Encoding::gbk},
+        {"typed, UTF-8 file", false, true, 65001, 936, Encoding::utf8, Encoding::gbk},
+    };
+    for (const Case& c : kCases) {
+        console::windows::StartUp startUp;
+        startUp.outputIsConsole = c.outputConsole;
+        startUp.inputIsConsole = c.inputConsole;
+        startUp.consoleOutputCodePage = c.consoleCodePage;
+        startUp.ansiCodePage = c.ansiCodePage;
+        const console::InputOptions input = console::windows::decideInput(startUp);
+        EXPECT_EQ(c.inputConsole, input.terminal) << c.what;
+        EXPECT_EQ(c.typed, input.typed) << c.what;
+        EXPECT_EQ(c.local, input.local) << c.what;
+    }
+}
+
 TEST(WindowsConsole, Utf8AndUtf16) {
     const struct {
         std::string utf8;

@@ -6,6 +6,7 @@
 // systems), win32.cpp, web.cpp.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -43,6 +44,12 @@ void emergencyHandBack() noexcept;
 // The width of the window standard output is shown in, in columns; 0 when it
 // is not a terminal or its width cannot be had.
 int terminalColumns();
+
+// The columns a line must leave free at the end of the window's rows: 1 on
+// the Windows console, which goes to the next row as soon as a row's last
+// column is written, so that a line end after a full row would leave a blank
+// row; 0 elsewhere, and off a terminal.
+int rowEndMargin();
 
 // Whether a progress line may be shown: standard output and standard error
 // are terminals that can move the cursor.
@@ -96,8 +103,16 @@ std::vector<std::string> commandLineArguments(int argc, char** argv);
 
 // Opens the file `path` as std::fopen does with `mode`: a path from the
 // command line, UTF-8 on Windows (opened through the wide calls), the file
-// system's bytes elsewhere. Null, with errno set, when it cannot be opened.
+// system's bytes elsewhere. Null, with errno set, when it cannot be opened
+// (on Windows a name with a wildcard in its last part, which no file has,
+// is no such file).
 std::FILE* openFile(const std::string& path, const char* mode);
+
+// Writes `n` bytes to `file`, opened by openFile: to a Windows console
+// (CON) as the UTF-8 text they are, in Unicode, as the dialogue is written;
+// elsewhere as they are. False, with errno set, when they cannot all be
+// written.
+bool writeFile(std::FILE* file, const char* bytes, std::size_t n);
 
 // Writes `line` and a line end to standard error: on a Windows console in
 // Unicode, to a Windows pipe or file in the encoding of standard output's
@@ -120,9 +135,10 @@ std::string argumentAsShown(const std::string& argument);
 
 // The files a command-line argument names: on Windows, whose shells leave
 // wildcards to the program, a name with * or ? in its last part names the
-// files (not the folders) that match it, in the order of their names, as
-// UTF-8 paths with the folder part as given; the argument itself when none
-// matches. Elsewhere the shell has expanded them: the argument itself.
+// files (not the folders) that match it, in the order `dir` lists them (the
+// names compared without regard to case), as UTF-8 paths with the folder
+// part as given; the argument itself when none matches. Elsewhere the shell
+// has expanded them: the argument itself.
 std::vector<std::string> matchingFiles(const std::string& argument);
 
 // Writes `bytes` to standard output as they are (no line end changed), or

@@ -210,7 +210,7 @@ class FdSink : public Sink {
 
 class FdLineSource : public ChunkLineSource {
    public:
-    explicit FdLineSource(int fd) : fd_(fd), terminal_(isatty(fd) != 0) {}
+    explicit FdLineSource(int fd) : FdLineSource(fd, isatty(fd) != 0) {}
 
     void dropTypeAhead() override {
         if (!terminal_) return;
@@ -219,6 +219,8 @@ class FdLineSource : public ChunkLineSource {
     }
 
    private:
+    FdLineSource(int fd, bool terminal) : ChunkLineSource(terminal), fd_(fd), terminal_(terminal) {}
+
     // Waits for input and reads what there is. Ctrl-C while waiting throws
     // Interrupted; the end of the input, or an input that cannot be read,
     // gives 0.
@@ -303,6 +305,11 @@ int terminalColumns() {
     return size.ws_col;
 }
 
+// A terminal goes to the next row with the character after a full row's.
+int rowEndMargin() {
+    return 0;
+}
+
 bool progressAllowed() {
     return progressOk;
 }
@@ -364,6 +371,10 @@ std::vector<std::string> commandLineArguments(int argc, char** argv) {
 
 std::FILE* openFile(const std::string& path, const char* mode) {
     return std::fopen(path.c_str(), mode);
+}
+
+bool writeFile(std::FILE* file, const char* bytes, std::size_t n) {
+    return std::fwrite(bytes, 1, n, file) == n;
 }
 
 std::string pathInCurrentDirectory(const std::string& name) {

@@ -100,10 +100,39 @@ class LineAssembler {
     static void finish(std::string& line);
 };
 
+// Input that may be UTF-16, as Notepad's "Unicode" and Windows PowerShell
+// 5.1's `>` write it: input that starts with a UTF-16 byte-order mark (FF FE
+// little-endian, FE FF big-endian) is UTF-16 to its end, and is handed on as
+// the UTF-8 text it stands for, its mark as UTF-8's (which the line decoder
+// drops and takes for UTF-8). A unit that is half of no pair, and an odd
+// byte at the end, are U+FFFD. Any other input passes as it is.
+class Utf16Input {
+   public:
+    // Takes the bytes of one read, `n` of them at `data` (0 at the end of the
+    // input), and points `data` and `n` at what they stand for: the same
+    // bytes, or UTF-8 text kept here until the next call (none while the
+    // first byte alone cannot tell).
+    void decode(const char*& data, std::size_t& n);
+
+   private:
+    enum class Form { kUndecided, kBytes, kLittleEndian, kBigEndian };
+    void appendUnits(const unsigned char* bytes, std::size_t n);
+    void appendCharacter(char32_t c);
+
+    Form form_ = Form::kUndecided;
+    std::string text_;        // the UTF-8 of the last read
+    unsigned char held_ = 0;  // the first byte while undecided; half a unit
+    bool holding_ = false;
+    char16_t high_ = 0;  // the first half of a pair whose second is to come
+};
+
 // A line source over input read in chunks (a file descriptor, a file
-// handle): the subclass only reads; the lines are cut here.
+// handle): the subclass only reads; the lines are cut here. Input that is
+// not typed may be UTF-16 (Utf16Input).
 class ChunkLineSource : public LineSource {
    public:
+    // `typed`: the input is a terminal, whose lines are never UTF-16.
+    explicit ChunkLineSource(bool typed = false) : typed_(typed) {}
     bool readLine(std::string& line) final;
 
    protected:
@@ -115,9 +144,12 @@ class ChunkLineSource : public LineSource {
 
    private:
     char buffer_[1 << 16];
+    const char* data_ = buffer_;  // the text of the last read: buffer_'s, or utf16_'s
     std::size_t pos_ = 0;
     std::size_t len_ = 0;
     bool ended_ = false;
+    bool typed_;
+    Utf16Input utf16_;
 };
 
 // Lines from a C++ stream.

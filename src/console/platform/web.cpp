@@ -187,6 +187,11 @@ int terminalColumns() {
     return 80;
 }
 
+// xterm.js goes to the next row with the character after a full row's.
+int rowEndMargin() {
+    return 0;
+}
+
 bool progressAllowed() {
     return false;
 }
@@ -235,6 +240,10 @@ std::vector<std::string> commandLineArguments(int argc, char** argv) {
 
 std::FILE* openFile(const std::string& path, const char* mode) {
     return std::fopen(path.c_str(), mode);
+}
+
+bool writeFile(std::FILE* file, const char* bytes, std::size_t n) {
+    return std::fwrite(bytes, 1, n, file) == n;
 }
 
 std::string pathInCurrentDirectory(const std::string& name) {

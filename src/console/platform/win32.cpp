@@ -13,6 +13,8 @@
 #ifndef _WIN32_WINNT
 #define _WIN32_WINNT 0x0601  // Windows 7: CancelSynchronousIo, timer queues
 #endif
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
 #include <algorithm>
@@ -120,6 +122,27 @@ void writeConsoleQuietly(HANDLE handle, const std::u16string& text) noexcept {
         WriteConsoleW(handle, units.data(), static_cast<DWORD>(units.size()), &written, nullptr);
     } catch (...) {
     }
+}
+
+// Writes UTF-8 text to a console screen buffer in Unicode; false when it
+// cannot all be written.
+bool writeConsoleText(HANDLE handle, const char* bytes, std::size_t n) {
+    const std::u16string text = windows::utf8ToUtf16(bytes, n);
+    const std::wstring units = wide(text.data(), text.size());
+    std::size_t done = 0;
+    while (done < units.size()) {
+        std::size_t chunk = std::min<std::size_t>(units.size() - done, 8192);
+        // A character of two units is written whole.
+        const wchar_t last = units[done + chunk - 1];
+        if (chunk > 1 && last >= 0xD800 && last <= 0xDBFF) --chunk;
+        DWORD written = 0;
+        if (!WriteConsoleW(handle, units.data() + done, static_cast<DWORD>(chunk), &written,
+                           nullptr) ||
+            written == 0)
+            return false;
+        done += written;
+    }
+    return true;
 }
 
 // Blanks the row the cursor of `handle` stands on and puts the cursor at its start.
@@ -454,6 +477,11 @@ int terminalColumns() {
     return info.srWindow.Right - info.srWindow.Left + 1;
 }
 
+// The console goes to the next row once a row's last column is written.
+int rowEndMargin() {
+    return outputIsConsole ? 1 : 0;
+}
+
 bool progressAllowed() {
     return progressOk;
 }
@@ -510,7 +538,48 @@ std::vector<std::string> commandLineArguments(int argc, char** argv) {
     return windows::splitCommandLine(units.c_str());
 }
 
+namespace {
+
+// CON, and its other names: the console's screen buffer.
+bool namesTheConsole(const std::string& path) {
+    std::string name;
+    for (char c : path) name += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    for (const char* console : {"CON", "CON:", "CONOUT$", "\\\\.\\CON", "\\\\.\\CONOUT$"})
+        if (name == console) return true;
+    return false;
+}
+
+// The console's screen buffer, open for writing and for its mode to be read
+// (a handle that CON gives may not tell that it is a console).
+std::FILE* openConsole() {
+    const HANDLE handle =
+        CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_EXISTING, 0, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        errno = ENXIO;  // no console
+        return nullptr;
+    }
+    const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_BINARY);
+    if (descriptor < 0) {
+        CloseHandle(handle);
+        errno = EMFILE;
+        return nullptr;
+    }
+    std::FILE* file = _fdopen(descriptor, "wb");
+    if (file == nullptr) _close(descriptor);
+    return file;
+}
+
+}  // namespace
+
 std::FILE* openFile(const std::string& path, const char* mode) {
+    if (namesTheConsole(path)) return openConsole();
+    // The system would say "Invalid argument" of a name no file can have.
+    const std::size_t slash = path.find_last_of("\\/:");
+    if (path.find_first_of("*?", slash == std::string::npos ? 0 : slash + 1) != std::string::npos) {
+        errno = ENOENT;
+        return nullptr;
+    }
     const std::u16string units = windows::utf8ToUtf16(path.data(), path.size());
     const std::wstring widePath = wide(units.data(), units.size());
     std::wstring wideMode;
@@ -588,31 +657,38 @@ std::vector<std::string> matchingFiles(const std::string& argument) {
     } while (FindNextFileW(search, &found));
     FindClose(search);
     if (names.empty()) return {argument};
-    std::sort(names.begin(), names.end());
+    // As dir lists them: A, a2, b, Zed. The folder part is the same for all.
+    const auto before = [nameStart](const std::string& a, const std::string& b) {
+        const std::u16string x = windows::utf8ToUtf16(a.data() + nameStart, a.size() - nameStart);
+        const std::u16string y = windows::utf8ToUtf16(b.data() + nameStart, b.size() - nameStart);
+        const std::wstring wx = wide(x.data(), x.size());
+        const std::wstring wy = wide(y.data(), y.size());
+        const int order = CompareStringOrdinal(wx.data(), static_cast<int>(wx.size()), wy.data(),
+                                               static_cast<int>(wy.size()), TRUE);
+        return order == CSTR_LESS_THAN || (order == CSTR_EQUAL && a < b);
+    };
+    std::sort(names.begin(), names.end(), before);
     return names;
+}
+
+bool writeFile(std::FILE* file, const char* bytes, std::size_t n) {
+    const int descriptor = _fileno(file);
+    const HANDLE handle = descriptor < 0 ? INVALID_HANDLE_VALUE
+                                         : reinterpret_cast<HANDLE>(_get_osfhandle(descriptor));
+    if (isConsole(handle)) {
+        // Nothing of the stream's own may come after it.
+        std::fflush(file);
+        if (writeConsoleText(handle, bytes, n)) return true;
+        errno = EIO;
+        return false;
+    }
+    return std::fwrite(bytes, 1, n, file) == n;
 }
 
 bool writeStandardOutput(const std::string& bytes) {
     HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
     if (output == INVALID_HANDLE_VALUE || output == nullptr) return false;
-    if (isConsole(output)) {
-        const std::u16string text = windows::utf8ToUtf16(bytes.data(), bytes.size());
-        const std::wstring units = wide(text.data(), text.size());
-        std::size_t done = 0;
-        while (done < units.size()) {
-            std::size_t chunk = std::min<std::size_t>(units.size() - done, 8192);
-            // A character of two units is written whole.
-            const wchar_t last = units[done + chunk - 1];
-            if (chunk > 1 && last >= 0xD800 && last <= 0xDBFF) --chunk;
-            DWORD n = 0;
-            if (!WriteConsoleW(output, units.data() + done, static_cast<DWORD>(chunk), &n,
-                               nullptr) ||
-                n == 0)
-                return false;
-            done += n;
-        }
-        return true;
-    }
+    if (isConsole(output)) return writeConsoleText(output, bytes.data(), bytes.size());
     std::size_t done = 0;
     while (done < bytes.size()) {
         const std::size_t chunk = std::min<std::size_t>(bytes.size() - done, std::size_t{1} << 20);

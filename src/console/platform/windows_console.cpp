@@ -79,10 +79,9 @@ InputOptions decideInput(const StartUp& startUp) {
     InputOptions input;
     input.terminal = startUp.inputIsConsole;
     input.typed = decideOutput(startUp).gbk ? Encoding::gbk : Encoding::utf8;
-    input.local =
-        isGbkCodePage(streamCodePage(startUp.consoleOutputCodePage, startUp.ansiCodePage))
-            ? Encoding::gbk
-            : Encoding::utf8;
+    // A file saved as "ANSI" (Notepad's name for it) is in the system's code
+    // page, whatever chcp set the console to.
+    input.local = isGbkCodePage(startUp.ansiCodePage) ? Encoding::gbk : Encoding::utf8;
     return input;
 }
 

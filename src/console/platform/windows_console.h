@@ -45,9 +45,9 @@ OutputOptions decideOutput(const StartUp& startUp);
 
 // The input layer's options: lines typed on a console come as the console
 // line source makes them (GBK exactly when the output is); lines from a file
-// or a pipe follow the decoder's rule, whose local encoding is GBK under a
-// Chinese code page (the console's, or without one the system's), whatever
-// the output is.
+// or a pipe follow the decoder's rule, whose local encoding is GBK when the
+// system's ANSI code page is a Chinese one (a file saved as "ANSI" is in
+// it), whatever the console's code page and the output are.
 InputOptions decideInput(const StartUp& startUp);
 
 // ---- text -------------------------------------------------------------------
