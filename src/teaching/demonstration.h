@@ -43,9 +43,12 @@ struct MenuChoice {
 struct Exercise {
     // The lines typed, in order, after the item is chosen.
     std::vector<std::string> lines;
-    // How many of the run's questions are asked, spread over the run by the
-    // exercise's seed; 0: every one, up to the assignment's most.
+    // How many of each run's questions are asked, spread over the run by
+    // the exercise's seed; 0: every one, up to the assignment's most.
     int asked = 0;
+    // With `asked`: how many questions each of the exercise's runs would
+    // ask (item 14 makes two runs, the others one).
+    std::vector<long long> candidates;
     // The data the demonstration runs on instead of its fixed ones (items
     // 13 and 15): `use(true)` puts them in place, `use(false)` takes them
     // away. Empty for the others.

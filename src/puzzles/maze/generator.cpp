@@ -91,12 +91,23 @@ bool carveRoad(MazeGrid& grid, teaching::Random& random, std::vector<std::pair<i
     return false;
 }
 
-// Whether the search finds the road and meets `fewest` dead ends or more on
-// the way.
-bool searchMeets(const MazeGrid& grid, int fewest) {
+// What the search meets: the cells it enters and the dead ends.
+struct Met {
+    bool found = false;
+    int entered = 0;
+    int deadEnds = 0;
+};
+
+Met searched(const MazeGrid& grid) {
     struct Counter final : MazeObserver {
-        int deadEnds = 0;
-        void deadEnd(mark) override { ++deadEnds; }
+        Met met;
+        bool pending = false;
+        void going(int) override { pending = true; }
+        void pushed(mark, const SqStack<mark>&) override {
+            met.entered += pending ? 1 : 0;
+            pending = false;
+        }
+        void deadEnd(mark) override { ++met.deadEnds; }
     } counter;
     int cells[kMazeRows][kMazeCols];
     int* rows[kMazeRows];
@@ -107,10 +118,10 @@ bool searchMeets(const MazeGrid& grid, int fewest) {
     }
     int** saved = maze;
     maze = rows;
-    const bool found = findRoad(counter);
+    counter.met.found = findRoad(counter);
     S.clear();
     maze = saved;
-    return found && counter.deadEnds >= fewest;
+    return counter.met;
 }
 
 }  // namespace
@@ -130,7 +141,8 @@ MazeGrid mazeGrid(teaching::Random& random, int level) {
             const auto& at = road[static_cast<std::size_t>(random.below(road.size() - 1))];
             carveBranch(grid, random, at.first, at.second, random.between(2, 5));
         }
-        if (searchMeets(grid, fewest)) return grid;
+        const Met met = searched(grid);
+        if (met.found && met.deadEnds >= fewest) return grid;
     }
 }
 
@@ -145,6 +157,9 @@ teaching::Exercise mazeExercise(teaching::Random& random, int level, int /*run*/
     teaching::Exercise exercise;
     exercise.lines = {""};
     exercise.asked = level == 1 ? 15 : level == 2 ? 20 : 25;
+    // A question at each cell entered and at each dead end.
+    const Met met = searched(*grid);
+    exercise.candidates = {met.entered + met.deadEnds};
     exercise.use = [rows](bool on) { useMazeData(on ? rows->data() : nullptr); };
     return exercise;
 }
