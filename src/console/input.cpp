@@ -4,6 +4,7 @@
 
 #include "console/output.h"
 #include "console/platform/signals.h"
+#include "console/platform/start_up.h"
 
 namespace console {
 
@@ -29,11 +30,26 @@ bool Input::next(std::string& line) {
     return true;
 }
 
+void Input::type(std::vector<Typed> lines) {
+    for (Typed& line : lines) typed_.push_back(std::move(line));
+}
+
 void Input::fetchLine() {
     line_.clear();
     pos_ = 0;
     // A Ctrl-C that came while the program was busy is answered before it waits.
     if (takeInterrupt()) throw Interrupted();
+    fromTyped_ = !typed_.empty();
+    if (fromTyped_) {
+        Typed typed = std::move(typed_.front());
+        typed_.pop_front();
+        // As a terminal shows it, where the prompt left the cursor.
+        if (tie_ != nullptr) *tie_ << typed.text.c_str() << "\n";
+        // In the bytes the user's own typing would have.
+        line_ = (decoder_.encoding() == Encoding::gbk ? utf8ToGbk(typed.text) : typed.text) + "\n";
+        if (typed.onRead) typed.onRead();
+        return;
+    }
     if (tie_ != nullptr) tie_->flush();
     // A last line without a line end is kept as it is; the next fetch ends.
     if (!next(line_)) {

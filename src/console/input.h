@@ -7,9 +7,12 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
+#include <functional>
 #include <iosfwd>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "console/line_decoder.h"
 #include "console/platform/streams.h"
@@ -54,6 +57,21 @@ class Input {
     // Drops the lines a user typed ahead on a terminal (never piped input).
     void dropTypeAhead() { source_.dropTypeAhead(); }
 
+    // A line typed for the user (an assignment's exercise), UTF-8, and what
+    // to do when it is read: the dialogue's reads take typed lines before
+    // any of the source's, each written out after the prompt as a terminal
+    // shows what is typed; readAside (the quiz's answers, a step's keys)
+    // still reads the source.
+    struct Typed {
+        std::string text;
+        std::function<void()> onRead;
+    };
+    void type(std::vector<Typed> lines);
+    // Drops the typed lines that wait.
+    void dropTyped() { typed_.clear(); }
+    // Whether typed lines wait, or the last one's rest.
+    bool typing() const { return !typed_.empty() || (fromTyped_ && pos_ < line_.size()); }
+
     // Whether the input has ended (a read threw EndOfInput).
     bool ended() const { return ended_; }
     // The encoding of the lines read so far (see LineDecoder).
@@ -73,6 +91,8 @@ class Input {
 
     LineSource& source_;
     Output* tie_;
+    std::deque<Typed> typed_;
+    bool fromTyped_ = false;  // the current line was typed for the user
     LineDecoder decoder_;
     std::string line_;
     std::size_t pos_ = 0;

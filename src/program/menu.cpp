@@ -11,9 +11,6 @@ using console::endl;
 
 namespace {
 
-// The exit status of a run that Ctrl-C ended at the menu.
-constexpr int kInterruptedStatus = 130;
-
 const char kBanner[] = "\t========================疏影横斜水清浅========================";
 const char kBorder[] = "\t$                                                            $";
 
@@ -80,11 +77,10 @@ void reportInterrupted() {
 
 }  // namespace
 
-int runSqstack() {
+MenuEnd menuLoop(bool& EnglishMenu, MenuDriver* driver) {
     console::Input& in = console::in();
-    console::out().recolourWindow();
-    bool EnglishMenu = false;
     for (;;) {
+        if (driver != nullptr && !driver->goOn()) return MenuEnd::kStopped;
         console::setMenuLanguage(EnglishMenu ? console::Language::kEnglish
                                              : console::Language::kChinese);
         if (EnglishMenu)
@@ -99,7 +95,7 @@ int runSqstack() {
         } catch (const console::Interrupted&) {
             // Ctrl-C at the menu ends the program, as the end of input does.
             console::out().handBack(true);
-            return kInterruptedStatus;
+            return MenuEnd::kInterrupted;
         }
         in.discard();
         if (choice == 0) {
@@ -108,7 +104,7 @@ int runSqstack() {
         }
         if (choice == kExit) {
             byebye();
-            break;
+            return MenuEnd::kExited;
         }
         try {
             if (const teaching::MenuChoice* item = program::chosen(choice).choice) item->run();
@@ -116,11 +112,18 @@ int runSqstack() {
             console::takeInterrupt();
         } catch (const console::Interrupted&) {
             reportInterrupted();
+            if (driver != nullptr) driver->interrupted();
         }
         selection();
     }
+}
+
+int runSqstack() {
+    console::out().recolourWindow();
+    bool EnglishMenu = false;
+    if (menuLoop(EnglishMenu) == MenuEnd::kInterrupted) return kInterruptedStatus;
     try {
-        in.getChar();
+        console::in().getChar();
     } catch (const console::Interrupted&) {
         console::out().handBack(true);
         return kInterruptedStatus;
