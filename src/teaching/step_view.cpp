@@ -14,7 +14,8 @@ std::string TypedKeys::waitForStep() {
 }
 
 bool StepView::wantsQuestions(const Run&) const {
-    return pictures_ && !quiet_;
+    // No picture is shown for the rest of a run that goes on without waits.
+    return pictures_ && !quiet_ && !running_;
 }
 
 void StepView::asking(Run& run, const Question& question) {

@@ -178,6 +178,23 @@ class Record(unittest.TestCase):
         self.assertEqual(7 + 3 + 30, kinds.count("answer"))
         self.assertEqual(kinds.count("answer"), kinds.count("note"))
 
+    def test_alone_it_keeps_the_same_lines(self):
+        # Without the event trace beside it, the record makes no step's
+        # fields; its lines are the same all the same, numbers and all (but
+        # the time each answer took).
+        script = english(expression_quiz(LI_ANSWERS) + "11\n3\n%s\n8\n\n" % "\n".join(
+            a + c for a, c in moves(3)) + "15\n\n" + "\n" * 30 + "\n16\n\n").encode()
+        with tempfile.TemporaryDirectory() as folder:
+            alone, beside = os.path.join(folder, "alone.jsonl"), os.path.join(folder, "r.jsonl")
+            first = call(["--quiz", "--record=" + alone], stdin=script)
+            second = call(["--quiz", "--record=" + beside,
+                           "--trace-json=" + os.path.join(folder, "t.jsonl")], stdin=script)
+            self.assertEqual(first, second)
+            untimed = [[re.sub(r'"ms":\d+', '"ms":0', line) for line in lines_of(path)]
+                       for path in (alone, beside)]
+        self.assertEqual(untimed[1], untimed[0])
+        self.assertEqual(1 + 7 + 7 + 1 + 1 + 7 + 7 + 1 + 1 + 30 + 30 + 1, len(untimed[0]))
+
     def test_without_the_quiz_runs_and_ends_and_the_screen_unchanged(self):
         script = english("12\n%s\n0\n\n11\n3\n8\n\n16\n\n" % EXPRESSION).encode()
         with tempfile.TemporaryDirectory() as folder:

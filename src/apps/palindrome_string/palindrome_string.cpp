@@ -115,8 +115,8 @@ void palindromeString() {
             const bool traced = trace.on() && str != "0";
             if (traced) trace.startLine(str, encoding, s);
             observer.startLine();
-            const bool yes = traced ? isPalindromeLine(str, encoding, s, observer)
-                                        : isPalindromeLine(str, encoding, s);
+            const bool yes = trace.followed() ? isPalindromeLine(str, encoding, s, observer)
+                                              : isPalindromeLine(str, encoding, s);
             trace.verdict(
                 teaching::say(yes ? teaching::Word::kPalindrome : teaching::Word::kNotPalindrome));
             if (yes) {
