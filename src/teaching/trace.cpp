@@ -281,6 +281,10 @@ void Run::close(const char* how) {
     closed_ = true;
     deliverHeld();
     if (visit_.on_) {
+        // Ctrl-C was echoed as ^C where the output stood, the start of a
+        // line: what the views say of the run's end (its count, its score)
+        // starts a line of its own.
+        if (std::strcmp(how, "interrupted") == 0) visit_.screen().breakLine();
         Event end;
         end.begin("end", fields_, false);
         if (fields_) {

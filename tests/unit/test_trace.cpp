@@ -196,8 +196,11 @@ TEST(Trace, ARunLeftByCtrlCOrTheEndOfInputShowsItsCount) {
         } catch (const console::Interrupted&) {
         } catch (const console::EndOfInput&) {
         }
+        // After Ctrl-C, which a terminal echoes as ^C at the start of the
+        // line, the count starts a line of its own.
         const std::string text = console.output();
-        EXPECT_EQ(line("... 50 more steps not shown"), text.substr(text.rfind('\t')));
+        EXPECT_EQ((interrupted ? "\n" : "") + line("... 50 more steps not shown"),
+                  text.substr(text.rfind("move\n") + 5));
         ASSERT_FALSE(events.events.empty());
         EXPECT_NE(std::string::npos,
                   events.events.back().find(interrupted ? "\"how\":\"interrupted\""
