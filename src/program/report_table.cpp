@@ -39,6 +39,7 @@ std::vector<std::string> scoreRow(const std::string& name, const Tally& tally) {
         row.push_back(std::to_string(tally.kindRight[k]));
         row.push_back(std::to_string(tally.kindAsked[k]));
     }
+    row.push_back(std::to_string(tally.interrupted));
     return row;
 }
 
@@ -65,6 +66,7 @@ void Tally::add(const Tally& other) {
     runs += other.runs;
     asked += other.asked;
     right += other.right;
+    interrupted += other.interrupted;
     for (std::size_t k = 0; k < kQuestionKinds; ++k) {
         kindAsked[k] += other.kindAsked[k];
         kindRight[k] += other.kindRight[k];
@@ -84,6 +86,7 @@ std::string scoresTable(const std::vector<StudentFile>& files) {
         heading.push_back(std::string(kind) + " right");
         heading.push_back(std::string(kind) + " asked");
     }
+    heading.push_back("interrupted");
     addRow(table, heading);
     Tally all;
     for (const StudentFile& file : files) {
