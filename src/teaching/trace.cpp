@@ -91,6 +91,7 @@ void Event::begin(const char* kind, bool fields, bool questions, int screenWidth
     wideLine_.clear();
     question_.reset();
     unasked_ = false;
+    unmadeBefore_ = 0;
     number_ = 0;
     json_.clear();
     if (!fields_) return;
@@ -233,7 +234,15 @@ void Run::unasked() {
     for (const auto& view : views()) view->unasked(*this);
 }
 
+void Run::unmade() {
+    if (holding_)
+        ++unmade_;
+    else
+        ++events_;
+}
+
 void Run::deliver(Event& event) {
+    events_ += event.unmadeBefore_;
     event.number_ = ++events_;
     event.close();
     for (const auto& view : views()) view->event(*this, event);
@@ -249,6 +258,8 @@ Event& Run::next(const char* kind) {
     if (heldCount_ == held_.size()) held_.emplace_back();
     Event& event = held_[heldCount_++];
     event.begin(kind, stepFields_, questions, width);
+    event.unmadeBefore_ = unmade_;
+    unmade_ = 0;
     return event;
 }
 
@@ -258,6 +269,8 @@ void Run::deliverHeld() {
     const std::size_t count = heldCount_;
     heldCount_ = 0;
     for (std::size_t i = 0; i < count; ++i) deliver(held_[i]);
+    events_ += unmade_;
+    unmade_ = 0;
 }
 
 void Run::finish(Event& event) {

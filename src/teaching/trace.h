@@ -157,6 +157,7 @@ class Event {
     std::optional<Question> question_;
     bool unasked_ = false;  // a question was there, not made
     std::size_t namesEnd_ = 0;
+    long long unmadeBefore_ = 0;  // events not made, numbered before this one
     long long number_ = 0;
 };
 
@@ -228,12 +229,17 @@ class Run {
     }
     // An event with no line of its own: it goes out with its step's line.
     // Like the step, it is not made while no view wants steps; while no view
-    // reads the steps' fields it is only numbered (`fill` is not called).
+    // reads the steps' fields it is only numbered, in its place among the
+    // step's events (no view is told of it).
     template <typename Fill>
     void event(const char* kind, Fill&& fill) {
         if (!fields_ || !wantsSteps()) return;
+        if (!stepFields_) {
+            unmade();
+            return;
+        }
         Event& event = next(kind);
-        if (stepFields_) fill(event);
+        fill(event);
         finish(event);
     }
     // `n` steps with a line done without being described (wantsSteps() was
@@ -296,6 +302,8 @@ class Run {
     void ask(const Question& question);
     // The step to come had a question that no view asked: the views count it.
     void unasked();
+    // An event without a line was not made: it takes its number.
+    void unmade();
     // The event to fill next: the run's own, reused (or, while a step's
     // events wait for its question, a new one kept with them).
     Event& next(const char* kind);
@@ -321,6 +329,9 @@ class Run {
     // the rest are kept for their buffers).
     std::vector<Event> held_;
     std::size_t heldCount_ = 0;
+    // The events not made since the last one held, which wait with them for
+    // their numbers.
+    long long unmade_ = 0;
     Event current_;
 };
 
