@@ -31,18 +31,21 @@ class LineTrace : public StackGrowthObserver {
         encoding_ = encoding;
         visit_.afterEntry();
         if (!visit_.on()) return;
-        typed_ = console::characters(line, encoding_);
-        const std::vector<int>& typed = typed_;
+        typed_.clear();
         run_.emplace(visit_, title_(console::utf8Text(line, encoding_)),
                      std::initializer_list<teaching::Shot>{characters(stack)},
                      [&](teaching::JsonWriter& json) {
+                         typed_ = console::characters(line, encoding_);
                          json.key("line").beginArray();
-                         for (int c : typed) json.value(eventText(c));
+                         for (int c : typed_) json.value(eventText(c));
                          json.endArray();
                          json.key("capacity").beginObject();
                          json.key("s").value(stack.capacity());
                          json.endObject();
                      });
+        // The characters again for the questions' pictures, unless the
+        // run's fields had them: only while a view follows the run.
+        if (typed_.empty() && run_->followed()) typed_ = console::characters(line, encoding_);
         if (!stack.empty()) run_->event("clear", [](teaching::Event& e) { e.stack("s"); });
         watched_ = &stack;
         stack.setGrowthObserver(this);
@@ -59,6 +62,9 @@ class LineTrace : public StackGrowthObserver {
         });
     }
     bool running() const { return run_.has_value(); }
+    // Whether a view takes the line's steps (else its run is only started
+    // and ended).
+    bool followed() const { return run_ && run_->followed(); }
     // One numbered step of kind `kind`: `fill(Event&)` gives its fields, and
     // `words` ("read m: push") its line with the stack after it.
     template <typename Fill>

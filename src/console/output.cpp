@@ -12,8 +12,6 @@ namespace console {
 
 namespace {
 
-constexpr std::size_t kBufferSize = 1 << 16;
-
 // The console's palette index has blue in bit 0 and red in bit 2; ANSI's has
 // red in bit 0 and blue in bit 2.
 unsigned swapRedBlue(unsigned c) {
@@ -53,19 +51,27 @@ Output::~Output() {
     }
 }
 
-void Output::write(const char* bytes, std::size_t n) {
+void Output::writeLong(const char* bytes, std::size_t n) {
     if (n == 0) return;
     total_ += n;
     atLineStart_ = bytes[n - 1] == '\n';
-    if (n > kBufferSize - used_) {
-        flush();
-        if (n >= kBufferSize) {
+    if (n > capacity_ - used_) {
+        drain();
+        if (n >= capacity_) {
             emit(bytes, n);
             return;
         }
     }
     std::memcpy(buffer_.get() + used_, bytes, n);
     used_ += n;
+}
+
+void Output::drain() {
+    flush();
+    if (!options_.terminal && capacity_ < kLargeBufferSize) {
+        buffer_.reset(new char[kLargeBufferSize]);
+        capacity_ = kLargeBufferSize;
+    }
 }
 
 void Output::flush() {
@@ -92,11 +98,6 @@ void Output::writeText(const char* text, std::size_t n) {
     } else {
         write(text, n);
     }
-}
-
-Output& Output::operator<<(const char* text) {
-    writeText(text, std::strlen(text));
-    return *this;
 }
 
 Output& Output::operator<<(const std::string& bytes) {

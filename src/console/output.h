@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -25,6 +26,15 @@ inline constexpr EndLine endl{};
 
 class Output {
    public:
+    // The buffer's size: the most bytes written out at once. To a file or a
+    // pipe, once an output has filled it, it grows to kLargeBufferSize: a
+    // long output goes out in fewer, larger writes, which a file takes in
+    // less time.
+    static constexpr std::size_t kBufferSize = 1 << 16;
+    static constexpr std::size_t kLargeBufferSize = 1 << 20;
+    // The most bytes `room` gives.
+    static constexpr std::size_t kMostRoom = 256;
+
     explicit Output(std::ostream& stream, OutputOptions options = {});
     explicit Output(Sink& sink, OutputOptions options = {});
     ~Output();
@@ -32,7 +42,15 @@ class Output {
     Output& operator=(const Output&) = delete;
 
     // A program text (a literal of the sources): transcoded in GBK mode.
-    Output& operator<<(const char* text);
+    // (Inline, so that a literal's length is known where it is written.)
+    Output& operator<<(const char* text) {
+        const std::size_t n = std::strlen(text);
+        if (options_.gbk)
+            writeText(text, n);
+        else
+            write(text, n);
+        return *this;
+    }
     // Bytes that came from the user or were computed: written unchanged.
     Output& operator<<(const std::string& bytes);
     Output& operator<<(char c);
@@ -61,7 +79,33 @@ class Output {
     // end (the terminal's echo): the cursor goes up to that line, cleared.
     void takeBackLine();
 
-    void write(const char* bytes, std::size_t n);
+    // Bytes written unchanged.
+    void write(const char* bytes, std::size_t n) {
+        // The common case inline: one or more bytes that fit the buffer.
+        if (n - 1 < capacity_ - used_) {
+            std::memcpy(buffer_.get() + used_, bytes, n);
+            used_ += n;
+            total_ += n;
+            atLineStart_ = bytes[n - 1] == '\n';
+            return;
+        }
+        writeLong(bytes, n);
+    }
+    // Room in the buffer for `n` bytes (at most kMostRoom), for a line that
+    // is made in place: written from the pointer given, then taken by
+    // `commit` with the end of what was written. Bytes written unchanged,
+    // as by write().
+    char* room(std::size_t n) {
+        if (n > capacity_ - used_) drain();
+        return buffer_.get() + used_;
+    }
+    void commit(const char* end) {
+        const auto n = static_cast<std::size_t>(end - (buffer_.get() + used_));
+        if (n == 0) return;
+        used_ += n;
+        total_ += n;
+        atLineStart_ = end[-1] == '\n';
+    }
     // Writes out everything buffered; throws OutputError when that fails.
     void flush();
     // A pulse while a demonstration runs: on a terminal, writes out what waits.
@@ -80,6 +124,10 @@ class Output {
    private:
     Output& integer(long long v);
     void writeText(const char* text, std::size_t n);
+    // write() of no bytes, or of more than the buffer has room for.
+    void writeLong(const char* bytes, std::size_t n);
+    // The buffer is full: written out, and grown where it grows.
+    void drain();
     // Hands bytes to the sink; the first failure is thrown, later bytes dropped.
     void emit(const char* bytes, std::size_t n);
 
@@ -89,6 +137,7 @@ class Output {
     // Not cleared when made: only the bytes written are ever read, so a short
     // run touches no more of it than it uses.
     std::unique_ptr<char[]> buffer_;
+    std::size_t capacity_ = kBufferSize;
     std::size_t used_ = 0;
     std::uint64_t total_ = 0;
     bool atLineStart_ = true;

@@ -27,12 +27,14 @@ const std::string* stringMember(const nlohmann::json& event, const char* key) {
 // How the reading of a file ended.
 enum class Ending { kWhole, kStopped, kUnread };
 
-// Reads the file `path` line by line into `tally`. On a line that is no
-// event, or a failure, stops with `why` saying what went wrong and `line`
-// where: kStopped when a row can hold what was read before, kUnread when
-// nothing could be read.
-Ending readStudentFile(const std::string& path, Tally& tally, std::string& why, long long& line) {
+// Reads the file `path` line by line into `tally`, counting its events in
+// `events`. On a line that is no event, or a failure, stops with `why`
+// saying what went wrong and `line` where: kStopped when a row can hold what
+// was read before, kUnread when nothing could be read.
+Ending readStudentFile(const std::string& path, Tally& tally, std::string& why, long long& line,
+                       long long& events) {
     line = 0;
+    events = 0;
     std::FILE* file = console::platform::openFile(path, "rb");
     if (file == nullptr) {
         why = std::strerror(errno);
@@ -47,6 +49,7 @@ Ending readStudentFile(const std::string& path, Tally& tally, std::string& why, 
         ++line;
         if (line == 1 && text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
         why = countEventLine(text, tally);
+        if (why.empty() && text.find_first_not_of(" \t\r") != std::string_view::npos) ++events;
         return why.empty();
     };
     for (;;) {
@@ -100,6 +103,10 @@ std::string countEventLine(std::string_view line, Tally& tally) {
     if (kind == nullptr) return "not an event (no \"event\" names its kind)";
     if (*kind == "run") {
         tally.countRun();
+    } else if (*kind == "end") {
+        const std::string* how = stringMember(event, "how");
+        if (how != nullptr && (*how == "interrupted" || *how == "input ended"))
+            tally.countInterrupted();
     } else if (*kind == "answer") {
         const std::string* question = stringMember(event, "kind");
         const std::string* answer = stringMember(event, "answer");
@@ -124,7 +131,8 @@ int runReport(ReportKind kind, const std::vector<std::string>& paths) {
         StudentFile file{console::platform::argumentAsUtf8(path), {}};
         std::string why;
         long long line = 0;
-        const Ending ending = readStudentFile(path, file.tally, why, line);
+        long long events = 0;
+        const Ending ending = readStudentFile(path, file.tally, why, line, events);
         const std::string shown = console::platform::argumentAsShown(path);
         if (ending == Ending::kUnread) {
             console::platform::writeErrorLine("sqstack: " + shown + ": cannot be read (" + why +
@@ -136,6 +144,10 @@ int runReport(ReportKind kind, const std::vector<std::string>& paths) {
             console::platform::writeErrorLine("sqstack: " + shown + ":" + std::to_string(line) +
                                               ": " + why + "; its row counts the lines before it");
             status = 1;
+        } else if (events == 0) {
+            // Read whole, and nothing in it (a session that made no run, a
+            // file saved empty): its row is all zeros, and this says why.
+            console::platform::writeErrorLine("sqstack: " + shown + ": holds no event");
         }
         files.push_back(std::move(file));
     }

@@ -44,6 +44,7 @@ std::vector<std::string> scoreRow(const std::string& name, const Tally& tally) {
         row.push_back(std::to_string(tally.kindRight[k]));
         row.push_back(std::to_string(tally.kindAsked[k]));
     }
+    row.push_back(std::to_string(tally.interrupted));
     return row;
 }
 
@@ -70,6 +71,7 @@ void Tally::add(const Tally& other) {
     runs += other.runs;
     asked += other.asked;
     right += other.right;
+    interrupted += other.interrupted;
     for (std::size_t k = 0; k < kindAsked.size(); ++k) {
         kindAsked[k] += other.kindAsked[k];
         kindRight[k] += other.kindRight[k];
@@ -89,6 +91,7 @@ std::string scoresTable(const std::vector<StudentFile>& files) {
         heading.push_back(std::string(kind) + " right");
         heading.push_back(std::string(kind) + " asked");
     }
+    heading.push_back("interrupted");
     addRow(table, heading);
     Tally all;
     for (const StudentFile& file : files) {

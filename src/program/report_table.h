@@ -31,6 +31,9 @@ struct Tally {
     long long runs = 0;
     long long asked = 0;
     long long right = 0;
+    // The runs that ended before they were done: by Ctrl-C, or because the
+    // input ended ("interrupted", "input ended").
+    long long interrupted = 0;
     // Per kind, in the order of questionKindNames(). An answer of a kind not
     // among them counts in `asked` and `right` only.
     std::vector<long long> kindAsked = std::vector<long long>(questionKindNames().size());
@@ -38,6 +41,7 @@ struct Tally {
     std::map<std::string, RuleCount> rules;  // by explanation
 
     void countRun() { ++runs; }
+    void countInterrupted() { ++interrupted; }
     void countAnswer(const std::string& kind, const std::string& explanation,
                      const std::string& answer, bool right);
     void add(const Tally& other);
@@ -51,7 +55,8 @@ struct StudentFile {
 
 // One row per file, then the row of all of them together:
 //   file, runs, asked, right, percent right, then per kind "KIND right" and
-//   "KIND asked".
+//   "KIND asked", then interrupted (the columns added later come after
+//   those before, so that a table keeps its columns where they were).
 // The percentage has one decimal (66.7) and is empty when nothing was asked.
 std::string scoresTable(const std::vector<StudentFile>& files);
 

@@ -27,6 +27,39 @@ std::string lowered(const std::string& text) {
     return result;
 }
 
+// `text` after width folding: the full-width forms of ASCII's letters,
+// digits and signs (U+FF01 to U+FF5E, which a Chinese input method types)
+// as those, the ideographic blank (U+3000) as a blank.
+std::string widthFolded(const std::string& text) {
+    std::string folded;
+    folded.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto b0 = static_cast<unsigned char>(text[i]);
+        if ((b0 == 0xEF || b0 == 0xE3) && i + 2 < text.size()) {
+            const auto b1 = static_cast<unsigned char>(text[i + 1]);
+            const auto b2 = static_cast<unsigned char>(text[i + 2]);
+            // U+FF01-U+FF3F are EF BC 81-BF; U+FF40-U+FF5E are EF BD 80-9E.
+            if (b0 == 0xEF && b1 == 0xBC && b2 >= 0x81 && b2 <= 0xBF) {
+                folded += static_cast<char>(b2 - 0x60);
+                i += 2;
+                continue;
+            }
+            if (b0 == 0xEF && b1 == 0xBD && b2 >= 0x80 && b2 <= 0x9E) {
+                folded += static_cast<char>(b2 - 0x20);
+                i += 2;
+                continue;
+            }
+            if (b0 == 0xE3 && b1 == 0x80 && b2 == 0x80) {
+                folded += ' ';
+                i += 2;
+                continue;
+            }
+        }
+        folded += text[i];
+    }
+    return folded;
+}
+
 // `text` without blanks at its ends (an ideographic blank counts too).
 std::string trimmed(const std::string& text) {
     static const std::string kIdeographicSpace = "\xe3\x80\x80";
@@ -150,7 +183,13 @@ std::optional<std::string> pegs(const std::string& reply) {
 }  // namespace
 
 std::optional<std::string> normalReply(const Question& question, const std::string& typed) {
-    const std::string reply = trimmed(typed);
+    // A character that is itself the answer is taken as typed, full-width or
+    // not (a line may hold full-width letters).
+    if (question.form == AnswerForm::kCharacter) {
+        const std::string asTyped = trimmed(typed);
+        if (oneCharacter(asTyped) && asTyped == question.expected) return asTyped;
+    }
+    const std::string reply = trimmed(widthFolded(typed));
     if (reply.empty()) {
         // A blank typed as the answer (the line editor keeps it, as a
         // page's field does).

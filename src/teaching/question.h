@@ -66,6 +66,9 @@ class Question {
 
 // A reply (UTF-8, as typed) in its normal form: "<" for "push", "AB" for
 // "a to b", "\x20" for "space"; nothing when it is in none of the forms.
+// It is read after width folding: full-width letters, digits and signs
+// ("２", "ＡＢ", "＜") as their ASCII forms, the ideographic blank as a
+// blank; but a character that is itself the answer stays as typed.
 // An empty reply is in none of them. A reply of blanks alone is the blank
 // where the answer is a character (as "space"), and empty elsewhere.
 std::optional<std::string> normalReply(const Question& question, const std::string& reply);

@@ -11,9 +11,18 @@
 namespace teaching {
 
 bool QuizView::wantsQuestions(const Run&) const {
-    // Past the most questions a run asks, a question is still told of, so
-    // that it is counted.
-    return !quiet_;
+    return !quiet_ && asked_ < kMostQuestions;
+}
+
+bool QuizView::countsQuestions(const Run&) const {
+    // Past the most questions a run asks, a question is counted, not made.
+    return !quiet_ && asked_ >= kMostQuestions;
+}
+
+void QuizView::unasked(Run& run) {
+    if (!countsQuestions(run)) return;
+    if (notAsked_ == 0) run.visit().screen().show(say(Word::kNoMoreQuestions, kMostQuestions));
+    ++notAsked_;
 }
 
 void QuizView::runStarted(Run&) {
@@ -25,12 +34,11 @@ void QuizView::runStarted(Run&) {
 
 void QuizView::asking(Run& run, const Question& question) {
     if (quiet_) return;
-    Screen& screen = run.visit().screen();
     if (asked_ >= kMostQuestions) {
-        if (notAsked_ == 0) screen.show(say(Word::kNoMoreQuestions, kMostQuestions));
-        ++notAsked_;
+        unasked(run);
         return;
     }
+    Screen& screen = run.visit().screen();
     // The question goes out before the events of its step.
     run.emit("note", [&question](Event& e) {
         e.field("question", question.text).field("kind", question.kind);

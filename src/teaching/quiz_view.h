@@ -16,8 +16,10 @@ class QuizView : public View {
     static constexpr int kMostQuestions = 30;
 
     bool wantsQuestions(const Run& run) const override;
+    bool countsQuestions(const Run& run) const override;
     void runStarted(Run& run) override;
     void asking(Run& run, const Question& question) override;
+    void unasked(Run& run) override;
     void quieted(Run& run) override;
     void endFields(Run& run, JsonWriter& json) override;
     void runEnded(Run& run, const char* how) override;

@@ -9,28 +9,22 @@
 
 namespace teaching {
 
-namespace {
-
-// The fields a run event keeps in the record: what names the run.
-bool namesTheRun(std::string_view key) {
-    return key == "event" || key == "version" || key == "title";
-}
-
-}  // namespace
-
 void RecordView::event(Run& run, const Event& event) {
     if (sink_ == nullptr) return;
     const char* kind = event.kind();
     const std::string_view body = event.json();
     const bool start = std::strcmp(kind, "run") == 0;
     if (!start && std::strcmp(kind, "end") != 0 && std::strcmp(kind, "answer") != 0) {
-        // Of the notes, only the quiz's questions.
-        if (std::strcmp(kind, "note") != 0) return;
+        // Of the notes, only the quiz's questions (a step's note has no
+        // fields unless another view reads them).
+        if (std::strcmp(kind, "note") != 0 || body.empty()) return;
         bool question = false;
         for (const JsonMember& member : jsonMembers(body))
             if (member.key == "question") question = true;
         if (!question) return;
     }
+    // {"item":I,"run":R,"step":S, then the event's own members: of a run
+    // event only those that name it (its first), of the others all.
     line_.clear();
     line_ += "{\"item\":";
     line_ += std::to_string(run.item());
@@ -38,20 +32,16 @@ void RecordView::event(Run& run, const Event& event) {
     line_ += std::to_string(run.number());
     line_ += ",\"step\":";
     line_ += std::to_string(event.number());
-    if (start) {
-        for (const JsonMember& member : jsonMembers(body)) {
-            if (!namesTheRun(member.key)) continue;
-            line_ += ",\"";
-            line_ += member.key;
-            line_ += "\":";
-            line_ += member.value;
-        }
+    line_ += ',';
+    bool written = false;
+    if (start && event.namesEnd() + 1 < body.size()) {
+        line_.append(body, 1, event.namesEnd() - 1);
         line_ += '}';
+        written = sink_->write(line_);
     } else {
-        line_ += ',';
-        line_.append(body, 1, std::string::npos);
+        written = sink_->write(line_, body.substr(1));
     }
-    if (!sink_->write(line_)) drop();
+    if (!written) drop();
 }
 
 void RecordView::runEnded(Run&, const char*) {

@@ -19,6 +19,8 @@ class RecordView : public View {
     explicit RecordView(EventSink& sink) : sink_(&sink) {}
 
     bool wantsFields() const override { return true; }
+    // Of the steps' events it keeps none.
+    bool wantsStepFields() const override { return false; }
     void event(Run& run, const Event& event) override;
     void runEnded(Run& run, const char* how) override;
     void flush() override;

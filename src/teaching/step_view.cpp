@@ -14,8 +14,7 @@ std::string TypedKeys::waitForStep() {
 }
 
 bool StepView::wantsQuestions(const Run&) const {
-    // A picture only where the step waits: not once the rest of the run goes
-    // on by itself.
+    // No picture is shown for the rest of a run that goes on without waits.
     return pictures_ && !quiet_ && !running_;
 }
 

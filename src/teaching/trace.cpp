@@ -21,6 +21,12 @@ bool anyWantsFields() {
     return false;
 }
 
+bool anyWantsStepFields() {
+    for (const auto& view : views())
+        if (view->wantsStepFields()) return true;
+    return false;
+}
+
 long long runsSoFar = 0;  // runs since the program started
 
 }  // namespace
@@ -79,6 +85,8 @@ void Event::begin(const char* kind, bool fields, bool questions, int screenWidth
     line_.clear();
     wideLine_.clear();
     question_.reset();
+    unasked_ = false;
+    unmadeBefore_ = 0;
     number_ = 0;
     json_.clear();
     if (!fields_) return;
@@ -143,17 +151,24 @@ Run::Run(Visit& visit, const Title& title, std::initializer_list<Shot> stacks,
     : visit_(visit),
       outer_(visit.run_),
       fields_(visit.on_ && anyWantsFields()),
+      stepFields_(visit.on_ && anyWantsStepFields()),
       uncaught_(std::uncaught_exceptions()),
       number_(visit.on_ ? ++runsSoFar : 0) {
     visit.run_ = this;
-    holding_ = visit.on_ && wantsQuestions();
+    holding_ = false;
     if (!visit.on_) return;
     for (const auto& view : views()) view->runStarted(*this);
+    // Asked once the views have started the run: what they would ask of
+    // the run before is no guide.
+    holding_ = wantsQuestions();
     Event start;
     start.begin("run", fields_, false);
     if (fields_) {
         start.json_.key("version").value(kFormatVersion);
         start.json_.key("title").value(title.english);
+        start.namesEnd_ = start.json_.text().size();
+    }
+    if (stepFields_) {
         start.json_.key("heading").value(title.shown);
         start.json_.key("stacks").beginObject();
         for (const Shot& shot : stacks) {
@@ -194,6 +209,12 @@ bool Run::wantsQuestions() const {
     return false;
 }
 
+bool Run::countsQuestions() const {
+    for (const auto& view : views())
+        if (view->countsQuestions(*this)) return true;
+    return false;
+}
+
 void Run::skip(long long n) {
     for (const auto& view : views()) view->skipped(*this, n);
 }
@@ -206,7 +227,19 @@ void Run::ask(const Question& question) {
     for (const auto& view : views()) view->asking(*this, question);
 }
 
+void Run::unasked() {
+    for (const auto& view : views()) view->unasked(*this);
+}
+
+void Run::unmade() {
+    if (holding_)
+        ++unmade_;
+    else
+        ++events_;
+}
+
 void Run::deliver(Event& event) {
+    events_ += event.unmadeBefore_;
     event.number_ = ++events_;
     event.close();
     for (const auto& view : views()) view->event(*this, event);
@@ -216,12 +249,14 @@ Event& Run::next(const char* kind) {
     const bool questions = holding_ && wantsQuestions();
     const int width = visit_.screen().lineWidth();
     if (!holding_) {
-        current_.begin(kind, fields_, questions, width);
+        current_.begin(kind, stepFields_, questions, width);
         return current_;
     }
     if (heldCount_ == held_.size()) held_.emplace_back();
     Event& event = held_[heldCount_++];
-    event.begin(kind, fields_, questions, width);
+    event.begin(kind, stepFields_, questions, width);
+    event.unmadeBefore_ = unmade_;
+    unmade_ = 0;
     return event;
 }
 
@@ -231,6 +266,8 @@ void Run::deliverHeld() {
     const std::size_t count = heldCount_;
     heldCount_ = 0;
     for (std::size_t i = 0; i < count; ++i) deliver(held_[i]);
+    events_ += unmade_;
+    unmade_ = 0;
 }
 
 void Run::finish(Event& event) {
@@ -241,8 +278,12 @@ void Run::finish(Event& event) {
     // Events without a line wait for their step's line.
     if (!event.hasLine_) return;
     // The question first, so that a view shows the stacks as the step finds
-    // them; then the step's events (this one is the last of them).
-    if (event.question_) ask(*event.question_);
+    // them (or counts the question no view asked); then the step's events
+    // (this one is the last of them).
+    if (event.question_)
+        ask(*event.question_);
+    else if (event.unasked_)
+        unasked();
     deliverHeld();
 }
 
@@ -250,6 +291,10 @@ void Run::close(const char* how) {
     closed_ = true;
     deliverHeld();
     if (visit_.on_) {
+        // Ctrl-C was echoed as ^C where the output stood, the start of a
+        // line: what the views say of the run's end (its count, its score)
+        // starts a line of its own.
+        if (std::strcmp(how, "interrupted") == 0) visit_.screen().breakLine();
         Event end;
         end.begin("end", fields_, false);
         if (fields_) {

@@ -121,10 +121,14 @@ class Event {
     Event& row(std::string text) { return line(std::move(text)); }
 
     // The question the quiz asks before this step is shown: `make()` gives
-    // it, called only when a view asks questions.
+    // it, called only when a view would ask it now (else the question is
+    // only counted).
     template <typename Make>
     Event& ask(const Make& make) {
-        if (questions_) question_.emplace(make());
+        if (questions_)
+            question_.emplace(make());
+        else
+            unasked_ = true;
         return *this;
     }
 
@@ -144,6 +148,9 @@ class Event {
     // "step"): {"event":..., its fields, "text":...}. Empty when no view
     // reads fields.
     std::string_view json() const { return json_.text(); }
+    // Of a run event: where its members that name the run ("event",
+    // "version", "title", its first) end in json().
+    std::size_t namesEnd() const { return namesEnd_; }
 
    private:
     friend class Run;
@@ -164,6 +171,9 @@ class Event {
     StackFit fit_;          // kept for its buffers
     std::size_t stackAt_ = std::string::npos;
     std::optional<Question> question_;
+    bool unasked_ = false;  // a question was there, not made
+    std::size_t namesEnd_ = 0;
+    long long unmadeBefore_ = 0;  // events not made, numbered before this one
     long long number_ = 0;
 };
 
@@ -230,10 +240,16 @@ class Run {
         finish(event);
     }
     // An event with no line of its own: it goes out with its step's line.
-    // Like the step, it is not made while no view wants steps.
+    // Like the step, it is not made while no view wants steps; while no view
+    // reads the steps' fields it is only numbered, in its place among the
+    // step's events (no view is told of it).
     template <typename Fill>
     void event(const char* kind, Fill&& fill) {
         if (!fields_ || !wantsSteps()) return;
+        if (!stepFields_) {
+            unmade();
+            return;
+        }
         Event& event = next(kind);
         fill(event);
         finish(event);
@@ -244,13 +260,18 @@ class Run {
     // The run is over: the "end" event.
     void done();
     // Asks a question about the step to come, now: `make()` gives it, called
-    // only when a view asks questions. The events so far go out first: they
-    // set up the state the question asks about.
+    // only when a view would ask it now (else it is only counted). The
+    // events so far go out first: they set up the state the question asks
+    // about.
     template <typename Make>
     void ask(const Make& make) {
-        if (!wantsQuestions()) return;
-        beginStep();
-        ask(Question(make()));
+        if (wantsQuestions()) {
+            beginStep();
+            ask(Question(make()));
+        } else if (countsQuestions()) {
+            beginStep();
+            unasked();
+        }
     }
     // The events so far set up the state the next step finds: they go out
     // now, before the next step's question.
@@ -258,8 +279,14 @@ class Run {
 
     // Whether a view would take a step now: describing it is worth the work.
     bool wantsSteps() const;
-    // Whether a view would ask a question now.
+    // Whether a view would ask a question now: making it is worth the work.
     bool wantsQuestions() const;
+    // Whether a view counts the questions that none asks now.
+    bool countsQuestions() const;
+    // Whether a view takes the run's steps or asks about them. When none
+    // does as the run starts, none will: the demonstration may run its core
+    // untold, the run's start and end still going out (a record of it).
+    bool followed() const { return wantsSteps() || wantsQuestions(); }
 
     // For the views.
     Visit& visit() { return visit_; }
@@ -272,7 +299,8 @@ class Run {
     // waited at (a step cut by Ctrl-C or the end of the input while its
     // question waited).
     bool ending() const { return closed_; }
-    // An event a view adds (the quiz's question), delivered at once.
+    // An event a view adds (the quiz's question), delivered at once; its
+    // fields are made when a view reads any.
     template <typename Fill>
     void emit(const char* kind, Fill&& fill) {
         if (!fields_) return;
@@ -284,6 +312,10 @@ class Run {
 
    private:
     void ask(const Question& question);
+    // The step to come had a question that no view asked: the views count it.
+    void unasked();
+    // An event without a line was not made: it takes its number.
+    void unmade();
     // The event to fill next: the run's own, reused (or, while a step's
     // events wait for its question, a new one kept with them).
     Event& next(const char* kind);
@@ -294,7 +326,10 @@ class Run {
 
     Visit& visit_;
     Run* outer_;
+    // Whether a view reads fields: of the run's start and end, of the views'
+    // own events; and whether one reads all of them, the steps' too.
     bool fields_;
+    bool stepFields_;
     bool closed_ = false;
     int uncaught_;
     long long number_;
@@ -306,6 +341,9 @@ class Run {
     // the rest are kept for their buffers).
     std::vector<Event> held_;
     std::size_t heldCount_ = 0;
+    // The events not made since the last one held, which wait with them for
+    // their numbers.
+    long long unmade_ = 0;
     Event current_;
 };
 

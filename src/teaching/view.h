@@ -22,13 +22,22 @@ class View {
    public:
     virtual ~View() = default;
 
-    // Whether the view reads the events' fields (their JSON).
+    // Whether the view reads the events' fields (their JSON): those of a
+    // run's start and end and of the events views add (the quiz's).
     virtual bool wantsFields() const { return false; }
+    // Whether it reads every field of every event: the steps' events too,
+    // and a run's stacks and own fields. While no view does, they are not
+    // made.
+    virtual bool wantsStepFields() const { return wantsFields(); }
     // Whether the view would take the run's next step now: while no view
     // would, a core may do its steps without describing them.
     virtual bool wantsSteps(const Run& /*run*/) const { return false; }
-    // Whether the view would ask a question about the run's next step now.
+    // Whether the view would ask a question about the run's next step now:
+    // while no view would, the question is not made.
     virtual bool wantsQuestions(const Run& /*run*/) const { return false; }
+    // Whether the view counts the questions that no view asks now (the
+    // quiz past the most questions it asks a run).
+    virtual bool countsQuestions(const Run& /*run*/) const { return false; }
 
     // A run starts; its "run" event follows.
     virtual void runStarted(Run& /*run*/) {}
@@ -37,6 +46,9 @@ class View {
     virtual void event(Run& /*run*/, const Event& /*event*/) {}
     // A question about the step whose events come next.
     virtual void asking(Run& /*run*/, const Question& /*question*/) {}
+    // A step whose events come next had a question that no view asked, so
+    // it was not made: only counted.
+    virtual void unasked(Run& /*run*/) {}
     // `n` steps with a line were done without being described.
     virtual void skipped(Run& /*run*/, long long /*n*/) {}
     // The user asked for the rest of the run without lines, waits or

@@ -123,6 +123,27 @@ class TheBasisIsOnTheScreen(unittest.TestCase):
         finally:
             screen.close()
 
+    def test_after_ctrl_c_the_score_has_a_line_of_its_own(self):
+        # Two moves of three disks answered, then Ctrl-C at the third
+        # question: the terminal's ^C alone on its line, the score below it.
+        screen = Screen("ctrl-c")
+        try:
+            screen.wait_for("Please choose:")
+            screen.send("0", "11", "3", "AC", "AB")
+            deadline = time.monotonic() + 30
+            while screen.text().count("? disk ") < 3 and time.monotonic() < deadline:
+                time.sleep(0.1)
+            screen.keys("C-c")
+            text = screen.wait_for("Interrupted.")
+            keep("english-ctrl-c", text)
+            lines = [l.rstrip() for l in text.split("\n")]
+            at = [i for i, l in enumerate(lines) if "score: 2 of 2" in l]
+            self.assertEqual(1, len(at), text)
+            self.assertEqual(" " * 10 + "| score: 2 of 2", lines[at[0]], text)
+            self.assertEqual("^C", lines[at[0] - 1], text)
+        finally:
+            screen.close()
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -36,8 +36,9 @@ DOC = os.path.join(HERE, "..", "..", "doc", "trace-events.md")
 # The kinds of question, in the order of the report's columns.
 KINDS = ["pop-value", "pop-character", "pairs", "remainder", "hanoi-move", "relation",
          "push-or-skip", "queen-column", "maze-way"]
+# The columns added since come after these, in the order they came.
 HEADING = ["file", "runs", "asked", "right", "percent right"] + [
-    "%s %s" % (kind, which) for kind in KINDS for which in ("right", "asked")]
+    "%s %s" % (kind, which) for kind in KINDS for which in ("right", "asked")] + ["interrupted"]
 MISTAKES_HEADING = ["explanation", "answers", "wrong", "students", "students wrong",
                     "most common wrong answers"]
 
@@ -63,8 +64,9 @@ def csv(rows):
     return ("\ufeff" + "".join(",".join(cells) + end for cells in rows)).encode("utf-8")
 
 
-def row(name, runs, per_kind):
-    """A file's row: `per_kind` maps a kind to (right, asked)."""
+def row(name, runs, per_kind, interrupted=0):
+    """A file's row: `per_kind` maps a kind to (right, asked); `interrupted`
+    the runs that ended by Ctrl-C or the end of the input."""
     asked = sum(a for _, a in per_kind.values())
     right = sum(r for r, _ in per_kind.values())
     percent = "" if asked == 0 else str(
@@ -73,7 +75,7 @@ def row(name, runs, per_kind):
     for kind in KINDS:
         r, a = per_kind.get(kind, (0, 0))
         cells += [str(r), str(a)]
-    return cells
+    return cells + [str(interrupted)]
 
 
 def english(script):
@@ -177,6 +179,23 @@ class Record(unittest.TestCase):
         self.assertEqual(3, kinds.count("run"))
         self.assertEqual(7 + 3 + 30, kinds.count("answer"))
         self.assertEqual(kinds.count("answer"), kinds.count("note"))
+
+    def test_alone_it_keeps_the_same_lines(self):
+        # Without the event trace beside it, the record makes no step's
+        # fields; its lines are the same all the same, numbers and all (but
+        # the time each answer took).
+        script = english(expression_quiz(LI_ANSWERS) + "11\n3\n%s\n8\n\n" % "\n".join(
+            a + c for a, c in moves(3)) + "15\n\n" + "\n" * 30 + "\n16\n\n").encode()
+        with tempfile.TemporaryDirectory() as folder:
+            alone, beside = os.path.join(folder, "alone.jsonl"), os.path.join(folder, "r.jsonl")
+            first = call(["--quiz", "--record=" + alone], stdin=script)
+            second = call(["--quiz", "--record=" + beside,
+                           "--trace-json=" + os.path.join(folder, "t.jsonl")], stdin=script)
+            self.assertEqual(first, second)
+            untimed = [[re.sub(r'"ms":\d+', '"ms":0', line) for line in lines_of(path)]
+                       for path in (alone, beside)]
+        self.assertEqual(untimed[1], untimed[0])
+        self.assertEqual(1 + 7 + 7 + 1 + 1 + 7 + 7 + 1 + 1 + 30 + 30 + 1, len(untimed[0]))
 
     def test_without_the_quiz_runs_and_ends_and_the_screen_unchanged(self):
         script = english("12\n%s\n0\n\n11\n3\n8\n\n" % EXPRESSION + EXIT).encode()
@@ -324,19 +343,95 @@ class Scores(Students):
                     % name, err)
 
     def test_nothing_asked_leaves_the_percentage_empty(self):
-        with open(os.path.join(self.here, "empty.jsonl"), "wb"):
-            pass
-        rc, out, err = self.report("--report", "empty.jsonl")
-        self.assertEqual((0, ""), (rc, err))
-        self.assertEqual(csv([HEADING, row("empty.jsonl", 0, {}), row("(all files)", 0, {})]),
-                         out)
-        self.assertIn(b",0,0,0,,0,0,", out)
+        # A file with no event (empty, or blank lines) has its row, and a
+        # line on standard error says that it holds nothing.
+        for name, text in (("empty.jsonl", b""), ("blank.jsonl", b"\n \r\n")):
+            with self.subTest(name=name):
+                with open(os.path.join(self.here, name), "wb") as f:
+                    f.write(text)
+                rc, out, err = self.report("--report", name)
+                self.assertEqual(0, rc)
+                self.assertEqual("sqstack: %s: holds no event" % name, err.rstrip("\r\n"))
+                self.assertEqual(1, err.count("\n"), err)
+                self.assertEqual(csv([HEADING, row(name, 0, {}), row("(all files)", 0, {})]),
+                                 out)
+                self.assertIn(b",0,0,0,,0,0,", out)
 
     def test_the_columns_are_the_kinds_of_the_format(self):
         with open(DOC, encoding="utf-8") as f:
             text = f.read()
         quiz = text[text.index("## The quiz"):]
         self.assertEqual(KINDS, re.findall(r"^\| `([a-z-]+)` \| \d+ \|", quiz, re.M))
+
+
+# ---- runs left early ------------------------------------------------------------------
+
+class RunsLeftEarly(unittest.TestCase):
+    """A run that Ctrl-C or the end of the input cut short is counted in the
+    column `interrupted`: its score alone could read 100.0."""
+    maxDiff = None
+
+    def report_of(self, folder, name):
+        rc, out, err = call(["--report", name], cwd=folder)
+        self.assertEqual((0, ""), (rc, err))
+        return out
+
+    def test_the_input_ends_in_a_quiz(self):
+        # Hanoi of 2 disks: its first move answered, then the input ends.
+        with tempfile.TemporaryDirectory() as folder:
+            rc, _, err = call(["--quiz", "--record=" + os.path.join(folder, "cut.jsonl")],
+                              stdin=english("11\n2\nAB\n").encode())
+            self.assertEqual(0, rc, err)
+            out = self.report_of(folder, "cut.jsonl")
+        cut = {"hanoi-move": (1, 1)}
+        self.assertEqual(csv([HEADING, row("cut.jsonl", 1, cut, 1),
+                              row("(all files)", 1, cut, 1)]), out)
+
+    @posix_only("a pseudo-terminal")
+    def test_ctrl_c_in_a_quiz(self):
+        from terminal import Job
+        # Hanoi of 3 disks: two moves answered right, Ctrl-C at the third
+        # question; then 2 disks done whole.
+        with tempfile.TemporaryDirectory() as folder:
+            job = Job(args=("--quiz", "--record=" + os.path.join(folder, "li.jsonl")))
+            try:
+                job.expect("Please choose:")
+                job.send("0")
+                job.expect("Please choose:")
+                job.send("11")
+                job.expect("Please input a number: ")
+                job.send("3")
+                for answer in ("AC", "AB"):
+                    job.expect("from which peg to which?")
+                    job.send(answer)
+                    job.expect("right")
+                job.expect("from which peg to which?")
+                job.key(b"\x03")
+                job.expect("Interrupted.")
+                job.send("")
+                job.expect("Please choose:")
+                job.send("11")
+                job.expect("Please input a number: ")
+                job.send("2")
+                for answer in ("AB", "AC", "BC"):
+                    job.expect("from which peg to which?")
+                    job.send(answer)
+                    job.expect("right")
+                job.send("8")
+                job.expect("Press ANY key")
+                job.send("")
+                job.expect("Please choose:")
+                job.send("16")
+                job.expect("byebye")
+                job.send("")
+                self.assertEqual(0, job.close())
+            finally:
+                if job.proc.poll() is None:
+                    job.proc.kill()
+                    job.close()
+            out = self.report_of(folder, "li.jsonl")
+        self.assertEqual(csv([HEADING, row("li.jsonl", 2, {"hanoi-move": (5, 5)}, 1),
+                              row("(all files)", 2, {"hanoi-move": (5, 5)}, 1)]), out)
 
 
 # ---- files that are not all events --------------------------------------------------

@@ -506,6 +506,19 @@ class Forms(unittest.TestCase):
         self.same("7\na b\nspace\na\n0\n\n", "7\na b\n空格\na\n0\n\n")
         self.same("8\n10\n16\n255\nf\nf\n\n", "8\n10\n16\n255\n15\nF\n\n")
 
+    def test_full_width_answers(self):
+        # What a Chinese input method types: full-width digits, letters and
+        # signs are the same answers as their ASCII forms.
+        self.same("1\n\n4\n60\n\n", "1\n\n4\n６０\n\n")
+        self.same("8\n10\n16\n255\nf\nf\n\n", "8\n10\n16\n255\n１５\nＦ\n\n")
+        self.same("11\n2\nAB\nAC\nBC\n8\n\n", "11\n2\nＡＢ\nＡ　Ｃ\nｂｃ\n8\n\n")
+        self.same("12\n3*(7-2)\n<\n<\n<\n>\n=\n>\n=\n0\n\n",
+                  "12\n3*(7-2)\n＜\n＜\n＜\n＞\n＝\n＞\n＝\n0\n\n")
+        self.same("14\n4\n1\n3\n\n", "14\n4\n１\n３\n\n")
+        # The dialogue's own prompts keep their rule: ２ is no number of disks.
+        out, _ = run(english("11\n２\n8\n\n"), args=QUIZ)
+        self.assertIn("Invalid. Please input again", out.decode("utf-8"))
+
     def test_a_typed_blank(self):
         from test_trace_json import traced
         # Where the answer is a character, a blank typed alone is the blank,

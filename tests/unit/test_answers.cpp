@@ -86,9 +86,48 @@ TEST(Answers, EachFormInItsWays) {
         {AnswerForm::kWay, 0, "back", "b"},
         {AnswerForm::kWay, 0, "回退", "b"},
         {AnswerForm::kWay, 0, "north", none},
+        // Full-width letters, digits and signs, as a Chinese input method
+        // types them, read as their ASCII forms; the ideographic blank as a
+        // blank.
+        {AnswerForm::kNumber, 0, "６０", "60"},
+        {AnswerForm::kNumber, 0, "－３", "-3"},
+        {AnswerForm::kNumber, 0, "\xe3\x80\x80＋７\xe3\x80\x80", "7"},
+        {AnswerForm::kNumber, 0, "６o", none},
+        {AnswerForm::kDigit, 16, "ｆ", "f"},
+        {AnswerForm::kDigit, 16, "Ｆ", "f"},
+        {AnswerForm::kDigit, 16, "１５", "f"},
+        {AnswerForm::kDigit, 62, "Ａ", "A"},
+        {AnswerForm::kColumn, 4, "３", "3"},
+        {AnswerForm::kYesNo, 0, "ＹＥＳ", "y"},
+        {AnswerForm::kRelation, 0, "＜", "<"},
+        {AnswerForm::kRelation, 0, "＝", "="},
+        {AnswerForm::kRelation, 0, "ｐｕｓｈ", "<"},
+        {AnswerForm::kPegs, 0, "ＡＢ", "AB"},
+        {AnswerForm::kPegs, 0, "Ａ－＞Ｃ", "AC"},
+        {AnswerForm::kPegs, 0, "ａ\xe3\x80\x80ｔｏ\xe3\x80\x80ｂ", "AB"},
+        {AnswerForm::kPushSkip, 0, "ｐ", "p"},
+        {AnswerForm::kWay, 0, "ｄ", "d"},
+        {AnswerForm::kCharacter, 0, "ａ", "a"},
+        {AnswerForm::kCharacter, 0, "？", "?"},
+        // Other wide characters stay as they are.
+        {AnswerForm::kCharacter, 0, "。", "。"},
+        {AnswerForm::kNumber, 0, "〇", none},
     };
     for (const auto& c : kCases)
         EXPECT_EQ(c.normal, teaching::normalReply(question(c.form, c.limit), c.reply)) << c.reply;
+}
+
+TEST(Answers, AFullWidthCharacterThatIsTheAnswerStaysItself) {
+    // The line held the full-width form: typed as it is, it is right; its
+    // ASCII form is another character.
+    teaching::Question wide = question(AnswerForm::kCharacter);
+    wide.expected = "ａ";
+    EXPECT_EQ(std::optional<std::string>("ａ"), teaching::normalReply(wide, "ａ"));
+    EXPECT_EQ(std::optional<std::string>("ａ"), teaching::normalReply(wide, " ａ "));
+    EXPECT_EQ(std::optional<std::string>("a"), teaching::normalReply(wide, "a"));
+    teaching::Question narrow = question(AnswerForm::kCharacter);
+    narrow.expected = "a";
+    EXPECT_EQ(std::optional<std::string>("a"), teaching::normalReply(narrow, "ａ"));
 }
 
 TEST(Answers, AnEmptyReplyIsNoAnswer) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "console/output.h"
 #include "console/platform/start_up.h"
@@ -146,6 +148,49 @@ TEST(Output, FailedWritesThrowOnceThenDrop) {
         out << std::string(1 << 17, 'x');  // a write too large for the buffer
     }                                      // the destructor's flush neither throws nor writes
     EXPECT_EQ(1, broken.calls);
+}
+
+// A file or a pipe gets its long output in large writes once the first
+// buffer has filled; a terminal keeps to the small one, so that its text
+// comes out in pieces a pulse can hand on. Nothing is lost or reordered on
+// the way, whether written piece by piece or made in place.
+TEST(Output, ALongOutputGoesOutInLargeWritesExceptToATerminal) {
+    class Sizes : public console::Sink {
+       public:
+        void write(const char* bytes, std::size_t n) override {
+            text.append(bytes, n);
+            sizes.push_back(n);
+        }
+        std::string text;
+        std::vector<std::size_t> sizes;
+    };
+    for (const bool terminal : {false, true}) {
+        Sizes sink;
+        std::string expected;
+        {
+            console::OutputOptions options;
+            options.terminal = terminal;
+            console::Output out(sink, options);
+            for (int i = 0; i < 40000; ++i) {
+                const std::string piece = "line " + std::to_string(i) + "\n";
+                expected += piece + piece;
+                out << piece;
+                char* at = out.room(piece.size());
+                piece.copy(at, piece.size());
+                out.commit(at + piece.size());
+            }
+        }
+        EXPECT_EQ(expected, sink.text) << terminal;
+        const std::size_t largest = *std::max_element(sink.sizes.begin(), sink.sizes.end());
+        // The first write is the small buffer's, full.
+        EXPECT_GT(sink.sizes.front(), console::Output::kBufferSize - 64) << terminal;
+        if (terminal) {
+            EXPECT_LE(largest, console::Output::kBufferSize);
+        } else {
+            EXPECT_LE(largest, console::Output::kLargeBufferSize);
+            EXPECT_GT(largest, 10 * console::Output::kBufferSize);
+        }
+    }
 }
 
 TEST(Output, LargeWritesKeepTheirOrder) {

@@ -54,6 +54,33 @@ TEST(Hanoi, PrintsNumberedStepsCountedInCnt) {
     EXPECT_EQ(3, cnt);
 }
 
+TEST(Hanoi, StepNumbersOfEveryLengthFromWhereverTheCountStands) {
+    // The count as another demonstration or the last tower left it; the
+    // numbers cross into more digits.
+    const struct {
+        long long from;
+        int disks;
+        const char* steps;
+    } kCases[] = {
+        {0, 1, "1"},        {8, 2, "9 10 11"},     {997, 2, "998 999 1000"},
+        {41, 1, "42"},      {99999, 1, "100000"},  {0, 2, "1 2 3"},
+        {9999999999, 1, "10000000000"},
+    };
+    for (const auto& c : kCases) {
+        ConsoleFixture console;
+        cnt = c.from;
+        hanoi(c.disks, 'A', 'B', 'C');
+        std::string steps;
+        const std::string text = console.output();
+        for (std::size_t at = 0; (at = text.find("\tStep ", at)) != std::string::npos;) {
+            at += 6;
+            const std::size_t end = text.find(':', at);
+            steps += (steps.empty() ? "" : " ") + text.substr(at, end - at);
+        }
+        EXPECT_EQ(c.steps, steps) << c.from;
+    }
+}
+
 TEST(Hanoi, DialogueRefusesMoreThanThirtyOneDisks) {
     // 32 and -1 are refused; 0 is solved with no move; 8 ends the dialogue.
     ConsoleFixture console("32\n-1\n0\n8\n");

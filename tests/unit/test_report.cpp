@@ -34,7 +34,7 @@ const char kHeading[] =
     "pop-character right,pop-character asked,pairs right,pairs asked,remainder right,"
     "remainder asked,hanoi-move right,hanoi-move asked,relation right,relation asked,"
     "push-or-skip right,push-or-skip asked,queen-column right,queen-column asked,"
-    "maze-way right,maze-way asked";
+    "maze-way right,maze-way asked,interrupted";
 
 TEST(Report, CellsAreQuotedAndNeverFormulas) {
     const struct {
@@ -142,9 +142,14 @@ TEST(Report, LinesCountRunsAndAnswersByKind) {
         R"({"event":"answer","kind":"new-kind","answer":"x","right":true,"explanation":"d"})",
         R"({"event":"end","steps":9,"how":"done","asked":4,"right":2})",
         R"({"item":4,"run":2,"step":1,"event":"run","version":2,"title":"pop"})",
+        // Runs left before they were done, by Ctrl-C or the input's end.
+        R"({"item":4,"run":2,"step":2,"event":"end","steps":2,"how":"interrupted"})",
+        R"({"item":4,"run":3,"step":1,"event":"run","version":2,"title":"pop"})",
+        R"({"item":4,"run":3,"step":2,"event":"end","steps":2,"how":"input ended"})",
     };
     for (const char* line : kLines) ASSERT_EQ("", program::countEventLine(line, tally)) << line;
-    EXPECT_EQ(2, tally.runs);
+    EXPECT_EQ(3, tally.runs);
+    EXPECT_EQ(2, tally.interrupted);
     EXPECT_EQ(4, tally.asked);
     EXPECT_EQ(2, tally.right);
     // relation is the sixth kind, maze-way the ninth.
@@ -169,19 +174,21 @@ TEST(Report, ScoresOneRowPerFileAndOneOfAll) {
     files[1].tally.countRun();
     files[1].tally.countAnswer("pop-value", "p", "59", false);
     files[1].tally.countAnswer("maze-way", "m", "d", true);
+    files[1].tally.countInterrupted();
     files[2].name = "=empty.jsonl";  // ran nothing, asked nothing
     EXPECT_EQ(table({
                   kHeading,
                   // pop-value, pop-character, pairs, remainder, hanoi-move,
                   // relation, push-or-skip, queen-column, maze-way
-                  "li.jsonl,2,3,2,66.7," + zeros(4) + ",1,1,1,2," + zeros(3),
-                  "\"wang, 2.jsonl\",1,2,1,50.0,0,1," + zeros(7) + ",1,1",
-                  "\"'=empty.jsonl\",0,0,0,," + zeros(9),
-                  "(all files),3,5,3,60.0,0,1," + zeros(3) + ",1,1,1,2," + zeros(2) + ",1,1",
+                  "li.jsonl,2,3,2,66.7," + zeros(4) + ",1,1,1,2," + zeros(3) + ",0",
+                  "\"wang, 2.jsonl\",1,2,1,50.0,0,1," + zeros(7) + ",1,1,1",
+                  "\"'=empty.jsonl\",0,0,0,," + zeros(9) + ",0",
+                  "(all files),3,5,3,60.0,0,1," + zeros(3) + ",1,1,1,2," + zeros(2) + ",1,1,1",
               }),
               program::scoresTable(files));
     // No file: the heading and a row of nothing.
-    EXPECT_EQ(table({kHeading, "(all files),0,0,0,," + zeros(9)}), program::scoresTable({}));
+    EXPECT_EQ(table({kHeading, "(all files),0,0,0,," + zeros(9) + ",0"}),
+              program::scoresTable({}));
 }
 
 TEST(Report, MistakesOneRowPerRuleTheMostWrongFirst) {

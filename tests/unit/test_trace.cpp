@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -195,8 +196,11 @@ TEST(Trace, ARunLeftByCtrlCOrTheEndOfInputShowsItsCount) {
         } catch (const console::Interrupted&) {
         } catch (const console::EndOfInput&) {
         }
+        // After Ctrl-C, which a terminal echoes as ^C at the start of the
+        // line, the count starts a line of its own.
         const std::string text = console.output();
-        EXPECT_EQ(line("... 50 more steps not shown"), text.substr(text.rfind('\t')));
+        EXPECT_EQ((interrupted ? "\n" : "") + line("... 50 more steps not shown"),
+                  text.substr(text.rfind("move\n") + 5));
         ASSERT_FALSE(events.events.empty());
         EXPECT_NE(std::string::npos,
                   events.events.back().find(interrupted ? "\"how\":\"interrupted\""
@@ -797,6 +801,69 @@ TEST(Quiz, RightWrongShownAndAskedAgain) {
         EXPECT_EQ(c.said, after) << c.replies;
         EXPECT_EQ(0u, lines.back().find("score: ")) << c.replies;
     }
+}
+
+TEST(Quiz, QuestionsPastTheMostOfARunAreCountedNotMade) {
+    // 40 steps with a question, asked in either way a demonstration asks:
+    // 30 questions are made and asked, the other 10 only counted.
+    for (const bool beforeTheStep : {false, true}) {
+        std::string replies;
+        for (int i = 0; i < 30; ++i) replies += "1\n";
+        ConsoleFixture console(replies);
+        QuizOn quiz;
+        int made = 0;
+        const auto make = [&made] {
+            ++made;
+            return popQuestion();
+        };
+        {
+            teaching::Visit visit(4);
+            teaching::Run run(visit, "forty", {});
+            for (int i = 0; i < 40; ++i) {
+                if (beforeTheStep) run.ask(make);
+                run.step("pop", [&](teaching::Event& e) {
+                    if (!beforeTheStep) e.ask(make);
+                    e.line("pop 1");
+                });
+            }
+        }
+        EXPECT_EQ(30, made) << beforeTheStep;
+        const std::vector<std::string> lines = traceLines(console.output());
+        EXPECT_EQ(30, std::count(lines.begin(), lines.end(), "? which value?")) << beforeTheStep;
+        // The 31st step's question is the first not asked: said before its line.
+        const auto stop = std::find(lines.begin(), lines.end(),
+                                    "30 questions asked: no more in this run, the steps go on");
+        ASSERT_NE(lines.end(), stop) << beforeTheStep;
+        EXPECT_EQ(30, std::count(lines.begin(), stop, "pop 1")) << beforeTheStep;
+        EXPECT_EQ(10, std::count(stop, lines.end(), "pop 1")) << beforeTheStep;
+        EXPECT_EQ("score: 30 of 30; 10 steps not asked", lines.back()) << beforeTheStep;
+    }
+}
+
+TEST(Quiz, ARunAfterOneLeftQuietIsAskedAgain) {
+    // "q" at the first run's first step wait; the second run's two steps are
+    // asked (its waits answered "c" once the keys run out).
+    ConsoleFixture console("1\n1\n1\n");
+    Keys keys({"q"});
+    StepModeOn step(&keys);
+    QuizOn quiz;
+    {
+        teaching::Visit visit(4);
+        for (const char* name : {"first", "second"}) {
+            teaching::Run run(visit, name, {});
+            for (int i = 0; i < 2; ++i)
+                run.step("pop", [](teaching::Event& e) {
+                    e.ask(popQuestion);
+                    e.line("pop 1");
+                });
+        }
+    }
+    const std::vector<std::string> lines = traceLines(console.output());
+    EXPECT_EQ(3, std::count(lines.begin(), lines.end(), "? which value?"));
+    std::vector<std::string> scores;
+    std::copy_if(lines.begin(), lines.end(), std::back_inserter(scores),
+                 [](const std::string& l) { return l.rfind("score: ", 0) == 0; });
+    EXPECT_EQ((std::vector<std::string>{"score: 1 of 1", "score: 2 of 2"}), scores);
 }
 
 }  // namespace

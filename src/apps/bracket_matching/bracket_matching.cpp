@@ -150,8 +150,8 @@ void BracketMatching() {
             // The 0 that leaves the item is judged, but it is no run.
             const bool traced = trace.on() && str != "0";
             if (traced) trace.startLine(str, encoding, s);
-            const bool match = traced ? bracketsMatch(str, encoding, s, observer)
-                                      : bracketsMatch(str, encoding, s);
+            const bool match = trace.followed() ? bracketsMatch(str, encoding, s, observer)
+                                                : bracketsMatch(str, encoding, s);
             trace.verdict(match ? teaching::say(BracketWord::kCanMatch)
                                 : teaching::say(BracketWord::kCannotMatch, s.size()));
             if (match)

@@ -101,23 +101,83 @@ std::string digitsOf(Limbs limbs, int base) {
     return std::string(reversed.rbegin(), reversed.rend());
 }
 
-// A number in decimal.
-std::string decimalOf(const Limbs& limbs) {
-    return digitsOf(limbs, 10);
-}
+// The same number kept in decimal as well, while the steps are shown: in
+// limbs of nine decimal digits, least significant first, with no zero limb
+// at the top, so that each step's numbers are written in decimal in time
+// linear in their length (written from the binary limbs, each would take
+// time that grows with the square of its length).
+class Decimal {
+   public:
+    static constexpr std::uint64_t kLimb = 1000000000;  // 10^9
+
+    Decimal() = default;
+    // `binary` in decimal (once, in time that grows with its square).
+    explicit Decimal(Limbs binary) {
+        while (!binary.empty()) {
+            console::checkpoint();
+            limbs_.push_back(static_cast<std::uint32_t>(divide(binary, kLimb)));
+        }
+    }
+
+    // this = this * factor + addend, both below 2^32.
+    void multiplyAdd(std::uint64_t factor, std::uint64_t addend) {
+        std::uint64_t carry = addend;
+        for (std::uint32_t& limb : limbs_) {
+            const std::uint64_t t = limb * factor + carry;
+            limb = static_cast<std::uint32_t>(t % kLimb);
+            carry = t / kLimb;
+        }
+        while (carry != 0) {
+            limbs_.push_back(static_cast<std::uint32_t>(carry % kLimb));
+            carry /= kLimb;
+        }
+    }
+    // this = this / divisor (below 2^32).
+    void divideBy(std::uint64_t divisor) {
+        std::uint64_t rem = 0;
+        for (auto it = limbs_.rbegin(); it != limbs_.rend(); ++it) {
+            const std::uint64_t cur = rem * kLimb + *it;
+            *it = static_cast<std::uint32_t>(cur / divisor);
+            rem = cur % divisor;
+        }
+        while (!limbs_.empty() && limbs_.back() == 0) limbs_.pop_back();
+    }
+    // The decimal digits, most significant first; "0" for zero.
+    std::string text() const {
+        if (limbs_.empty()) return "0";
+        std::string text = std::to_string(limbs_.back());
+        for (auto it = limbs_.rbegin() + 1; it != limbs_.rend(); ++it) {
+            char nine[9];
+            std::uint32_t v = *it;
+            for (int k = 8; k >= 0; --k) {
+                nine[k] = static_cast<char>('0' + v % 10);
+                v /= 10;
+            }
+            text.append(nine, sizeof nine);
+        }
+        return text;
+    }
+
+   private:
+    std::vector<std::uint32_t> limbs_;
+};
 
 // Digit by digit while the observer shows the steps, then the rest at once.
 Limbs parseObserved(const std::string& numStr, int srcBase, ConversionObserver& observer) {
     Limbs limbs;
+    Decimal decimal;
+    std::string now = decimal.text();
     std::size_t pos = 0;
     for (; pos < numStr.size() && observer.showing(); ++pos) {
         console::checkpoint();
         const int d = digitValue(numStr[pos]);
         const int value = d < 0 ? 0 : d;
-        const std::string previous = decimalOf(limbs);
         multiplyAdd(limbs, static_cast<std::uint64_t>(srcBase), static_cast<std::uint64_t>(value));
         while (!limbs.empty() && limbs.back() == 0) limbs.pop_back();
-        observer.accumulated(numStr[pos], value, previous, srcBase, decimalOf(limbs));
+        decimal.multiplyAdd(static_cast<std::uint64_t>(srcBase), static_cast<std::uint64_t>(value));
+        std::string previous = std::move(now);
+        now = decimal.text();
+        observer.accumulated(numStr[pos], value, previous, srcBase, now);
     }
     if (pos < numStr.size()) {
         observer.skipped(static_cast<long long>(numStr.size() - pos));
@@ -144,15 +204,25 @@ std::string ExactNumber::digits(int objBase) const {
 std::string ExactNumber::digits(int objBase, ConversionObserver& observer) const {
     Limbs limbs = limbs_;
     std::string digits;
+    if (!observer.showing()) {
+        digits = digitsOf(limbs, objBase);
+        observer.skipped(static_cast<long long>(digits.size()));
+        return digits;
+    }
+    Decimal decimal(limbs);
+    std::string quotient = decimal.text();
     // Zero, too, takes one division, which gives its digit 0.
     bool first = true;
     while ((first || !limbs.empty()) && observer.showing()) {
         first = false;
         console::checkpoint();
-        const std::string dividend = decimalOf(limbs);
+        // The dividend is the quotient of the division before.
+        const std::string dividend = std::move(quotient);
         const auto remainder = static_cast<int>(divide(limbs, static_cast<std::uint64_t>(objBase)));
+        decimal.divideBy(static_cast<std::uint64_t>(objBase));
+        quotient = decimal.text();
         digits.insert(digits.begin(), digitChar(remainder));
-        observer.divided(dividend, objBase, decimalOf(limbs), remainder, digits);
+        observer.divided(dividend, objBase, quotient, remainder, digits);
     }
     if (digits.empty() || !limbs.empty()) {
         // The quotient left over gives the leading digits, one per division.

@@ -50,6 +50,8 @@ class BaseTrace : public BaseObserver {
                    json.key("number").value(std::to_string(number));
                }) {}
     void done() { run_.done(); }
+    // Whether a view takes the steps (else the run is only started and ended).
+    bool followed() const { return run_.followed(); }
 
     void examined(int base, const std::string& digits, bool palindrome) override {
         run_.step("note", [&](teaching::Event& e) {
@@ -104,7 +106,7 @@ void palindromeNumber() {
         if (visit.on() && number != 888) {
             visit.afterEntry();
             BaseTrace trace(visit, number);
-            bases = palindromeBases(number, trace);
+            bases = trace.followed() ? palindromeBases(number, trace) : palindromeBases(number);
             trace.done();
         } else {
             bases = palindromeBases(number);

@@ -121,8 +121,8 @@ void palindromeString() {
             const bool traced = trace.on() && str != "0";
             if (traced) trace.startLine(str, encoding, s);
             observer.startLine();
-            const bool yes = traced ? isPalindromeLine(str, encoding, s, observer)
-                                    : isPalindromeLine(str, encoding, s);
+            const bool yes = trace.followed() ? isPalindromeLine(str, encoding, s, observer)
+                                              : isPalindromeLine(str, encoding, s);
             trace.verdict(
                 teaching::say(yes ? PalindromeWord::kPalindrome : PalindromeWord::kNotPalindrome));
             if (yes) {

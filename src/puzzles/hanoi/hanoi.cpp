@@ -1,5 +1,8 @@
 #include "puzzles/hanoi/hanoi.h"
 
+#include <charconv>
+#include <cstddef>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,10 +24,64 @@ namespace {
 // Above this many disks the step count no longer fits a 32-bit signed number.
 constexpr int kMaxDisks = 31;
 
+// The number of the move last printed, as decimal text counted up in place
+// (a few instructions a move, where formatting the number takes tens);
+// written anew when the count did not go up by one.
+class MoveNumber {
+   public:
+    // Writes `n` at `out`; returns the end.
+    char* put(char* out, long long n) {
+        if (n == value_ + 1 && n > 1)
+            countUp();
+        else
+            length_ = static_cast<std::size_t>(
+                std::to_chars(digits_, digits_ + sizeof digits_, n).ptr - digits_);
+        value_ = n;
+        std::memcpy(out, digits_, length_);
+        return out + length_;
+    }
+
+   private:
+    // The next number: the nines at the end become zeros, the digit before
+    // them goes up, or (all nines) a 1 comes in front.
+    void countUp() {
+        std::size_t at = length_;
+        while (at > 0 && digits_[at - 1] == '9') digits_[--at] = '0';
+        if (at > 0) {
+            ++digits_[at - 1];
+            return;
+        }
+        std::memmove(digits_ + 1, digits_, length_);
+        digits_[0] = '1';
+        ++length_;
+    }
+
+    char digits_[24] = {};  // the number's digits, the first `length_`
+    std::size_t length_ = 0;
+    long long value_ = 0;
+};
+
+MoveNumber moveNumber;
+
+// "\tStep N: Move from A to C", one line made in place in the output's
+// buffer.
 void printMove(console::Output& out, char from, char to) {
     console::checkpoint();
     ++cnt;
-    out << "\tStep " << cnt << ": Move from " << from << " to " << to << endl;
+    static constexpr char kStep[] = "\tStep ";
+    static constexpr char kMove[] = ": Move from ";
+    static constexpr char kTo[] = " to ";
+    char* at = out.room(64);
+    std::memcpy(at, kStep, sizeof kStep - 1);
+    at = moveNumber.put(at + sizeof kStep - 1, cnt);
+    std::memcpy(at, kMove, sizeof kMove - 1);
+    at += sizeof kMove - 1;
+    *at++ = from;
+    std::memcpy(at, kTo, sizeof kTo - 1);
+    at += sizeof kTo - 1;
+    *at++ = to;
+    *at++ = '\n';
+    out.commit(at);
 }
 
 std::string frameText(const HanoiFrame& f) {
@@ -75,6 +132,8 @@ class HanoiTrace : public HanoiObserver {
         for (int d = disks; d >= 1; --d) pegs_[0].push_back(d);
     }
     void done() { run_->done(); }
+    // Whether a view takes the steps (else the run is only started and ended).
+    bool followed() const { return run_->followed(); }
 
     void opened(const HanoiFrame& call) override {
         calls_.push_back(call);
@@ -201,14 +260,15 @@ void HanoiTower() {
         while (!in.readInt(number) || number < 0 || number > kMaxDisks) showNotice();
         setWhiteon5f();
         out << endl;
-        // The 8 that leaves the item is solved, but it is no run.
-        if (visit.on() && number != 8) {
-            HanoiTrace frames(visit, number);
-            hanoi(number, 'A', 'B', 'C', frames);
-            frames.done();
-        } else {
+        // The 8 that leaves the item is solved, but it is no run. A run that
+        // no view follows (a record alone) is solved untold.
+        std::optional<HanoiTrace> frames;
+        if (visit.on() && number != 8) frames.emplace(visit, number);
+        if (frames && frames->followed())
+            hanoi(number, 'A', 'B', 'C', *frames);
+        else
             hanoi(number, 'A', 'B', 'C');
-        }
+        if (frames) frames->done();
         setGreenon5f();
         out << "\n\tThe total steps are: " << cnt << endl;
         setWhiteon5f();

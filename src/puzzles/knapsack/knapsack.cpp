@@ -102,6 +102,8 @@ class KnapsackTrace : public KnapsackObserver {
                      });
     }
     void done() { run_->done(); }
+    // Whether a view takes the steps (else the run is only started and ended).
+    bool followed() const { return run_->followed(); }
 
     void cleared(const SqStack<int>&) override {
         run_->event("clear", [](teaching::Event& e) { e.stack("s"); });
@@ -248,7 +250,10 @@ void Knapsack() {
     const teaching::SearchClock first;
     if (visit.on()) {
         KnapsackTrace steps(visit, w.data(), n, T);
-        Knapsack_Stack(n, w.data(), T, steps);
+        if (steps.followed())
+            Knapsack_Stack(n, w.data(), T, steps);
+        else
+            Knapsack_Stack(n, w.data(), T);
         steps.done();
     } else {
         Knapsack_Stack(n, w.data(), T);

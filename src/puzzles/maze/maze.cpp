@@ -77,6 +77,8 @@ class MazeTrace : public MazeObserver {
                      });
     }
     void done() { run_->done(); }
+    // Whether a view takes the steps (else the run is only started and ended).
+    bool followed() const { return run_->followed(); }
 
     void going(int sign) override { way_ = sign; }
     void pushed(mark cell, const SqStack<mark>& stack) override {
@@ -305,8 +307,13 @@ void Maze() {
     bool found = false;
     if (trace.on()) {
         MazeTrace steps(trace, mazeData);
-        found = findRoad(steps);
-        if (found) numberRoad(steps);
+        if (steps.followed()) {
+            found = findRoad(steps);
+            if (found) numberRoad(steps);
+        } else {
+            found = findRoad();
+            if (found) numberRoad();
+        }
         steps.done();
     } else {
         found = findRoad();

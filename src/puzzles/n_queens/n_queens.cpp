@@ -60,6 +60,8 @@ class QueenTrace : public QueenObserver, public PlacementObserver {
                      });
     }
     void done() { run_->done(); }
+    // Whether a view takes the steps (else the run is only started and ended).
+    bool followed() const { return run_->followed(); }
 
     // The recursive search: Q[0..row] stand after a placement.
     void placed(int row, int col) override { push(row, col, Q, row + 1, true); }
@@ -332,7 +334,10 @@ void nQueens() {
         console::ProgressScope progress(solutionsSoFar);
         if (traced) {
             QueenTrace steps(visit, N, "recursive");
-            tracedPlacements(N, steps);
+            if (steps.followed())
+                tracedPlacements(N, steps);
+            else
+                Queen_BFS(N, 0);
             steps.done();
         } else {
             Queen_BFS(N, 0);
@@ -353,7 +358,10 @@ void nQueens() {
         console::ProgressScope progress(solutionsSoFar);
         if (traced) {
             QueenTrace steps(visit, N, "stack");
-            Queen_Stack(N, 0, steps);
+            if (steps.followed())
+                Queen_Stack(N, 0, steps);
+            else
+                Queen_Stack(N, 0);
             steps.done();
         } else {
             Queen_Stack(N, 0);
