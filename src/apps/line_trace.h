@@ -32,7 +32,7 @@ class LineTrace : public StackGrowthObserver {
         visit_.afterEntry();
         if (!visit_.on()) return;
         typed_.clear();
-        run_.emplace(visit_, title_(console::utf8Text(line, encoding_)),
+        run_.emplace(visit_, title_(teaching::abridgedLine(console::utf8Text(line, encoding_))),
                      std::initializer_list<teaching::Shot>{characters(stack)},
                      [&](teaching::JsonWriter& json) {
                          typed_ = console::characters(line, encoding_);

@@ -43,4 +43,19 @@ std::string abridgedNumber(const std::string& digits) {
     return digits.substr(0, kKept) + "..." + digits.substr(digits.size() - kKept);
 }
 
+std::string abridgedLine(const std::string& line) {
+    constexpr std::size_t kWhole = 40;
+    constexpr std::size_t kKept = 30;
+    // The byte where each character starts (a byte that continues none is
+    // counted as one of its own).
+    std::size_t characters = 0;
+    std::size_t cut = line.size();
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if ((static_cast<unsigned char>(line[i]) & 0xC0) == 0x80) continue;
+        if (characters == kKept) cut = i;
+        if (++characters > kWhole) return line.substr(0, cut) + "...";
+    }
+    return line;
+}
+
 }  // namespace teaching

@@ -30,4 +30,9 @@ std::string numberText(double v);
 // "..." between them.
 std::string abridgedNumber(const std::string& digits);
 
+// A typed line (UTF-8) as a run's title names it, so that the title stays a
+// few words however long the line: whole up to 40 characters, else its
+// first 30 and "...".
+std::string abridgedLine(const std::string& line);
+
 }  // namespace teaching

@@ -297,7 +297,7 @@ class ExpressionTrace : public ExpressionObserver {
         // The 0 that leaves the item is evaluated, but it is no run.
         if (line == "0") return;
         sizeColumns(line);
-        run_.emplace(visit_, teaching::title(ExpressionWord::kTitleExpression, line),
+        run_.emplace(visit_, teaching::title(ExpressionWord::kTitleExpression, teaching::abridgedLine(line)),
                      std::initializer_list<teaching::Shot>{operators(), operands()},
                      [&line](teaching::JsonWriter& json) { json.key("line").value(line); });
     }
