@@ -18,8 +18,12 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 build=build-web
 site=$build/site
-page_files=(web/*.html web/*.js web/*.css)
-item_files=(web/items/*.js)
+# The page's own files: its HTML, its style and its scripts (the modules in
+# their folders: web/page/, web/panel/, web/items/, ...).
+page_files() {
+    (cd web && find . -name node_modules -prune -o -type f \( -name '*.html' -o -name '*.css' -o -name '*.js' \) \
+        -print | LC_ALL=C sort)
+}
 
 page_only=
 scorm_query=
@@ -40,21 +44,20 @@ if [[ -n $mastery ]] && ! [[ $mastery =~ ^[0-9]+$ && $mastery -le 100 ]]; then
 fi
 [[ -z $mastery || -n $scorm ]] || { echo "--mastery goes with --scorm" >&2; exit 2; }
 
-# The page's files. index.html loads each demonstration's entry
-# (web/items/*.js) where its mark stands, in the order of their names.
-items_mark='<!-- sqstack items: tools/build_web.sh puts a script here for each of web/items/*.js -->'
+# The page's files, in their folders. The files an earlier copy put in the
+# site (listed in $build/page-files.txt) go first, so that a file gone from
+# web/ goes from the site too.
 copy_page() {
-    mkdir -p "$site/items"
-    rm -f "$site"/items/*.js
-    cp "${page_files[@]}" "$site/"
-    cp "${item_files[@]}" "$site/items/"
-    grep -qxF "$items_mark" web/index.html || { echo "web/index.html has no mark for the items' scripts" >&2; exit 1; }
-    local scripts='' name
+    local name list=$build/page-files.txt
+    if [[ -f $list ]]; then
+        while IFS= read -r name; do rm -f "$site/$name"; done < "$list"
+    fi
+    page_files > "$list.part"
     while IFS= read -r name; do
-        scripts+="<script src=\"items/$name\"></script>"$'\n'
-    done < <(printf '%s\n' "${item_files[@]##*/}" | LC_ALL=C sort)
-    MARK=$items_mark SCRIPTS=$scripts awk '$0 == ENVIRON["MARK"] { printf "%s", ENVIRON["SCRIPTS"]; next } { print }' \
-        web/index.html > "$site/index.html"
+        mkdir -p "$site/$(dirname "$name")"
+        cp "web/$name" "$site/$name"
+    done < "$list.part"
+    mv "$list.part" "$list"
 }
 
 # The SCORM 1.2 package of the site: the page marked as a package, the
@@ -88,7 +91,8 @@ ensure_node_modules "$npm_dir" --omit=dev
 
 # ---- the program -----------------------------------------------------------------
 emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" --target sqstack
+jobs=$(nproc 2>/dev/null || echo 2)
+cmake --build "$build" -j "$((jobs < 8 ? jobs : 8))" --target sqstack
 
 # ---- the page --------------------------------------------------------------------
 rm -rf "$site"

@@ -82,10 +82,13 @@
 //                                        "motion" (the animations running)
 // A wait that times out ends its scenario with an error and the buffer as
 // it was.
-'use strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { createRequire } from 'node:module';
+import { openBrowser } from './static_server.js';
 
-const fs = require('fs');
-const { openBrowser } = require('./static_server');
+// The test's node packages (axe-core) are found in NODE_PATH.
+const require = createRequire(import.meta.url);
 
 const [siteDir, planFile, resultFile] = process.argv.slice(2);
 const plan = JSON.parse(fs.readFileSync(planFile, 'utf8'));
@@ -505,7 +508,7 @@ async function act(page, action, record) {
   } else if ('fill' in action) {
     await page.evaluate(([selector, text]) => { document.querySelector(selector).value = text; }, action.fill);
   } else if ('waitDownload' in action) {
-    const file = require('path').join(scenarioDownloads, action.waitDownload);
+    const file = path.join(scenarioDownloads, action.waitDownload);
     const until = Date.now() + WAIT_MS;
     while (!fs.existsSync(file)) {
       if (Date.now() > until) throw new Timeout('timed out: no download ' + file);
@@ -580,7 +583,7 @@ async function main() {
         });
       }
       if (scenario.file) {
-        await page.goto('file://' + require('path').resolve(siteDir, 'index.html') + (scenario.query || ''));
+        await page.goto('file://' + path.resolve(siteDir, 'index.html') + (scenario.query || ''));
       } else {
         await page.goto(url + (scenario.query || ''), { waitUntil: scenario.delayWasm ? 'domcontentloaded' : 'load' });
       }

@@ -1,13 +1,10 @@
-// The terminal driver (web/terminal.js) on a stand-in terminal, in node: the
-// line editor and where the ^C of a Ctrl-C goes.
+// The terminal driver (web/terminal/driver.js) on a stand-in terminal, in
+// node: the line editor and where the ^C of a Ctrl-C goes.
 //   node --test tests/web/terminal_test.js
-'use strict';
+import test from 'node:test';
+import assert from 'node:assert/strict';
 
-const test = require('node:test');
-const assert = require('node:assert/strict');
-const path = require('path');
-
-const Terminal = require(path.join(__dirname, '..', '..', 'web', 'terminal.js'));
+import * as Terminal from '../../web/terminal/driver.js';
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 

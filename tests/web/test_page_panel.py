@@ -488,8 +488,9 @@ class PanelPage(unittest.TestCase):
                 self.assertIn("question", probe["events"][-1])
                 self.assertPanelShows(probe, probe["events"], int(probe["lines"]))
                 self.assertEqual("open", probe["quiz"]["phase"])
-                # The verdict of the answer before, then the question.
-                self.assertRegex(probe["say"], r"^Right: [<>=] \w+\. Question %d: " % n)
+                # The verdict of the answer before in the program's words,
+                # then the question.
+                self.assertRegex(probe["say"], r"^right Question %d: " % n)
         self.assertEqual({"opter": ["#", "*"], "opval": ["3"]},
                          {k: probes["q2"]["stacks"][k] for k in ("opter", "opval")})
         # The drawing and the step's line show one moment: the asked step's
@@ -528,7 +529,20 @@ class PanelPage(unittest.TestCase):
         rows = record["snapshots"]["end"]["rows"]
         first_run = rows[:rows.index(on_screen("\t  | score: 7 of 7"))]
         self.assertEqual(7, first_run.count(on_screen("\t  | right")))
-        self.assertEqual([], [row for row in first_run if "not quite" in row])
+        # The program's verdicts, as its answer events carry them: seven
+        # rights in the first run, in the terminal as in the events; the
+        # words of a wrong answer's verdict (1+2's first, without its
+        # answer) in none of its rows.
+        answers = [e for e in probes["typed"]["events"] if e["event"] == "answer"]
+        first, second = ([e for e in answers if e["run"] == run] for run in sorted({e["run"] for e in answers}))
+        self.assertEqual([(True, "right")] * 7, [(e["right"], e["verdict"]) for e in first])
+        wrong = second[0]
+        self.assertFalse(wrong["right"])
+        self.assertTrue(wrong["verdict"].endswith(" " + wrong["expected"]), wrong["verdict"])
+        not_right = wrong["verdict"][:-len(wrong["expected"])].strip()
+        self.assertEqual("not quite: the answer is", not_right)
+        self.assertEqual([], [row for row in first_run if not_right in row])
+        self.assertIn(on_screen("\t  | " + wrong["verdict"]), rows)
         self.assertIn(VALUE_15, rows)
         # 1+2: a wrong key is named, a button and a typed answer are right.
         self.assertIn(on_screen("\t  | not quite: the answer is <"), rows)
@@ -559,16 +573,16 @@ class PanelPage(unittest.TestCase):
         reason = "on top of the bottom #, + is pushed: the table says <"
         self.assertEqual("wrong", quiz["verdictClass"])
         self.assertEqual([reason], quiz["reason"])
-        self.assertIn("✗ Not quite: the answer is < push; you answered > reduce.", quiz["verdict"])
+        # The program's verdict, as the terminal shows it.
+        self.assertIn("✗ not quite: the answer is <" + "Why:", quiz["verdict"])
         self.assertTrue(quiz["verdict"].startswith("The last question: top #, read +:"), quiz["verdict"])
-        self.assertIn(reason, quiz["verdict"])
+        self.assertTrue(quiz["verdict"].endswith(reason), quiz["verdict"])
         # The score beside the question asked next.
         self.assertEqual("score: 0 of 1", quiz["scoreText"])
         self.assertEqual("top +, read #: push, reduce or pair? (< > =)", quiz["question"])
         # The live region says the verdict, its reason, then the next question.
         self.assertTrue(wrong["say"].startswith(
-            "Not quite: the answer is < push; you answered > reduce. Why: " + reason + " Question 2: top +"),
-            wrong["say"])
+            "not quite: the answer is < Why: " + reason + " Question 2: top +"), wrong["say"])
 
     def test_back_and_forward_at_a_question(self):
         probes = self.result("quiz")["probes"]
@@ -611,7 +625,7 @@ class PanelPage(unittest.TestCase):
         self.assertIn(on_screen("\t  | 答对了"), record["snapshots"]["q2"]["rows"])
         # The verdict's heading joins the question with a Chinese colon.
         self.assertTrue(probes["q2"]["quiz"]["verdict"].startswith("上一题：栈顶 #，读入 *"), probes["q2"]["quiz"]["verdict"])
-        self.assertIn("✓ 答对了：< 入栈", probes["q2"]["quiz"]["verdict"])
+        self.assertTrue(probes["q2"]["quiz"]["verdict"].endswith("✓ 答对了"), probes["q2"]["quiz"]["verdict"])
 
     def test_phone_width_has_no_sideways_scroll_and_stop_works(self):
         record = self.result("phone")

@@ -88,7 +88,7 @@ class ScormPackage(unittest.TestCase):
         # Every file of the package is listed, and the page is in it.
         listed = {f.get("href") for f in resource.findall(CP + "file")}
         self.assertEqual(set(self.names) - {"imsmanifest.xml"}, listed)
-        for name in ("index.html", "sqstack.wasm", "sqstack.js", "main.js", "lms.js", "xterm.js"):
+        for name in ("index.html", "sqstack.wasm", "sqstack.js", "main.js", "quiz/lms.js", "items/index.js", "xterm.js"):
             self.assertIn(name, listed)
         self.assertIn('<meta name="sqstack-package" content="scorm12">', self.index)
 

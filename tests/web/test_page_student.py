@@ -174,7 +174,12 @@ def accessibility():
     off = Scenario("a11y off")
     off.viewport = [1280, 900]
     off.act({"waitLast": on_screen(menu())}, {"axe": "axe menu"},
-            {"eval": "[...document.scripts].map((s) => s.getAttribute('src'))", "as": "scripts"},
+            {"eval": "[...document.scripts].filter((s) => s.src).map((s) => [s.getAttribute('src'), s.type])",
+             "as": "scripts"},
+            {"eval": "performance.getEntriesByType('resource').map((r) => new URL(r.name).pathname)",
+             "as": "loaded"},
+            {"eval": "Object.keys(window).filter((name) => /^sqstack|^Sqstack/i.test(name)).sort()",
+             "as": "globals"},
             {"focus": "#maze-file"},
             {"eval": "[getComputedStyle(document.getElementById('maze-load')).outlineStyle,"
                      " getComputedStyle(document.getElementById('maze-status')).outlineStyle]",
@@ -363,7 +368,7 @@ class StudentPage(unittest.TestCase):
         self.assertTrue(asked["field"])
         self.assertEqual("digits allowed: 0-9 a-f", asked["allowed"])
         answered = probes["answered"]["quiz"]
-        self.assertTrue(answered["verdict"].endswith("✓ Right: f"), answered["verdict"])
+        self.assertTrue(answered["verdict"].endswith("✓ right"), answered["verdict"])
         self.assertEqual({"asked": 1, "right": 1}, answered["score"])
         self.assertEqual(["0", "8", "10", "16", "255", "f"], probes["answered"]["typed"])
         blank = probes["blank"]["quiz"]
@@ -526,15 +531,21 @@ class StudentPage(unittest.TestCase):
         for word in ("wall", "open cell", "the path: S", "dead end", "start", "goal"):
             self.assertIn(word, panel["text"])
 
-    def test_every_demonstrations_entry_is_loaded_in_the_order_of_its_name(self):
-        # One file a demonstration: the page loads every web/items/*.js,
-        # after the panel's state and before its drawing.
-        scripts = self.result("a11y off")["probes"]["scripts"]
+    def test_the_page_is_modules_and_loads_every_demonstrations_entry(self):
+        probes = self.result("a11y off")["probes"]
+        # The page is one module, main.js, after the classic scripts of the
+        # terminal and the program (and the page from the disk's).
+        self.assertEqual([["from_disk.js", ""], ["xterm.js", ""], ["sqstack.js", ""], ["main.js", "module"]],
+                         probes["scripts"])
+        # One file a demonstration: the page loads every web/items/*.js
+        # through the registry's imports.
         items = sorted(f for f in os.listdir(os.path.join(ROOT, "web", "items")) if f.endswith(".js"))
-        self.assertGreaterEqual(len(items), 9)
-        at = scripts.index("panel_state.js") + 1
-        self.assertEqual(["items/" + f for f in items], scripts[at:at + len(items)])
-        self.assertEqual("panel_view.js", scripts[at + len(items)])
+        self.assertGreaterEqual(len(items), 10)
+        loaded = set(probes["loaded"])
+        self.assertEqual([], ["/items/" + f for f in items if "/items/" + f not in loaded])
+        # The test hooks on the window, and no other global of the page's.
+        self.assertEqual(["sqstackExitStatus", "sqstackFirstPrompt", "sqstackPage", "sqstackStarted"],
+                         probes["globals"])
 
     def test_the_maze_file_shows_its_focus_on_its_button(self):
         self.assertEqual(["solid", "none"], self.result("a11y off")["probes"]["maze focus"])
