@@ -76,6 +76,7 @@ function main() {
     reading: () => layout.programReads(),
     interrupt: (atPrompt) => start.interrupt(atPrompt),
     idleKeys: (data) => start.idleKeys(data),
+    atQuestion: () => quiz.open(),
   });
   term.onData(driver.keys);
   const rows = createRowLanguages(term, driver, language.menu());

@@ -182,6 +182,28 @@ def quiz():
     return s
 
 
+# 1+2*3 asks five times: top #, read + (<); top +, read * (<); top *, read
+# the end # (>); top +, read # (>); top #, read # (=).
+PLUS_ANSWERS = ["<", "<", ">", ">", "="]
+
+
+def teacher_link():
+    """The teacher's link of the quiz of two expressions: each line of the
+    link is typed at the dialogue's prompt, none as the reply to a
+    question."""
+    s = Scenario("teacher link", query="?quiz&run=0&run=12&run=3*(7-2)&run=1%2B2*3")
+    s.viewport = [1280, 900]
+    for n, answer in enumerate(QUIZ_ANSWERS, start=1):
+        s.act({"waitQuestion": {"count": n, "phase": "open"}}, {"click": choice(answer)})
+    s.act({"waitRow": quiz_row("score: 7 of 7")})
+    for n, answer in enumerate(PLUS_ANSWERS, start=1):
+        s.act({"waitQuestion": {"count": n, "phase": "open"}}, {"probe": "panel", "as": "second %d" % n},
+              {"click": choice(answer)})
+    s.act({"waitRow": quiz_row("score: 5 of 5")}, {"waitLast": EXPRESSION_ROW}, {"sleep": 300},
+          {"probe": "panel", "as": "over"}, {"snapshot": "over", "cells": []})
+    return s
+
+
 def quiz_phone():
     """The quiz on a phone, in Chinese: the drawing, the question and its
     buttons on the screen together, answered with a touch."""
@@ -316,7 +338,8 @@ def cannot_run():
 
 
 def scenarios():
-    return [stepping(), lines_alike(), run_links(), quiz(), quiz_phone(), phone(), narrow(), keyboard(), languages()] + \
+    return [stepping(), lines_alike(), run_links(), quiz(), teacher_link(), quiz_phone(), phone(), narrow(), keyboard(),
+            languages()] + \
         items() + chinese() + cannot_run()
 
 
@@ -563,6 +586,21 @@ class PanelPage(unittest.TestCase):
                           "^C", "        Interrupted.", on_screen(PAUSE)], rows[-5:])
         self.assertEqual([], [r for r in rows[rows.index(on_screen(expression.PROMPT + "2*3")):]
                               if "score" in r])
+
+    def test_a_links_lines_are_typed_at_prompts_never_as_replies(self):
+        record = self.result("teacher link")
+        probes = record["probes"]
+        # The second expression's questions, its first on the bottom #.
+        first = probes["second 1"]["quiz"]
+        self.assertEqual("top #, read +: push, reduce or pair? (< > =)", first["question"])
+        over = probes["over"]
+        self.assertEqual(["expression 3*(7-2): 7 of 7 right", "expression 1+2*3: 5 of 5 right"], over["results"])
+        self.assertEqual(["0", "12", "3*(7-2)"] + QUIZ_ANSWERS + ["1+2*3"] + PLUS_ANSWERS, over["typed"])
+        rows = record["snapshots"]["over"]["rows"]
+        self.assertIn(on_screen(expression.PROMPT + "1+2*3"), rows)
+        self.assertIn("        The value of the Expression is: 7", rows)
+        # No reply was asked for again.
+        self.assertEqual([], [r for r in rows if "answer with" in r])
 
     def test_quiz_verdict_reason_and_score_in_the_box(self):
         probes = self.result("quiz")["probes"]

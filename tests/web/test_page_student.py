@@ -218,11 +218,18 @@ def accessibility():
     return [off, trace, step, divisions, quiz, phone, missing]
 
 
+def answered_in_the_terminal(s, *runs):
+    """The questions of each run answered by lines typed in the terminal."""
+    for answers in runs:
+        for n, answer in enumerate(answers, start=1):
+            s.act({"waitQuestion": {"count": n, "phase": "open"}}, {"type": answer}, {"key": "Enter"})
+    return s
+
+
 def results():
-    """A quiz answered by the lines of its link, its results and the download
-    of its record under the student's name."""
-    s = Scenario("results", query="?quiz&run=0&run=12&run=1%2B2&run=%3C&run=%3E&run=%3D"
-                                  "&run=2*3&run=push&run=push&run=pair&run=0")
+    """A quiz whose lines a link types, its answers typed in the terminal,
+    its results and the download of its record under the student's name."""
+    s = Scenario("results", query="?quiz&run=0&run=12&run=1%2B2&run=2*3&run=0")
     s.viewport = [1280, 900]
     s.events = True
     s.downloads = DOWNLOADS
@@ -230,6 +237,7 @@ def results():
     path = os.path.join(DOWNLOADS, name)
     if os.path.exists(path):
         os.remove(path)
+    answered_in_the_terminal(s, ["<", ">", "="], ["push", "push", "pair"])
     s.act({"waitRow": "The value of the Expression is: 6"}, {"waitSelector": "#results"},
           {"probe": "panel", "as": "results"},
           {"fill": ["#student-name", "Zhang San"]}, {"click": "#download"}, {"waitDownload": name},
@@ -244,8 +252,9 @@ def results_in_chinese():
     """A quiz with the Chinese menu: its results in Chinese; after the menu
     is switched to English (0), the list's words are English and the run's
     title stays as the run was headed."""
-    s = Scenario("results zh", query="?quiz&run=12&run=1%2B2&run=%3C&run=%3E&run=%3D&run=0&run=")
+    s = Scenario("results zh", query="?quiz&run=12&run=1%2B2&run=0&run=")
     s.viewport = [1280, 900]
+    answered_in_the_terminal(s, ["<", ">", "="])
     s.act({"waitLast": on_screen(menu())}, {"waitSelector": "#results"}, {"probe": "panel", "as": "zh"},
           {"type": "0"}, {"key": "Enter"}, {"waitLast": on_screen(menu(english=True))},
           {"probe": "panel", "as": "en"})

@@ -153,6 +153,9 @@ export function createQuiz(env) {
   return {
     ask, answered, lineTaken, runStarted, runEnded,
     asked: () => count,
+    // A question waits for its answer: the line the program reads now is
+    // the reply to it.
+    open: () => phase === 'open',
     reset: runStarted,
     wantsKey: (key) => choiceForKey(key) !== null,
     key: (key) => {

@@ -88,7 +88,9 @@ function cellWidth(code) {
 // cursorX}}. hooks: {lineTaken(line): the program took a line (null: its
 // read was stopped by Ctrl-C); firstRead(): the program asks for its first
 // line; reading(): it asks for a line; interrupt(atPrompt): tell the
-// program of a Ctrl-C; idleKeys(data): keys while no program takes them}.
+// program of a Ctrl-C; idleKeys(data): keys while no program takes them;
+// atQuestion(): whether the line the program asks for is the reply to a
+// question of the quiz, which a link's lines never are}.
 function createTerminalDriver(term, hooks) {
   // ---- output ---------------------------------------------------------------
   // The terminal parses what it is given later, in slices; `backlog` counts
@@ -196,7 +198,7 @@ function createTerminalDriver(term, hooks) {
       edit: [],           // the shown line: {text, width, row, col} per character
       cursor: null,       // where the next character of the shown line goes
       start: null,        // where the shown line starts
-      queue: [],          // complete lines not taken yet: {text, typeAhead}
+      queue: [],          // complete lines not taken yet: {text, typeAhead, link}
       hidden: '',         // the start of a line that is not shown yet
       hiddenTypeAhead: false,
     };
@@ -291,8 +293,11 @@ function createTerminalDriver(term, hooks) {
       hooks.lineTaken(null);
       return { interrupted: true };
     }
-    if (input.queue.length > 0) {
-      const next = input.queue.shift();
+    // A link's lines are typed at the dialogue's prompts only.
+    const atQuestion = hooks.atQuestion !== undefined && hooks.atQuestion();
+    const at = atQuestion ? input.queue.findIndex((line) => !line.link) : input.queue.length > 0 ? 0 : -1;
+    if (at >= 0) {
+      const [next] = input.queue.splice(at, 1);
       put(next.text + '\r\n');
       input.asking = false;
       typed.push(next.text);
@@ -316,7 +321,7 @@ function createTerminalDriver(term, hooks) {
       show('\r\n');
       give({ line: editText() });
     } else {
-      input.queue.push({ text: input.hidden, typeAhead: typeAhead || input.hiddenTypeAhead });
+      input.queue.push({ text: input.hidden, typeAhead: typeAhead || input.hiddenTypeAhead, link: false });
       input.hidden = '';
       input.hiddenTypeAhead = false;
     }
@@ -397,11 +402,12 @@ function createTerminalDriver(term, hooks) {
     keys('\x7f'.repeat(partial) + text + '\r');
   }
 
-  // A new program, which will be given `lines` as if typed when it asks:
-  // the keys reach it once it runs (run()).
+  // A new program, which will be given `lines` (a link's) as if typed when
+  // it asks at a prompt of its dialogue: the keys reach it once it runs
+  // (run()).
   function begin(lines) {
     input = freshInput();
-    input.queue = lines.map((text) => ({ text, typeAhead: false }));
+    input.queue = lines.map((text) => ({ text, typeAhead: false, link: true }));
     typed = [];
     caret = null;
     live = false;
