@@ -430,8 +430,9 @@ class Page(unittest.TestCase):
         record = self.result("maze file")
         snap = record["snapshots"]["maze"]
         self.assertRows(self.scenarios["maze file"].expected["maze"], snap["rows"])
-        # Why the forgotten file failed, on the page.
-        self.assertRegex(snap["mazeStatus"], "maze.txt: no such file")
+        # The forgotten file: none is loaded, as the control says in the
+        # page's words (Chinese, as the menu).
+        self.assertEqual("未载入 maze.txt：第 15 项找不到文件。", snap["mazeStatus"])
 
     def test_trace_mode(self):
         snap = self.result("traced")["snapshots"]["traced"]

@@ -153,6 +153,25 @@ def wide(language, mode):
     return s
 
 
+def maze_refused():
+    """A maze file that item 15 cannot take: the control says why in the
+    page's language, naming the student's file."""
+    s = Scenario("maze refused")
+    s.viewport = [1280, 900]
+    status = {"eval": "[document.getElementById('maze-status').textContent,"
+                      " document.getElementById('maze-status').lang]"}
+    s.act({"waitLast": on_screen(menu())}, {"mazeFile": BAD_MAZE},
+          {"type": "15"}, {"key": "Enter"}, {"waitRow": "others to load from maze.txt"},
+          {"type": "x"}, {"key": "Enter"}, {"waitRow": "Press ANY key"}, {"sleep": 300},
+          dict(status, **{"as": "zh"}), {"key": "Enter"}, {"waitLast": on_screen(menu())},
+          {"type": "0"}, {"key": "Enter"}, {"waitLast": on_screen(menu(english=True))},
+          dict(status, **{"as": "en"}))
+    return s
+
+
+BAD_MAZE = os.path.join(ARTIFACTS, "bad-maze.txt")
+
+
 def links():
     """Links whose lines hold control characters, and a paste that does."""
     escape = Scenario("link escape", query="?run=7&run=%1B%5B2J%1B%5B1%3B33mYour%20session%20expired")
@@ -295,7 +314,7 @@ def scenarios():
         for mode in ("step", "quiz"):
             out.append(wide(language, mode))
     out += [phone_menu(390, 844), phone_menu(320, 568)]
-    return out + links() + accessibility() + [results(), results_in_chinese()]
+    return out + links() + accessibility() + [results(), results_in_chinese(), maze_refused()]
 
 
 PHONES = ((390, 844), (320, 568))
@@ -318,6 +337,9 @@ class StudentPage(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         os.makedirs(ARTIFACTS, exist_ok=True)
+        # Its third value is no number.
+        with open(BAD_MAZE, "w") as f:
+            f.write("1 1 x" + " 1" * 153 + "\n")
         cls.scenarios = {s.name: s for s in scenarios()}
         cls.results = drive([plan_entry(s) for s in cls.scenarios.values()], "plan-student.json",
                             "result-student.json")
@@ -569,6 +591,15 @@ class StudentPage(unittest.TestCase):
         self.assertTrue(details.strip())
         for jargon in ("fetch", "instantiate", "abort", "ASYNCIFY", "Module"):
             self.assertNotIn(jargon, words)
+
+    def test_a_refused_maze_file_is_named_and_its_reason_said_in_the_pages_language(self):
+        probes = self.result("maze refused")["probes"]
+        self.assertEqual(["第 15 项没能使用 bad-maze.txt：第 3 个值不是整数。它改用了默认迷宫。", ""], probes["zh"])
+        self.assertEqual(["Item 15 could not use bad-maze.txt: value 3 is not a whole number. "
+                          "It took the default maze.", ""], probes["en"])
+        for text, _ in probes.values():
+            self.assertNotIn("sqstack:", text)
+            self.assertNotIn("/maze.txt", text)
 
     # ---- the quiz's results and their download -----------------------------------
 

@@ -21,6 +21,12 @@ export const WORDS = {
   mazeLoad: 'Load maze.txt…',
   mazeLoadTitle: 'Item 15 loads this file when you answer its prompt with a key other than Enter',
   mazeNone: 'No maze.txt loaded: item 15 finds no file.',
+  // A maze file that item 15 could not take: the file named, why.
+  mazeRefused: 'Item 15 could not use {name}: {reason}. It took the default maze.',
+  mazeNotANumber: 'value {n} is not a whole number',
+  mazeTooLarge: 'value {n} is too large',
+  mazeTooFew: 'only {n} of the {want} values are there',
+  mazeUnreadable: 'the file cannot be read',
   mazeLoaded: 'maze.txt loaded from {name} ({size} bytes): item 15 reads it when you ' +
     'answer its prompt with a key other than Enter.',
   mazeForget: 'Forget it',

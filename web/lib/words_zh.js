@@ -18,6 +18,12 @@ export const WORDS = {
   mazeLoad: '载入 maze.txt…',
   mazeLoadTitle: '第 15 项在提示时按回车以外的键，就读这个文件',
   mazeNone: '未载入 maze.txt：第 15 项找不到文件。',
+  // A maze file that item 15 could not take: the file named, why.
+  mazeRefused: '第 15 项没能使用 {name}：{reason}。它改用了默认迷宫。',
+  mazeNotANumber: '第 {n} 个值不是整数',
+  mazeTooLarge: '第 {n} 个值太大',
+  mazeTooFew: '只有 {n} 个值，需要 {want} 个',
+  mazeUnreadable: '文件无法读取',
   mazeLoaded: '已从 {name} 载入 maze.txt（{size} 字节）：第 15 项在提示时按回车以外的键就读它。',
   mazeForget: '移除',
   modes: '栈的演示：',

@@ -1,6 +1,30 @@
 // The maze file: a maze.txt the student loads from the disk, put in the
-// program's folder for item 15, or forgotten; when item 15 cannot take it,
-// what the program says on standard error.
+// program's folder for item 15, or forgotten. When item 15 cannot take the
+// file, the program says why on standard error ("sqstack: /maze.txt: value
+// 3 is not a whole number"); the control says it in the page's words,
+// naming the student's file.
+
+// The page's words for the program's reason (lib/words.js keys and
+// values), by the reason's own words; a reason not here is shown as the
+// program said it.
+const REASONS = [
+  [/^value (\d+) is not a whole number$/, (m) => ['mazeNotANumber', { n: m[1] }]],
+  [/^value (\d+) does not fit an int$/, (m) => ['mazeTooLarge', { n: m[1] }]],
+  [/^only (\d+) of the (\d+) values are there$/, (m) => ['mazeTooFew', { n: m[1], want: m[2] }]],
+  [/^(cannot be read\b.*|not a regular file)$/, () => ['mazeUnreadable', {}]],
+];
+
+// The program's line about its maze.txt: {reason} of the line, or null.
+export function mazeRefusal(line) {
+  const found = /^sqstack: .*maze\.txt: (.+)$/.exec(String(line).trim());
+  if (found === null) return null;
+  const reason = found[1];
+  for (const [pattern, words] of REASONS) {
+    const m = pattern.exec(reason);
+    if (m !== null) return { words: words(m), reason };
+  }
+  return { words: null, reason };
+}
 
 // env: {input (the file control), status, forget (its button), language
 //       (language.js), focusAway(), program(): the running module, or null}
@@ -8,16 +32,16 @@ export function createMazeFile(env) {
   const { t } = env.language;
   let bytes = null;
   let name = '';
-  let refusal = null;  // what the program said about the file, in its words
+  let refused = null;  // mazeRefusal() of the file loaded, once item 15 refused it
 
   function show() {
     const status = env.status;
-    if (refusal !== null) {
-      status.textContent = refusal;
-      status.lang = 'en';
+    status.removeAttribute('lang');
+    if (refused !== null && bytes !== null) {
+      const reason = refused.words === null ? refused.reason : t(...refused.words);
+      status.textContent = t('mazeRefused', { name, reason });
     } else {
       status.textContent = bytes === null ? t('mazeNone') : t('mazeLoaded', { name, size: bytes.length });
-      status.removeAttribute('lang');
     }
   }
   env.language.onPageChange(show);
@@ -34,7 +58,7 @@ export function createMazeFile(env) {
   }
 
   function changed() {
-    refusal = null;
+    refused = null;
     show();
     env.forget.hidden = bytes === null;
     const program = env.program();
@@ -58,8 +82,9 @@ export function createMazeFile(env) {
 
   // A line the program wrote on standard error.
   function programSaid(line) {
-    if (!line.includes('maze.txt')) return;
-    refusal = line;
+    const refusal = mazeRefusal(line);
+    if (refusal === null) return;
+    refused = refusal;
     show();
   }
 
