@@ -78,7 +78,9 @@
 //                                        the text shown outside the
 //                                        terminal), "view" (where the
 //                                        drawing, the step's line and the
-//                                        controls stand on the screen),
+//                                        controls stand on the screen, and
+//                                        how much of the drawing is below
+//                                        its box's fold, with its cue),
 //                                        "motion" (the animations running)
 // A wait that times out ends its scenario with an error and the buffer as
 // it was.
@@ -258,6 +260,17 @@ const probes = {
         const within = document.getElementById('stacks').getBoundingClientRect();
         const seen = box.top >= within.top - 1 && box.bottom <= within.bottom + 1;
         return { top: seen ? box.top : -1, bottom: seen ? box.bottom : Infinity, height: box.height };
+      })(),
+      // The drawing's box: how much of the drawing is below its fold, and
+      // the cue that says so.
+      below: (() => {
+        const e = document.getElementById('stacks');
+        return e.getClientRects().length === 0 ? 0 : e.scrollHeight - e.clientHeight - e.scrollTop;
+      })(),
+      more: place('drawing-more'),
+      moreText: (() => {
+        const e = document.getElementById('drawing-more');
+        return e === null ? null : e.textContent;
       })(),
       stepLine: place('step-line'), stepButton: place('step-step'), choices: place('quiz-choices'),
       question: place('quiz-question'), terminal: place('terminal-box'), verdict: place('quiz-verdict'),

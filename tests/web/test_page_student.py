@@ -153,6 +153,28 @@ def wide(language, mode):
     return s
 
 
+# Demonstrations whose drawing is taller than a small phone's box: their
+# lines, and the steps taken.
+TALL_RUNS = {"7": (["7", "abcdefgfedcba"], 13), "14": (["14", "8"], 30), "15": (["15", ""], 40)}
+
+
+def tall(language, item):
+    """A drawing taller than its box at 320 by 568: the maze's S and legend,
+    the queens' stack, the palindrome's last push below the fold."""
+    runs, steps = TALL_RUNS[item]
+    s = Scenario("tall %s %s" % (item, language),
+                 query="?step&" + "&".join("run=" + r for r in LANGUAGES[language] + runs))
+    s.viewport = [320, 568]
+    s.touch = True
+    s.act({"waitPaused": 1}, {"type": str(steps - 1)}, {"key": "Enter"}, {"waitPaused": steps},
+          {"sleep": 300}, {"probe": "view", "as": "view"},
+          {"screenshot": artifact("tall-%s-%s-320.png" % (item, language)), "viewport": True},
+          # Scrolled to its foot, the drawing's box shows the rest; the cue goes.
+          {"eval": "document.getElementById('stacks').scrollTop = 1e6", "as": "scrolled"},
+          {"sleep": 300}, {"probe": "view", "as": "foot"})
+    return s
+
+
 def maze_refused():
     """A maze file that item 15 cannot take: the control says why in the
     page's language, naming the student's file."""
@@ -314,6 +336,7 @@ def scenarios():
         for mode in ("step", "quiz"):
             out.append(wide(language, mode))
     out += [phone_menu(390, 844), phone_menu(320, 568)]
+    out += [tall(language, item) for language in ("zh", "en") for item in sorted(TALL_RUNS)]
     return out + links() + accessibility() + [results(), results_in_chinese(), maze_refused()]
 
 
@@ -463,6 +486,33 @@ class StudentPage(unittest.TestCase):
                 self.assertTargetsAndText(probes, name)
                 self.assertGreater(os.path.getsize(artifact(
                     phone_picture(mode, language, width, item, font))), 5000)
+
+    def assertMoreShownWhenThereIsMore(self, view, name):
+        """The drawing's box shows all of the drawing, or its cue that there
+        is more below, on the screen and at the box's foot."""
+        if view["below"] > 1:
+            self.assertOnScreen(view, "more")
+            self.assertLessEqual(abs(view["more"]["bottom"] - view["drawing"]["bottom"]), 2, name)
+        else:
+            self.assertIsNone(view["more"], name)
+
+    def test_a_drawing_taller_than_its_box_says_there_is_more(self):
+        for language in ("zh", "en"):
+            for item in sorted(TALL_RUNS):
+                name = "tall %s %s" % (item, language)
+                with self.subTest(name):
+                    probes = self.result(name)["probes"]
+                    view = probes["view"]
+                    self.assertGreater(view["below"], 1, "the drawing is taller than its box")
+                    self.assertMoreShownWhenThereIsMore(view, name)
+                    self.assertEqual({"zh": "下面还有 ▾", "en": "more below ▾"}[language], view["moreText"])
+                    # At its foot, all of it is seen and the cue is gone.
+                    foot = probes["foot"]
+                    self.assertLessEqual(foot["below"], 1)
+                    self.assertIsNone(foot["more"])
+        for _, _, _, _, _, name in PHONE_VIEWS:
+            with self.subTest(name):
+                self.assertMoreShownWhenThereIsMore(self.result(name)["probes"]["view"], name)
 
     def test_phones_cut_nothing_a_student_reads(self):
         for _, _, _, item, _, name in PHONE_VIEWS:

@@ -115,6 +115,7 @@ export const WORDS = {
   elements: '{n} elements',
   capacity: '{n} slots',
   moreBelow: '{n} more below',
+  drawingMore: 'more below ▾',
   moreRowsBelow: '{n} more rows of 10 slots below',
   pushed: 'pushed {v}',
   popped: 'popped {v}',

@@ -103,6 +103,7 @@ export const WORDS = {
   elements: '{n} 个元素',
   capacity: '{n} 格',
   moreBelow: '下面还有 {n} 个',
+  drawingMore: '下面还有 ▾',
   moreRowsBelow: '下面还有 {n} 行（每行 10 格）',
   pushed: '入栈 {v}',
   popped: '出栈 {v}',

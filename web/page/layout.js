@@ -2,7 +2,9 @@
 // font shrinks to fit); on a phone (700 pixels wide or less) the drawing
 // and the terminal one at a time, chosen by the switch above them (a run of
 // step or quiz mode shows the drawing, the program's asking for a line
-// outside a run shows the terminal); the drawing's button that hides it.
+// outside a run shows the terminal); the drawing's button that hides it;
+// and, where the drawing's box is shorter than the drawing, the cue that
+// there is more of it below.
 import { COLS, LARGEST_FONT, SMALLEST_FONT } from '../terminal/screen.js';
 
 // The least width of the panel beside the terminal, in rem.
@@ -80,6 +82,33 @@ export function createLayout(env) {
   env.language.onPageChange(showPanelToggle);
   showPanelToggle();
 
+  // ---- more of the drawing below -----------------------------------------------------
+  // The drawing's box scrolls what does not fit; while some of it is below
+  // the box's fold, a cue over the box's foot says so.
+
+  const stacks = $('stacks');
+  const more = $('drawing-more');
+  let morePending = false;
+
+  function showMore() {
+    morePending = false;
+    const below = stacks.scrollHeight - stacks.clientHeight - stacks.scrollTop;
+    more.hidden = stacks.getClientRects().length === 0 || below <= 1;
+  }
+
+  function laterShowMore() {
+    if (morePending) return;
+    morePending = true;
+    requestAnimationFrame(showMore);
+  }
+
+  stacks.addEventListener('scroll', laterShowMore, { passive: true });
+  new ResizeObserver(laterShowMore).observe(stacks);
+  new MutationObserver(laterShowMore).observe(stacks, { childList: true, subtree: true, characterData: true });
+  const showMoreWords = () => { more.textContent = env.language.t('drawingMore'); };
+  env.language.onPageChange(showMoreWords);
+  showMoreWords();
+
   // ---- a phone: the drawing or the terminal ----------------------------------------
 
   let view = 'terminal';
@@ -92,6 +121,7 @@ export function createLayout(env) {
     for (const button of document.querySelectorAll('#view-switch button')) {
       button.setAttribute('aria-pressed', String(button.dataset.view === view));
     }
+    laterShowMore();
     if (!phone.matches) return;
     if (changed && view === 'terminal') requestAnimationFrame(fitFont);
     // The switch at the top of the screen, what it shows under it.
