@@ -512,8 +512,8 @@ class PanelPage(unittest.TestCase):
                 self.assertPanelShows(probe, probe["events"], int(probe["lines"]))
                 self.assertEqual("open", probe["quiz"]["phase"])
                 # The verdict of the answer before in the program's words,
-                # then the question.
-                self.assertRegex(probe["say"], r"^right Question %d: " % n)
+                # the score, then the question: each a sentence.
+                self.assertRegex(probe["say"], r"^Right\. Score: %d of %d\. Question %d: " % (n - 1, n - 1, n))
         self.assertEqual({"opter": ["#", "*"], "opval": ["3"]},
                          {k: probes["q2"]["stacks"][k] for k in ("opter", "opval")})
         # The drawing and the step's line show one moment: the asked step's
@@ -618,9 +618,11 @@ class PanelPage(unittest.TestCase):
         # The score beside the question asked next.
         self.assertEqual("score: 0 of 1", quiz["scoreText"])
         self.assertEqual("top +, read #: push, reduce or pair? (< > =)", quiz["question"])
-        # The live region says the verdict, its reason, then the next question.
+        # The live region says the verdict, its reason, the score, then the
+        # next question, each a sentence of its own.
         self.assertTrue(wrong["say"].startswith(
-            "not quite: the answer is < Why: " + reason + " Question 2: top +"), wrong["say"])
+            "Not quite: the answer is <. Why: " + reason + ". Score: 0 of 1. Question 2: top +, read #: "
+            "push, reduce or pair? (< > =). Answer with"), wrong["say"])
 
     def test_back_and_forward_at_a_question(self):
         probes = self.result("quiz")["probes"]
@@ -664,6 +666,9 @@ class PanelPage(unittest.TestCase):
         # The verdict's heading joins the question with a Chinese colon.
         self.assertTrue(probes["q2"]["quiz"]["verdict"].startswith("上一题：栈顶 #，读入 *"), probes["q2"]["quiz"]["verdict"])
         self.assertTrue(probes["q2"]["quiz"]["verdict"].endswith("✓ 答对了"), probes["q2"]["quiz"]["verdict"])
+        # The live region: the verdict, the score, the next question, each a
+        # sentence of its own.
+        self.assertTrue(probes["q2"]["say"].startswith("答对了。得分：1 题答对 1 题。第 2 题：栈顶 *"), probes["q2"]["say"])
 
     def test_phone_width_has_no_sideways_scroll_and_stop_works(self):
         record = self.result("phone")

@@ -149,7 +149,7 @@ def wide(language, mode):
     else:
         s.act({"waitQuestion": {"count": 1, "phase": "open"}}, {"click": '#quiz-choices [data-choice=">"]'},
               {"waitQuestion": {"count": 2, "phase": "open"}}, {"waitVerdict": "wrong"}, {"sleep": 300},
-              {"screenshot": picture, "viewport": True})
+              {"probe": "panel", "as": "panel"}, {"screenshot": picture, "viewport": True})
     return s
 
 
@@ -650,6 +650,19 @@ class StudentPage(unittest.TestCase):
         for text, _ in probes.values():
             self.assertNotIn("sqstack:", text)
             self.assertNotIn("/maze.txt", text)
+
+    def test_the_live_region_says_each_part_as_a_sentence_and_the_score_after_the_verdict(self):
+        for language, verdict, score, question in (
+                ("zh", "答错了：答案是 <。原因：", "得分：1 题答对 0 题。", "第 2 题："),
+                ("en", "Not quite: the answer is <. Why: ", "Score: 0 of 1.", "Question 2: ")):
+            with self.subTest(language):
+                said = self.result("quiz %s 1280" % language)["probes"]["panel"]["say"]
+                self.assertTrue(said.startswith(verdict), said)
+                reason, _, rest = said[len(verdict):].partition(score)
+                # The reason a sentence of its own, the score after it, then
+                # the question.
+                self.assertTrue(reason.rstrip().endswith("<。" if language == "zh" else "<."), said)
+                self.assertTrue(rest.lstrip().startswith(question), said)
 
     # ---- the quiz's results and their download -----------------------------------
 

@@ -52,6 +52,7 @@ test('a language not marked complete says what it lacks in English, and is a row
   assert.equal(W.htmlLang('fr'), 'fr');
   assert.equal(W.nameOf('fr', 'en'), 'Français', 'a name English lacks: its own');
   assert.equal(W.nameOf('fr', 'fr'), 'français');
+  assert.equal(W.sentence('fr', 'pas par pas'), 'Pas par pas.', "an English word's joint");
 });
 
 test('say fills the blanks; sayParts keeps what is not text as it is', () => {
@@ -64,6 +65,21 @@ test('say fills the blanks; sayParts keeps what is not text as it is', () => {
   assert.equal(parts.filter((part) => part === code).length, 1);
   assert.match(parts[0], /^链接里的第 $/);
   assert.deepEqual(Words.sayParts('en', 'statusPaused', { k: 'x' }), ['Paused at step ', 'x', '.']);
+});
+
+test("the program's words are said as sentences of their language", () => {
+  const cases = [
+    ['en', 'not quite: the answer is <', 'Not quite: the answer is <.'],
+    ['en', 'right', 'Right.'],
+    ['en', 'pop: which value comes off?', 'Pop: which value comes off?'],
+    ['en', '  the answer is 60  ', 'The answer is 60.'],
+    ['zh', '答错了：答案是 <', '答错了：答案是 <。'],
+    ['zh', '原因：表中为 <。', '原因：表中为 <。'],
+    ['en', '', ''],
+  ];
+  for (const [lang, text, said] of cases) assert.equal(Words.sentence(lang, text), said, text);
+  assert.equal(Words.stop('en', 'top #, read *: push, reduce or pair? (< > =)'),
+    'top #, read *: push, reduce or pair? (< > =).', 'the question keeps its letters');
 });
 
 // Every file of the page, but the words' own.
@@ -80,8 +96,10 @@ test('every word is one the page uses, and a joint of two texts is a word too', 
   const text = sources(WEB).map((f) => fs.readFileSync(f, 'utf8')).join('\n');
   // Keys made of a prefix and a value.
   const PREFIXES = ['how_', 'way_', 'name_'];
+  // The joint that words.js's own sentence() uses.
+  const OWN = ['sentence'];
   for (const key of Object.keys(english)) {
-    if (PREFIXES.some((prefix) => key.startsWith(prefix))) continue;
+    if (OWN.includes(key) || PREFIXES.some((prefix) => key.startsWith(prefix))) continue;
     assert.ok(text.includes("'" + key + "'") || text.includes('"' + key + '"'), 'unused: ' + key);
   }
   // The Chinese words never join to Chinese with ASCII punctuation: "上一题：", not "上一题: ".

@@ -58,11 +58,29 @@ export function wordsOf(rows) {
     });
   }
 
+  // `text` ended as a sentence of `lang` ends: with its full stop, unless
+  // it ends so already.
+  function stop(lang, text) {
+    const words = String(text).trim();
+    if (words === '') return '';
+    return /[.!?。！？]$/.test(words) ? words : say(lang, 'sentence', { s: words });
+  }
+
+  // `text` as a sentence of `lang`: its first letter a capital (where the
+  // language has capitals), and its full stop. The program's words ("not
+  // quite: the answer is <") are said so.
+  function sentence(lang, text) {
+    const words = String(text).trim();
+    if (words === '') return '';
+    const first = [...words][0];
+    return stop(lang, first.toLocaleUpperCase(rowOf(lang).html) + words.slice(first.length));
+  }
+
   const languages = rows.map((row) => row.tag);
 
   return {
     LANGUAGES: languages,
-    say, sayParts,
+    say, sayParts, stop, sentence,
     // The lang attribute of a language's texts.
     htmlLang: (lang) => rowOf(lang).html,
     // The language after `lang` on the language button.
@@ -86,5 +104,5 @@ export function wordsOf(rows) {
 }
 
 export const {
-  LANGUAGES, say, sayParts, htmlLang, nextLanguage, nameOf, ownName, menuOf, forMenu, missing,
+  LANGUAGES, say, sayParts, stop, sentence, htmlLang, nextLanguage, nameOf, ownName, menuOf, forMenu, missing,
 } = wordsOf(ROWS);

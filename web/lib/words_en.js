@@ -230,7 +230,9 @@ export const WORDS = {
   pegsMove: '{from} → {to}',
   // The joints of the page's texts.
   then: '{a} {b}',
-  sayWhy: '{verdict} Why: {reason}',
+  // A sentence of the live region, and the reason's.
+  sentence: '{s}.',
+  sayWhy: 'Why: {reason}',
   alsoCaption: '{a} · {b}',
   topMark: '← top',
   lineLabel: 'the line {line}',

@@ -216,7 +216,9 @@ export const WORDS = {
   pegsMove: '{from} → {to}',
   // The joints of the page's texts.
   then: '{a}{b}',
-  sayWhy: '{verdict}原因：{reason}',
+  // A sentence of the live region, and the reason's.
+  sentence: '{s}。',
+  sayWhy: '原因：{reason}',
   alsoCaption: '{a} · {b}',
   topMark: '← 栈顶',
   lineLabel: '输入行 {line}',

@@ -6,8 +6,8 @@
 // the field or the answer's key outside the terminal types the answer and
 // Enter, as the touch bar's keys do. After the reply the program sends its
 // answer event: the box shows its verdict and reason (verdict.js) and the
-// running score beside the question; the live region says them and the
-// next question (speech.js). At the run's end the box clears.
+// running score beside the question; the live region says them, the score
+// and the next question (speech.js). At the run's end the box clears.
 //
 // Every word here follows the menu's language, as the program's questions
 // do: the program's own words come with its events, the page's are those
@@ -100,7 +100,7 @@ export function createQuiz(env) {
     if (given === null) given = typeof event.given === 'string' ? event.given : '';
     last = { answer: event, lang: env.language() };
     show();
-    speech.say(answerWords(last.lang, event), last.lang);
+    speech.say(answerWords(last.lang, event, score), last.lang);
   }
 
   // Answers the open question with `choice`, as if typed.
