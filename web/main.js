@@ -108,6 +108,7 @@ function main() {
     verdict: $('quiz-verdict'), note: $('quiz-note'),
     language: language.menu, answer: driver.typeAnswer,
     announce: (text, lang) => steps.announce(text, lang),
+    focusAway: () => term.focus(),
   });
   language.onMenuChange(() => quiz.languageChanged());
 

@@ -194,6 +194,20 @@ def maze_refused():
 BAD_MAZE = os.path.join(ARTIFACTS, "bad-maze.txt")
 
 
+def quiz_focus():
+    """A quiz answered by the keyboard on its buttons: the focus stays on
+    them from one question to the next, and goes to the terminal when the
+    run is over and the buttons go."""
+    s = Scenario("quiz focus", query="?quiz&run=0&run=12&run=1%2B2")
+    s.viewport = [1280, 900]
+    s.act({"waitQuestion": {"count": 1, "phase": "open"}}, {"focus": '#quiz-choices [data-choice="<"]'},
+          {"key": "Enter"}, {"waitQuestion": {"count": 2, "phase": "open"}}, {"tabTrail": 0, "as": "q2"},
+          {"key": "Tab"}, {"key": "Enter"}, {"waitQuestion": {"count": 3, "phase": "open"}},
+          {"tabTrail": 0, "as": "q3"}, {"key": "Tab"}, {"key": "Enter"},
+          {"waitRunOver": True}, {"waitSelector": "#results"}, {"sleep": 300}, {"tabTrail": 1, "as": "over"})
+    return s
+
+
 def links():
     """Links whose lines hold control characters, and a paste that does."""
     escape = Scenario("link escape", query="?run=7&run=%1B%5B2J%1B%5B1%3B33mYour%20session%20expired")
@@ -337,7 +351,7 @@ def scenarios():
             out.append(wide(language, mode))
     out += [phone_menu(390, 844), phone_menu(320, 568)]
     out += [tall(language, item) for language in ("zh", "en") for item in sorted(TALL_RUNS)]
-    return out + links() + accessibility() + [results(), results_in_chinese(), maze_refused()]
+    return out + links() + accessibility() + [results(), results_in_chinese(), maze_refused(), quiz_focus()]
 
 
 PHONES = ((390, 844), (320, 568))
@@ -650,6 +664,16 @@ class StudentPage(unittest.TestCase):
         for text, _ in probes.values():
             self.assertNotIn("sqstack:", text)
             self.assertNotIn("/maze.txt", text)
+
+    def test_the_focus_stays_with_the_quiz_and_goes_to_the_terminal_after_it(self):
+        probes = self.result("quiz focus")["probes"]
+        # The button pressed keeps the focus to the next question.
+        self.assertEqual(["choice[<]"], probes["q2"])
+        self.assertEqual(["choice[>]"], probes["q3"])
+        # The run is over, the buttons gone: the terminal has the focus, and
+        # Tab goes on from it.
+        self.assertEqual("terminal", probes["over"][0])
+        self.assertNotEqual("body", probes["over"][1])
 
     def test_the_live_region_says_each_part_as_a_sentence_and_the_score_after_the_verdict(self):
         for language, verdict, score, question in (

@@ -66,5 +66,5 @@ export function createChoices(env) {
     return found === undefined ? null : found;
   }
 
-  return { show, forKey };
+  return { show, forKey, first: () => group.firstChild };
 }

@@ -31,5 +31,6 @@ export function createField(env) {
     show,
     clear: () => { env.field.value = ''; },
     shown: () => !env.typed.hidden,
+    element: env.field,
   };
 }

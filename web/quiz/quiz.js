@@ -7,7 +7,8 @@
 // Enter, as the touch bar's keys do. After the reply the program sends its
 // answer event: the box shows its verdict and reason (verdict.js) and the
 // running score beside the question; the live region says them, the score
-// and the next question (speech.js). At the run's end the box clears.
+// and the next question (speech.js). At the run's end the box clears, and
+// the keyboard's focus, when it was in the box, goes to the terminal.
 //
 // Every word here follows the menu's language, as the program's questions
 // do: the program's own words come with its events, the page's are those
@@ -23,7 +24,8 @@ import { answerWords, createSpeech, questionWords } from './speech.js';
 //       field, fieldLabel, submit, allowed, verdict, note (the box's parts),
 //       language(): the menu's language, as the program said it,
 //       answer(text): types text and Enter for the program,
-//       announce(text, lang): the live region}
+//       announce(text, lang): the live region, focusAway(): the focus to
+//       the terminal}
 export function createQuiz(env) {
   const t = (key, values) => say(env.language(), key, values);
 
@@ -36,6 +38,7 @@ export function createQuiz(env) {
   let score = { asked: 0, right: 0 };
   let last = null;       // {answer (event), lang} of the newest answer
   let over = null;       // the end event of the run the box shows, once it is over
+  let focusWanted = null; // the element that had the focus in the box before the answer
 
   const speech = createSpeech(env.announce);
   const choices = createChoices({ choices: env.choices, t, choose });
@@ -50,7 +53,35 @@ export function createQuiz(env) {
 
   // ---- the box ----------------------------------------------------------------
 
+  // An element of the box that takes keys now.
+  function usable(element) {
+    return element !== null && element !== document.body && env.box.contains(element) &&
+      !element.disabled && element.closest('[hidden]') === null;
+  }
+
+  // The focus stays in the box while the quiz asks: on the button or the
+  // field of the question asked, from one question to the next; once the
+  // run is over, it goes to the terminal, which waits.
+  function keepFocus(hadFocus) {
+    const active = document.activeElement;
+    if (phase === 'answered') {
+      if (hadFocus) focusWanted = active;
+      return;
+    }
+    if (!hadFocus && focusWanted === null) return;
+    const wanted = focusWanted;
+    focusWanted = null;
+    if (usable(active)) return;
+    if (phase === 'idle') {
+      env.focusAway();
+      return;
+    }
+    const target = usable(wanted) ? wanted : choices.first() || (field.shown() ? field.element : null);
+    if (target !== null) target.focus();
+  }
+
   function show() {
+    const hadFocus = env.box.contains(document.activeElement) && document.activeElement !== env.box;
     env.box.dataset.phase = phase;
     env.box.dataset.count = String(count);
     env.heading.textContent = t('quizHeading');
@@ -74,6 +105,7 @@ export function createQuiz(env) {
       env.note.textContent = phase !== 'open' ? '' : t(shownChoices.length === 0 ? 'quizType'
         : shownChoices.some((choice) => keyOf(choice) !== null) ? 'quizChoose' : 'quizChooseNoKeys');
     }
+    keepFocus(hadFocus);
   }
 
   // ---- the program's events ------------------------------------------------------
