@@ -142,7 +142,10 @@ while IFS= read -r -d '' f; do
     total_gz=$((total_gz + $(gz "$f")))
 done < <(find "$site" -type f -print0)
 kb() { echo "$(( ($1 + 512) / 1024 )) KB"; }
-echo "web page: $site/index.html"
-echo "  sqstack.wasm: $(kb "$wasm"), $(kb "$wasm_gz") gzipped"
-echo "  whole page:   $(kb "$total"), $(kb "$total_gz") gzipped"
+# Printed, and kept in $build/sizes.txt (doc/web.md names no figures).
+{
+    echo "web page: $site/index.html"
+    echo "  sqstack.wasm: $(kb "$wasm"), $(kb "$wasm_gz") gzipped"
+    echo "  whole page:   $(kb "$total"), $(kb "$total_gz") gzipped"
+} | tee "$build/sizes.txt"
 [[ -z $scorm ]] || package_scorm

@@ -443,5 +443,23 @@ class Page(unittest.TestCase):
         self.assertEqual("mode-trace", snap["mode"])
 
 
+class Sizes(unittest.TestCase):
+    """The page's sizes are the build's: it prints them and keeps them in
+    build-web/sizes.txt; the documentation says where to find them and
+    writes no figure of its own, which would go stale."""
+
+    def test_the_build_gives_the_sizes_and_the_documentation_none(self):
+        with open(os.path.join(ROOT, "build-web", "sizes.txt")) as f:
+            sizes = f.read()
+        self.assertRegex(sizes, r"sqstack\.wasm: \d+ KB, \d+ KB gzipped")
+        self.assertRegex(sizes, r"whole page: +\d+ KB, \d+ KB gzipped")
+        with open(os.path.join(ROOT, "doc", "web.md"), encoding="utf-8") as f:
+            doc = f.read()
+        self.assertIn("build-web/sizes.txt", doc)
+        # Figures in KB are the files' sizes (64 MB of events is a limit of
+        # the page's).
+        self.assertEqual([], re.findall(r"\d[\d,.]* ?KB\b", doc))
+
+
 if __name__ == "__main__":
     unittest.main()
