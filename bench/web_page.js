@@ -33,7 +33,8 @@
 // With "rates" after REPEAT, only the play rates.
 'use strict';
 
-const { openBrowser } = require('../tests/web/static_server');
+// The tests' server and browser (an ES module, as the page's tests are).
+const serving = import('../tests/web/static_server.js');
 
 const [siteDir, repeatArg, what, otherSite] = process.argv.slice(2);
 const REPEAT = Number(repeatArg || 5);
@@ -119,6 +120,7 @@ async function traceAgainstPlain(sites) {
 }
 
 async function main() {
+  const { openBrowser } = await serving;
   const opened = await openBrowser(siteDir);
   const { browser, url } = opened;
   if (what === 'trace') {
@@ -189,7 +191,7 @@ async function main() {
         control.value = String(speed);
         control.dispatchEvent(new Event('input'));
         const stepper = window.sqstackPage.stepper;
-        const rate = window.SqstackStepper.SPEEDS[speed];
+        const rate = window.sqstackPage.speeds[speed];
         // At least a few steps of the slowest: a step's worth of time is
         // no more than a tenth of the span.
         const ms = rate < 10 ? 10000 / rate : 3000;

@@ -1,7 +1,9 @@
 # Sourced by the tool scripts: ensure_packages P... installs with apt-get the
 # Debian packages of the list that are missing (Debian 12, as root);
 # ensure_node_modules DIR [npm ci options] installs web/package-lock.json's
-# node packages into DIR/node_modules, again only when they changed.
+# node packages into DIR/node_modules, again only when they changed; the
+# packages' own install scripts do not run (none is needed: the page takes
+# files from them).
 ensure_packages() {
     local missing=() p
     for p in "$@"; do
@@ -21,6 +23,6 @@ ensure_node_modules() {
     mkdir -p "$dir"
     if ! cmp -s web/package-lock.json "$dir/package-lock.json" || [[ ! -d $dir/node_modules ]]; then
         cp web/package.json web/package-lock.json "$dir/"
-        (cd "$dir" && npm ci "$@" --no-audit --no-fund --loglevel=error)
+        (cd "$dir" && npm ci "$@" --ignore-scripts --no-audit --no-fund --loglevel=error)
     fi
 }

@@ -2,7 +2,8 @@
 # The web page's test in a real browser: builds the page (tools/build_web.sh),
 # installs Debian's chromium and the test's node packages (puppeteer-core,
 # axe-core and scorm-again, from web/package-lock.json), tests the page's
-# pure parts on their own in node (tests/web/*_test.js: the panel's state,
+# pure parts on their own in node, as the ES modules they are
+# (tests/web/*_test.js: the panel's state and the registry of its entries,
 # the history, the play rates and the step controls, the terminal driver,
 # the words, the quiz's record and SCORM's formats), and runs
 # tests/web/test_page.py, test_page_panel.py, test_page_student.py and

@@ -78,14 +78,19 @@
 //                                        the text shown outside the
 //                                        terminal), "view" (where the
 //                                        drawing, the step's line and the
-//                                        controls stand on the screen),
+//                                        controls stand on the screen, and
+//                                        how much of the drawing is below
+//                                        its box's fold, with its cue),
 //                                        "motion" (the animations running)
 // A wait that times out ends its scenario with an error and the buffer as
 // it was.
-'use strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { createRequire } from 'node:module';
+import { openBrowser } from './static_server.js';
 
-const fs = require('fs');
-const { openBrowser } = require('./static_server');
+// The test's node packages (axe-core) are found in NODE_PATH.
+const require = createRequire(import.meta.url);
 
 const [siteDir, planFile, resultFile] = process.argv.slice(2);
 const plan = JSON.parse(fs.readFileSync(planFile, 'utf8'));
@@ -255,6 +260,17 @@ const probes = {
         const within = document.getElementById('stacks').getBoundingClientRect();
         const seen = box.top >= within.top - 1 && box.bottom <= within.bottom + 1;
         return { top: seen ? box.top : -1, bottom: seen ? box.bottom : Infinity, height: box.height };
+      })(),
+      // The drawing's box: how much of the drawing is below its fold, and
+      // the cue that says so.
+      below: (() => {
+        const e = document.getElementById('stacks');
+        return e.getClientRects().length === 0 ? 0 : e.scrollHeight - e.clientHeight - e.scrollTop;
+      })(),
+      more: place('drawing-more'),
+      moreText: (() => {
+        const e = document.getElementById('drawing-more');
+        return e === null ? null : e.textContent;
       })(),
       stepLine: place('step-line'), stepButton: place('step-step'), choices: place('quiz-choices'),
       question: place('quiz-question'), terminal: place('terminal-box'), verdict: place('quiz-verdict'),
@@ -505,7 +521,7 @@ async function act(page, action, record) {
   } else if ('fill' in action) {
     await page.evaluate(([selector, text]) => { document.querySelector(selector).value = text; }, action.fill);
   } else if ('waitDownload' in action) {
-    const file = require('path').join(scenarioDownloads, action.waitDownload);
+    const file = path.join(scenarioDownloads, action.waitDownload);
     const until = Date.now() + WAIT_MS;
     while (!fs.existsSync(file)) {
       if (Date.now() > until) throw new Timeout('timed out: no download ' + file);
@@ -580,7 +596,7 @@ async function main() {
         });
       }
       if (scenario.file) {
-        await page.goto('file://' + require('path').resolve(siteDir, 'index.html') + (scenario.query || ''));
+        await page.goto('file://' + path.resolve(siteDir, 'index.html') + (scenario.query || ''));
       } else {
         await page.goto(url + (scenario.query || ''), { waitUntil: scenario.delayWasm ? 'domcontentloaded' : 'load' });
       }

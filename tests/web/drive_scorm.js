@@ -8,10 +8,9 @@
 // package opened without a system, and a system whose API refuses to start.
 // With RUNS (each run's answers, the runs apart by ';', the answers by ','),
 // one session only, its runs answered so.
-'use strict';
-
-const fs = require('fs');
-const { openBrowser } = require('./static_server');
+import fs from 'node:fs';
+import path from 'node:path';
+import { openBrowser } from './static_server.js';
 
 const [root, launch, mastery, resultFile, runs] = process.argv.slice(2);
 const WAIT_MS = 30000;
@@ -114,7 +113,7 @@ async function main() {
     await alone.goto(url + 'sco/' + launch);
     await answer(alone.mainFrame(), ['<', '>', '=']);
     result.alone = Object.assign(await seen(alone.mainFrame()), { errors: aloneErrors });
-    await alone.screenshot({ path: require('path').join(root, 'no-lms.png') });
+    await alone.screenshot({ path: path.join(root, 'no-lms.png') });
     await alone.close();
 
     // A system whose API refuses to start: one notice, and the page works on.

@@ -1,19 +1,15 @@
-// The run's history for Back, Forward and the scrubber (web/history.js),
-// the step controls' state made from it (web/controls.js) and the play
-// timer's rates (web/stepper.js), in node.
+// The run's history for Back, Forward and the scrubber (web/panel/history.js),
+// the step controls' state made from it (web/panel/controls.js) and the play
+// timer's rates (web/panel/stepper.js), in node.
 //   node --test tests/web/history_test.js
-'use strict';
+import test from 'node:test';
+import assert from 'node:assert/strict';
 
-const test = require('node:test');
-const assert = require('node:assert/strict');
-const path = require('path');
+import * as History from '../../web/panel/history.js';
+import * as Controls from '../../web/panel/controls.js';
+import * as Stepper from '../../web/panel/stepper.js';
 
-const WEB = path.join(__dirname, '..', '..', 'web');
-const History = require(path.join(WEB, 'history.js'));
-const Controls = require(path.join(WEB, 'controls.js'));
-const Stepper = require(path.join(WEB, 'stepper.js'));
-
-// A stand-in for panel_state.js's next(): a state counts the events of its
+// A stand-in for panel/state.js's next(): a state counts the events of its
 // run (n) and the lines among them; an event with `text` is a line.
 function next(state, event) {
   if (event.event === 'run') return { n: 1, lines: 0, step: event.step };

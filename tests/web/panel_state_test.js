@@ -1,18 +1,37 @@
-// The stack panel's state (web/panel_state.js, with the demonstrations'
-// entries of web/items/) after hand-written trace events of format 2, one
-// line per event as the program sends them.
+// The stack panel's state (web/panel/state.js, with the demonstrations'
+// entries of web/items/ and their registry) after hand-written trace events
+// of format 2, one line per event as the program sends them.
 //   node --test tests/web/panel_state_test.js
-'use strict';
+import test from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
 
-const test = require('node:test');
-const assert = require('node:assert/strict');
-const fs = require('fs');
-const path = require('path');
+import * as PanelState from '../../web/panel/state.js';
+import * as Log from '../../web/lib/stack_log.js';
+import * as Events from '../../web/lib/events.js';
+import { entryOf } from '../../web/items/index.js';
 
-const WEB = path.join(__dirname, '..', '..', 'web');
-const State = require(path.join(WEB, 'panel_state.js'));
-// Each entry registers itself, as its script does on the page.
-for (const file of fs.readdirSync(path.join(WEB, 'items'))) require(path.join(WEB, 'items', file));
+// The state, its stacks' lists and what the events say, as one.
+const State = { ...PanelState, ...Log, ...Events };
+const ITEMS = new URL('../../web/items/', import.meta.url);
+
+test('the registry has the entries of every file of web/items/, one for each item', async () => {
+  const files = fs.readdirSync(ITEMS).filter((f) => f.endsWith('.js') && f !== 'index.js').sort();
+  assert.ok(files.length >= 9, files.join(' '));
+  const items = [];
+  for (const file of files) {
+    const entries = Object.values(await import(new URL(file, ITEMS)));
+    assert.ok(entries.length > 0, file + ' has no entry');
+    for (const entry of entries) {
+      for (const item of entry.items) {
+        assert.equal(entryOf(item), entry, file + ': item ' + item);
+        items.push(item);
+      }
+    }
+  }
+  // Every demonstration of the menu that draws stacks, once.
+  assert.deepEqual(items.sort((a, b) => a - b), [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15]);
+});
 
 // The states after each line of `text` (one JSON event per line).
 function states(text) {

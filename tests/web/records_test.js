@@ -1,16 +1,12 @@
-// The quiz's record on the page (web/results.js: what it keeps, the file's
-// name) and what a course's learning system is told (web/lms.js: SCORM
-// 1.2's formats), in node.
+// The quiz's record on the page (web/quiz/results.js: what it keeps, the
+// file's name) and what a course's learning system is told
+// (web/quiz/lms.js: SCORM 1.2's formats), in node.
 //   node --test tests/web/records_test.js
-'use strict';
+import test from 'node:test';
+import assert from 'node:assert/strict';
 
-const test = require('node:test');
-const assert = require('node:assert/strict');
-const path = require('path');
-
-const WEB = path.join(__dirname, '..', '..', 'web');
-const Results = require(path.join(WEB, 'results.js'));
-const Lms = require(path.join(WEB, 'lms.js'));
+import * as Results from '../../web/quiz/results.js';
+import * as Lms from '../../web/quiz/lms.js';
 
 test('the file is sqstack-NAME-DATE.jsonl, the name made safe for any file system', () => {
   const cases = [
@@ -32,13 +28,13 @@ test('a record keeps the runs, the questions, the answers and the ends', () => {
   for (const event of left) assert.equal(Results.isRecorded(event), false, JSON.stringify(event));
 });
 
-test('SCORM 1.2: times as CMITimespan, each answer as an interaction, true-false as t and f', () => {
+test('SCORM 1.2: times as CMITimespan, each answer as an interaction typed by its form, true-false as t and f', () => {
   assert.equal(Lms.timespan(0), '0000:00:00.00');
   assert.equal(Lms.timespan(3723456), '0001:02:03.46');
   assert.equal(Lms.timespan(-5), '0000:00:00.00');
   const when = new Date(2026, 11, 16, 9, 5, 7);
   const pairs = Object.fromEntries(Lms.interactionOf({
-    kind: 'pairs', expected: 'n', answer: 'y', right: false, ms: 1500,
+    kind: 'pairs', form: 'yes-no', expected: 'n', answer: 'y', right: false, ms: 1500,
   }, 3, when));
   assert.deepEqual(pairs, {
     'cmi.interactions.3.id': 'q4-pairs',
@@ -49,13 +45,22 @@ test('SCORM 1.2: times as CMITimespan, each answer as an interaction, true-false
     'cmi.interactions.3.result': 'wrong',
     'cmi.interactions.3.latency': '0000:00:01.50',
   });
-  const relation = Object.fromEntries(Lms.interactionOf({
-    kind: 'relation', expected: '<', answer: '<', right: true, ms: 0,
-  }, 0, when));
-  assert.equal(relation['cmi.interactions.0.type'], 'fill-in');
-  assert.equal(relation['cmi.interactions.0.student_response'], '<');
-  assert.equal(relation['cmi.interactions.0.result'], 'correct');
-  const column = Object.fromEntries(Lms.interactionOf({ kind: 'queen-column', expected: '2', answer: '', right: false }, 1, when));
+  // The type follows the answer's form, whatever the kind of question (a
+  // kind the page has never heard of among them).
+  const forms = [
+    ['number', 'pop-value', '60', 'numeric', '60'], ['column', 'queen-column', '2', 'numeric', '2'],
+    ['yes-no', 'a new kind', 'n', 'true-false', 'f'], ['relation', 'relation', '<', 'fill-in', '<'],
+    ['character', 'pop-character', 'a', 'fill-in', 'a'], ['digit', 'remainder', 'f', 'fill-in', 'f'],
+    ['pegs', 'hanoi-move', 'AC', 'fill-in', 'AC'], ['push-or-skip', 'push-or-skip', 'p', 'fill-in', 'p'],
+    ['way', 'maze-way', 'r', 'fill-in', 'r'], ['', 'relation', '<', 'fill-in', '<'],
+  ];
+  for (const [form, kind, answer, type, response] of forms) {
+    const got = Object.fromEntries(Lms.interactionOf({ kind, form, expected: answer, answer, right: true, ms: 0 },
+      0, when));
+    assert.deepEqual([got['cmi.interactions.0.type'], got['cmi.interactions.0.student_response'],
+      got['cmi.interactions.0.result']], [type, response, 'correct'], form);
+  }
+  const column = Object.fromEntries(Lms.interactionOf({ kind: 'queen-column', form: 'column', expected: '2', answer: '', right: false }, 1, when));
   assert.equal(column['cmi.interactions.1.type'], 'numeric');
   assert.equal(column['cmi.interactions.1.student_response'], '', 'an answer asked to be shown');
   // An identifier has no blanks.

@@ -1,12 +1,13 @@
 // The built page served on 127.0.0.1 (a free port) and Debian's headless
-// chromium to open it in, for the tests and the benchmarks.
-'use strict';
+// chromium to open it in, for the tests and the benchmarks. puppeteer-core
+// is found in NODE_PATH (tools/test_web.sh installs it there).
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import { createRequire } from 'node:module';
 
-const fs = require('fs');
-const http = require('http');
-const os = require('os');
-const path = require('path');
-const puppeteer = require('puppeteer-core');
+const puppeteer = createRequire(import.meta.url)('puppeteer-core');
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
@@ -71,4 +72,4 @@ async function openBrowser(siteDir) {
   };
 }
 
-module.exports = { openBrowser };
+export { openBrowser };

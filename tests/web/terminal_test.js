@@ -1,13 +1,11 @@
-// The terminal driver (web/terminal.js) on a stand-in terminal, in node: the
-// line editor and where the ^C of a Ctrl-C goes.
+// The terminal driver (web/terminal/driver.js) on a stand-in terminal, in
+// node: the line editor, the lines of a link and where the ^C of a Ctrl-C
+// goes.
 //   node --test tests/web/terminal_test.js
-'use strict';
+import test from 'node:test';
+import assert from 'node:assert/strict';
 
-const test = require('node:test');
-const assert = require('node:assert/strict');
-const path = require('path');
-
-const Terminal = require(path.join(__dirname, '..', '..', 'web', 'terminal.js'));
+import * as Terminal from '../../web/terminal/driver.js';
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -82,6 +80,7 @@ function driver(options) {
     firstRead: () => {},
     interrupt: (atPrompt) => told.interrupts.push(atPrompt),
     idleKeys: () => {},
+    atQuestion: () => Boolean(options && options.atQuestion && options.atQuestion()),
   });
   d.begin((options && options.lines) || []);
   d.run();
@@ -89,6 +88,27 @@ function driver(options) {
 }
 
 const bytes = (text) => new TextEncoder().encode(text);
+
+test("a link's lines are typed at the dialogue's prompts, never as replies to the quiz's questions", async () => {
+  let asking = false;
+  const { d, told } = driver({ lines: ['12', '3*(7-2)', '1+2*3'], atQuestion: () => asking });
+  assert.deepEqual(await d.readLine(), { line: '12' });
+  assert.deepEqual(await d.readLine(), { line: '3*(7-2)' });
+  // A question: its reply is the student's, typed or pasted.
+  asking = true;
+  const reply = d.readLine();
+  await sleep(50);
+  d.keys('<');
+  d.keys('\r');
+  assert.deepEqual(await reply, { line: '<' });
+  d.keys('>\r');
+  assert.deepEqual(await d.readLine(), { line: '>' }, 'a line pasted or typed ahead answers');
+  // The dialogue asks again: the link's next line.
+  asking = false;
+  assert.deepEqual(await d.readLine(), { line: '1+2*3' });
+  assert.deepEqual(told.taken, ['12', '3*(7-2)', '<', '>', '1+2*3']);
+  assert.deepEqual(d.typed(), ['12', '3*(7-2)', '<', '>', '1+2*3']);
+});
 const STOPPED = '\x1b[96;45m\n\tInterrupted.\x1b[97;45m';
 const PAUSE = '\x1b[93;45m\n\tPress ANY key to return to the menu.';
 

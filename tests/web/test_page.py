@@ -430,8 +430,9 @@ class Page(unittest.TestCase):
         record = self.result("maze file")
         snap = record["snapshots"]["maze"]
         self.assertRows(self.scenarios["maze file"].expected["maze"], snap["rows"])
-        # Why the forgotten file failed, on the page.
-        self.assertRegex(snap["mazeStatus"], "maze.txt: no such file")
+        # The forgotten file: none is loaded, as the control says in the
+        # page's words (Chinese, as the menu).
+        self.assertEqual("未载入 maze.txt：第 15 项找不到文件。", snap["mazeStatus"])
 
     def test_trace_mode(self):
         snap = self.result("traced")["snapshots"]["traced"]
@@ -440,6 +441,24 @@ class Page(unittest.TestCase):
         # The trace line light yellow on blue, then the prompt's green on purple.
         self.assertEqual([(YELLOW, BLUE), (GREEN, PURPLE)], colours)
         self.assertEqual("mode-trace", snap["mode"])
+
+
+class Sizes(unittest.TestCase):
+    """The page's sizes are the build's: it prints them and keeps them in
+    build-web/sizes.txt; the documentation says where to find them and
+    writes no figure of its own, which would go stale."""
+
+    def test_the_build_gives_the_sizes_and_the_documentation_none(self):
+        with open(os.path.join(ROOT, "build-web", "sizes.txt")) as f:
+            sizes = f.read()
+        self.assertRegex(sizes, r"sqstack\.wasm: \d+ KB, \d+ KB gzipped")
+        self.assertRegex(sizes, r"whole page: +\d+ KB, \d+ KB gzipped")
+        with open(os.path.join(ROOT, "doc", "web.md"), encoding="utf-8") as f:
+            doc = f.read()
+        self.assertIn("build-web/sizes.txt", doc)
+        # Figures in KB are the files' sizes (64 MB of events is a limit of
+        # the page's).
+        self.assertEqual([], re.findall(r"\d[\d,.]* ?KB\b", doc))
 
 
 if __name__ == "__main__":

@@ -182,6 +182,28 @@ def quiz():
     return s
 
 
+# 1+2*3 asks five times: top #, read + (<); top +, read * (<); top *, read
+# the end # (>); top +, read # (>); top #, read # (=).
+PLUS_ANSWERS = ["<", "<", ">", ">", "="]
+
+
+def teacher_link():
+    """The teacher's link of the quiz of two expressions: each line of the
+    link is typed at the dialogue's prompt, none as the reply to a
+    question."""
+    s = Scenario("teacher link", query="?quiz&run=0&run=12&run=3*(7-2)&run=1%2B2*3")
+    s.viewport = [1280, 900]
+    for n, answer in enumerate(QUIZ_ANSWERS, start=1):
+        s.act({"waitQuestion": {"count": n, "phase": "open"}}, {"click": choice(answer)})
+    s.act({"waitRow": quiz_row("score: 7 of 7")})
+    for n, answer in enumerate(PLUS_ANSWERS, start=1):
+        s.act({"waitQuestion": {"count": n, "phase": "open"}}, {"probe": "panel", "as": "second %d" % n},
+              {"click": choice(answer)})
+    s.act({"waitRow": quiz_row("score: 5 of 5")}, {"waitLast": EXPRESSION_ROW}, {"sleep": 300},
+          {"probe": "panel", "as": "over"}, {"snapshot": "over", "cells": []})
+    return s
+
+
 def quiz_phone():
     """The quiz on a phone, in Chinese: the drawing, the question and its
     buttons on the screen together, answered with a touch."""
@@ -316,7 +338,8 @@ def cannot_run():
 
 
 def scenarios():
-    return [stepping(), lines_alike(), run_links(), quiz(), quiz_phone(), phone(), narrow(), keyboard(), languages()] + \
+    return [stepping(), lines_alike(), run_links(), quiz(), teacher_link(), quiz_phone(), phone(), narrow(), keyboard(),
+            languages()] + \
         items() + chinese() + cannot_run()
 
 
@@ -488,8 +511,9 @@ class PanelPage(unittest.TestCase):
                 self.assertIn("question", probe["events"][-1])
                 self.assertPanelShows(probe, probe["events"], int(probe["lines"]))
                 self.assertEqual("open", probe["quiz"]["phase"])
-                # The verdict of the answer before, then the question.
-                self.assertRegex(probe["say"], r"^Right: [<>=] \w+\. Question %d: " % n)
+                # The verdict of the answer before in the program's words,
+                # the score, then the question: each a sentence.
+                self.assertRegex(probe["say"], r"^Right\. Score: %d of %d\. Question %d: " % (n - 1, n - 1, n))
         self.assertEqual({"opter": ["#", "*"], "opval": ["3"]},
                          {k: probes["q2"]["stacks"][k] for k in ("opter", "opval")})
         # The drawing and the step's line show one moment: the asked step's
@@ -528,7 +552,20 @@ class PanelPage(unittest.TestCase):
         rows = record["snapshots"]["end"]["rows"]
         first_run = rows[:rows.index(on_screen("\t  | score: 7 of 7"))]
         self.assertEqual(7, first_run.count(on_screen("\t  | right")))
-        self.assertEqual([], [row for row in first_run if "not quite" in row])
+        # The program's verdicts, as its answer events carry them: seven
+        # rights in the first run, in the terminal as in the events; the
+        # words of a wrong answer's verdict (1+2's first, without its
+        # answer) in none of its rows.
+        answers = [e for e in probes["typed"]["events"] if e["event"] == "answer"]
+        first, second = ([e for e in answers if e["run"] == run] for run in sorted({e["run"] for e in answers}))
+        self.assertEqual([(True, "right")] * 7, [(e["right"], e["verdict"]) for e in first])
+        wrong = second[0]
+        self.assertFalse(wrong["right"])
+        self.assertTrue(wrong["verdict"].endswith(" " + wrong["expected"]), wrong["verdict"])
+        not_right = wrong["verdict"][:-len(wrong["expected"])].strip()
+        self.assertEqual("not quite: the answer is", not_right)
+        self.assertEqual([], [row for row in first_run if not_right in row])
+        self.assertIn(on_screen("\t  | " + wrong["verdict"]), rows)
         self.assertIn(VALUE_15, rows)
         # 1+2: a wrong key is named, a button and a typed answer are right.
         self.assertIn(on_screen("\t  | not quite: the answer is <"), rows)
@@ -550,6 +587,21 @@ class PanelPage(unittest.TestCase):
         self.assertEqual([], [r for r in rows[rows.index(on_screen(expression.PROMPT + "2*3")):]
                               if "score" in r])
 
+    def test_a_links_lines_are_typed_at_prompts_never_as_replies(self):
+        record = self.result("teacher link")
+        probes = record["probes"]
+        # The second expression's questions, its first on the bottom #.
+        first = probes["second 1"]["quiz"]
+        self.assertEqual("top #, read +: push, reduce or pair? (< > =)", first["question"])
+        over = probes["over"]
+        self.assertEqual(["expression 3*(7-2): 7 of 7 right", "expression 1+2*3: 5 of 5 right"], over["results"])
+        self.assertEqual(["0", "12", "3*(7-2)"] + QUIZ_ANSWERS + ["1+2*3"] + PLUS_ANSWERS, over["typed"])
+        rows = record["snapshots"]["over"]["rows"]
+        self.assertIn(on_screen(expression.PROMPT + "1+2*3"), rows)
+        self.assertIn("        The value of the Expression is: 7", rows)
+        # No reply was asked for again.
+        self.assertEqual([], [r for r in rows if "answer with" in r])
+
     def test_quiz_verdict_reason_and_score_in_the_box(self):
         probes = self.result("quiz")["probes"]
         wrong = probes["wrong"]
@@ -559,16 +611,18 @@ class PanelPage(unittest.TestCase):
         reason = "on top of the bottom #, + is pushed: the table says <"
         self.assertEqual("wrong", quiz["verdictClass"])
         self.assertEqual([reason], quiz["reason"])
-        self.assertIn("✗ Not quite: the answer is < push; you answered > reduce.", quiz["verdict"])
+        # The program's verdict, as the terminal shows it.
+        self.assertIn("✗ not quite: the answer is <" + "Why:", quiz["verdict"])
         self.assertTrue(quiz["verdict"].startswith("The last question: top #, read +:"), quiz["verdict"])
-        self.assertIn(reason, quiz["verdict"])
+        self.assertTrue(quiz["verdict"].endswith(reason), quiz["verdict"])
         # The score beside the question asked next.
         self.assertEqual("score: 0 of 1", quiz["scoreText"])
         self.assertEqual("top +, read #: push, reduce or pair? (< > =)", quiz["question"])
-        # The live region says the verdict, its reason, then the next question.
+        # The live region says the verdict, its reason, the score, then the
+        # next question, each a sentence of its own.
         self.assertTrue(wrong["say"].startswith(
-            "Not quite: the answer is < push; you answered > reduce. Why: " + reason + " Question 2: top +"),
-            wrong["say"])
+            "Not quite: the answer is <. Why: " + reason + ". Score: 0 of 1. Question 2: top +, read #: "
+            "push, reduce or pair? (< > =). Answer with"), wrong["say"])
 
     def test_back_and_forward_at_a_question(self):
         probes = self.result("quiz")["probes"]
@@ -611,7 +665,10 @@ class PanelPage(unittest.TestCase):
         self.assertIn(on_screen("\t  | 答对了"), record["snapshots"]["q2"]["rows"])
         # The verdict's heading joins the question with a Chinese colon.
         self.assertTrue(probes["q2"]["quiz"]["verdict"].startswith("上一题：栈顶 #，读入 *"), probes["q2"]["quiz"]["verdict"])
-        self.assertIn("✓ 答对了：< 入栈", probes["q2"]["quiz"]["verdict"])
+        self.assertTrue(probes["q2"]["quiz"]["verdict"].endswith("✓ 答对了"), probes["q2"]["quiz"]["verdict"])
+        # The live region: the verdict, the score, the next question, each a
+        # sentence of its own.
+        self.assertTrue(probes["q2"]["say"].startswith("答对了。得分：1 题答对 1 题。第 2 题：栈顶 *"), probes["q2"]["say"])
 
     def test_phone_width_has_no_sideways_scroll_and_stop_works(self):
         record = self.result("phone")

@@ -149,7 +149,62 @@ def wide(language, mode):
     else:
         s.act({"waitQuestion": {"count": 1, "phase": "open"}}, {"click": '#quiz-choices [data-choice=">"]'},
               {"waitQuestion": {"count": 2, "phase": "open"}}, {"waitVerdict": "wrong"}, {"sleep": 300},
-              {"screenshot": picture, "viewport": True})
+              {"probe": "panel", "as": "panel"}, {"screenshot": picture, "viewport": True})
+    return s
+
+
+# Demonstrations whose drawing is taller than a small phone's box: their
+# lines, and the steps taken.
+TALL_RUNS = {"7": (["7", "abcdefgfedcba"], 13), "14": (["14", "8"], 30), "15": (["15", ""], 40)}
+
+
+def tall(language, item):
+    """A drawing taller than its box at 320 by 568: the maze's S and legend,
+    the queens' stack, the palindrome's last push below the fold."""
+    runs, steps = TALL_RUNS[item]
+    s = Scenario("tall %s %s" % (item, language),
+                 query="?step&" + "&".join("run=" + r for r in LANGUAGES[language] + runs))
+    s.viewport = [320, 568]
+    s.touch = True
+    s.act({"waitPaused": 1}, {"type": str(steps - 1)}, {"key": "Enter"}, {"waitPaused": steps},
+          {"sleep": 300}, {"probe": "view", "as": "view"},
+          {"screenshot": artifact("tall-%s-%s-320.png" % (item, language)), "viewport": True},
+          # Scrolled to its foot, the drawing's box shows the rest; the cue goes.
+          {"eval": "document.getElementById('stacks').scrollTop = 1e6", "as": "scrolled"},
+          {"sleep": 300}, {"probe": "view", "as": "foot"})
+    return s
+
+
+def maze_refused():
+    """A maze file that item 15 cannot take: the control says why in the
+    page's language, naming the student's file."""
+    s = Scenario("maze refused")
+    s.viewport = [1280, 900]
+    status = {"eval": "[document.getElementById('maze-status').textContent,"
+                      " document.getElementById('maze-status').lang]"}
+    s.act({"waitLast": on_screen(menu())}, {"mazeFile": BAD_MAZE},
+          {"type": "15"}, {"key": "Enter"}, {"waitRow": "others to load from maze.txt"},
+          {"type": "x"}, {"key": "Enter"}, {"waitRow": "Press ANY key"}, {"sleep": 300},
+          dict(status, **{"as": "zh"}), {"key": "Enter"}, {"waitLast": on_screen(menu())},
+          {"type": "0"}, {"key": "Enter"}, {"waitLast": on_screen(menu(english=True))},
+          dict(status, **{"as": "en"}))
+    return s
+
+
+BAD_MAZE = os.path.join(ARTIFACTS, "bad-maze.txt")
+
+
+def quiz_focus():
+    """A quiz answered by the keyboard on its buttons: the focus stays on
+    them from one question to the next, and goes to the terminal when the
+    run is over and the buttons go."""
+    s = Scenario("quiz focus", query="?quiz&run=0&run=12&run=1%2B2")
+    s.viewport = [1280, 900]
+    s.act({"waitQuestion": {"count": 1, "phase": "open"}}, {"focus": '#quiz-choices [data-choice="<"]'},
+          {"key": "Enter"}, {"waitQuestion": {"count": 2, "phase": "open"}}, {"tabTrail": 0, "as": "q2"},
+          {"key": "Tab"}, {"key": "Enter"}, {"waitQuestion": {"count": 3, "phase": "open"}},
+          {"tabTrail": 0, "as": "q3"}, {"key": "Tab"}, {"key": "Enter"},
+          {"waitRunOver": True}, {"waitSelector": "#results"}, {"sleep": 300}, {"tabTrail": 1, "as": "over"})
     return s
 
 
@@ -174,7 +229,12 @@ def accessibility():
     off = Scenario("a11y off")
     off.viewport = [1280, 900]
     off.act({"waitLast": on_screen(menu())}, {"axe": "axe menu"},
-            {"eval": "[...document.scripts].map((s) => s.getAttribute('src'))", "as": "scripts"},
+            {"eval": "[...document.scripts].filter((s) => s.src).map((s) => [s.getAttribute('src'), s.type])",
+             "as": "scripts"},
+            {"eval": "performance.getEntriesByType('resource').map((r) => new URL(r.name).pathname)",
+             "as": "loaded"},
+            {"eval": "Object.keys(window).filter((name) => /^sqstack|^Sqstack/i.test(name)).sort()",
+             "as": "globals"},
             {"focus": "#maze-file"},
             {"eval": "[getComputedStyle(document.getElementById('maze-load')).outlineStyle,"
                      " getComputedStyle(document.getElementById('maze-status')).outlineStyle]",
@@ -213,11 +273,18 @@ def accessibility():
     return [off, trace, step, divisions, quiz, phone, missing]
 
 
+def answered_in_the_terminal(s, *runs):
+    """The questions of each run answered by lines typed in the terminal."""
+    for answers in runs:
+        for n, answer in enumerate(answers, start=1):
+            s.act({"waitQuestion": {"count": n, "phase": "open"}}, {"type": answer}, {"key": "Enter"})
+    return s
+
+
 def results():
-    """A quiz answered by the lines of its link, its results and the download
-    of its record under the student's name."""
-    s = Scenario("results", query="?quiz&run=0&run=12&run=1%2B2&run=%3C&run=%3E&run=%3D"
-                                  "&run=2*3&run=push&run=push&run=pair&run=0")
+    """A quiz whose lines a link types, its answers typed in the terminal,
+    its results and the download of its record under the student's name."""
+    s = Scenario("results", query="?quiz&run=0&run=12&run=1%2B2&run=2*3&run=0")
     s.viewport = [1280, 900]
     s.events = True
     s.downloads = DOWNLOADS
@@ -225,6 +292,7 @@ def results():
     path = os.path.join(DOWNLOADS, name)
     if os.path.exists(path):
         os.remove(path)
+    answered_in_the_terminal(s, ["<", ">", "="], ["push", "push", "pair"])
     s.act({"waitRow": "The value of the Expression is: 6"}, {"waitSelector": "#results"},
           {"probe": "panel", "as": "results"},
           {"fill": ["#student-name", "Zhang San"]}, {"click": "#download"}, {"waitDownload": name},
@@ -239,8 +307,9 @@ def results_in_chinese():
     """A quiz with the Chinese menu: its results in Chinese; after the menu
     is switched to English (0), the list's words are English and the run's
     title stays as the run was headed."""
-    s = Scenario("results zh", query="?quiz&run=12&run=1%2B2&run=%3C&run=%3E&run=%3D&run=0&run=")
+    s = Scenario("results zh", query="?quiz&run=12&run=1%2B2&run=0&run=")
     s.viewport = [1280, 900]
+    answered_in_the_terminal(s, ["<", ">", "="])
     s.act({"waitLast": on_screen(menu())}, {"waitSelector": "#results"}, {"probe": "panel", "as": "zh"},
           {"type": "0"}, {"key": "Enter"}, {"waitLast": on_screen(menu(english=True))},
           {"probe": "panel", "as": "en"})
@@ -281,7 +350,8 @@ def scenarios():
         for mode in ("step", "quiz"):
             out.append(wide(language, mode))
     out += [phone_menu(390, 844), phone_menu(320, 568)]
-    return out + links() + accessibility() + [results(), results_in_chinese()]
+    out += [tall(language, item) for language in ("zh", "en") for item in sorted(TALL_RUNS)]
+    return out + links() + accessibility() + [results(), results_in_chinese(), maze_refused(), quiz_focus()]
 
 
 PHONES = ((390, 844), (320, 568))
@@ -304,6 +374,9 @@ class StudentPage(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         os.makedirs(ARTIFACTS, exist_ok=True)
+        # Its third value is no number.
+        with open(BAD_MAZE, "w") as f:
+            f.write("1 1 x" + " 1" * 153 + "\n")
         cls.scenarios = {s.name: s for s in scenarios()}
         cls.results = drive([plan_entry(s) for s in cls.scenarios.values()], "plan-student.json",
                             "result-student.json")
@@ -363,7 +436,7 @@ class StudentPage(unittest.TestCase):
         self.assertTrue(asked["field"])
         self.assertEqual("digits allowed: 0-9 a-f", asked["allowed"])
         answered = probes["answered"]["quiz"]
-        self.assertTrue(answered["verdict"].endswith("✓ Right: f"), answered["verdict"])
+        self.assertTrue(answered["verdict"].endswith("✓ right"), answered["verdict"])
         self.assertEqual({"asked": 1, "right": 1}, answered["score"])
         self.assertEqual(["0", "8", "10", "16", "255", "f"], probes["answered"]["typed"])
         blank = probes["blank"]["quiz"]
@@ -427,6 +500,33 @@ class StudentPage(unittest.TestCase):
                 self.assertTargetsAndText(probes, name)
                 self.assertGreater(os.path.getsize(artifact(
                     phone_picture(mode, language, width, item, font))), 5000)
+
+    def assertMoreShownWhenThereIsMore(self, view, name):
+        """The drawing's box shows all of the drawing, or its cue that there
+        is more below, on the screen and at the box's foot."""
+        if view["below"] > 1:
+            self.assertOnScreen(view, "more")
+            self.assertLessEqual(abs(view["more"]["bottom"] - view["drawing"]["bottom"]), 2, name)
+        else:
+            self.assertIsNone(view["more"], name)
+
+    def test_a_drawing_taller_than_its_box_says_there_is_more(self):
+        for language in ("zh", "en"):
+            for item in sorted(TALL_RUNS):
+                name = "tall %s %s" % (item, language)
+                with self.subTest(name):
+                    probes = self.result(name)["probes"]
+                    view = probes["view"]
+                    self.assertGreater(view["below"], 1, "the drawing is taller than its box")
+                    self.assertMoreShownWhenThereIsMore(view, name)
+                    self.assertEqual({"zh": "下面还有 ▾", "en": "more below ▾"}[language], view["moreText"])
+                    # At its foot, all of it is seen and the cue is gone.
+                    foot = probes["foot"]
+                    self.assertLessEqual(foot["below"], 1)
+                    self.assertIsNone(foot["more"])
+        for _, _, _, _, _, name in PHONE_VIEWS:
+            with self.subTest(name):
+                self.assertMoreShownWhenThereIsMore(self.result(name)["probes"]["view"], name)
 
     def test_phones_cut_nothing_a_student_reads(self):
         for _, _, _, item, _, name in PHONE_VIEWS:
@@ -526,15 +626,21 @@ class StudentPage(unittest.TestCase):
         for word in ("wall", "open cell", "the path: S", "dead end", "start", "goal"):
             self.assertIn(word, panel["text"])
 
-    def test_every_demonstrations_entry_is_loaded_in_the_order_of_its_name(self):
-        # One file a demonstration: the page loads every web/items/*.js,
-        # after the panel's state and before its drawing.
-        scripts = self.result("a11y off")["probes"]["scripts"]
+    def test_the_page_is_modules_and_loads_every_demonstrations_entry(self):
+        probes = self.result("a11y off")["probes"]
+        # The page is one module, main.js, after the classic scripts of the
+        # terminal and the program (and the page from the disk's).
+        self.assertEqual([["from_disk.js", ""], ["xterm.js", ""], ["sqstack.js", ""], ["main.js", "module"]],
+                         probes["scripts"])
+        # One file a demonstration: the page loads every web/items/*.js
+        # through the registry's imports.
         items = sorted(f for f in os.listdir(os.path.join(ROOT, "web", "items")) if f.endswith(".js"))
-        self.assertGreaterEqual(len(items), 9)
-        at = scripts.index("panel_state.js") + 1
-        self.assertEqual(["items/" + f for f in items], scripts[at:at + len(items)])
-        self.assertEqual("panel_view.js", scripts[at + len(items)])
+        self.assertGreaterEqual(len(items), 10)
+        loaded = set(probes["loaded"])
+        self.assertEqual([], ["/items/" + f for f in items if "/items/" + f not in loaded])
+        # The test hooks on the window, and no other global of the page's.
+        self.assertEqual(["sqstackExitStatus", "sqstackFirstPrompt", "sqstackPage", "sqstackStarted"],
+                         probes["globals"])
 
     def test_the_maze_file_shows_its_focus_on_its_button(self):
         self.assertEqual(["solid", "none"], self.result("a11y off")["probes"]["maze focus"])
@@ -549,6 +655,38 @@ class StudentPage(unittest.TestCase):
         self.assertTrue(details.strip())
         for jargon in ("fetch", "instantiate", "abort", "ASYNCIFY", "Module"):
             self.assertNotIn(jargon, words)
+
+    def test_a_refused_maze_file_is_named_and_its_reason_said_in_the_pages_language(self):
+        probes = self.result("maze refused")["probes"]
+        self.assertEqual(["第 15 项没能使用 bad-maze.txt：第 3 个值不是整数。它改用了默认迷宫。", ""], probes["zh"])
+        self.assertEqual(["Item 15 could not use bad-maze.txt: value 3 is not a whole number. "
+                          "It took the default maze.", ""], probes["en"])
+        for text, _ in probes.values():
+            self.assertNotIn("sqstack:", text)
+            self.assertNotIn("/maze.txt", text)
+
+    def test_the_focus_stays_with_the_quiz_and_goes_to_the_terminal_after_it(self):
+        probes = self.result("quiz focus")["probes"]
+        # The button pressed keeps the focus to the next question.
+        self.assertEqual(["choice[<]"], probes["q2"])
+        self.assertEqual(["choice[>]"], probes["q3"])
+        # The run is over, the buttons gone: the terminal has the focus, and
+        # Tab goes on from it.
+        self.assertEqual("terminal", probes["over"][0])
+        self.assertNotEqual("body", probes["over"][1])
+
+    def test_the_live_region_says_each_part_as_a_sentence_and_the_score_after_the_verdict(self):
+        for language, verdict, score, question in (
+                ("zh", "答错了：答案是 <。原因：", "得分：1 题答对 0 题。", "第 2 题："),
+                ("en", "Not quite: the answer is <. Why: ", "Score: 0 of 1.", "Question 2: ")):
+            with self.subTest(language):
+                said = self.result("quiz %s 1280" % language)["probes"]["panel"]["say"]
+                self.assertTrue(said.startswith(verdict), said)
+                reason, _, rest = said[len(verdict):].partition(score)
+                # The reason a sentence of its own, the score after it, then
+                # the question.
+                self.assertTrue(reason.rstrip().endswith("<。" if language == "zh" else "<."), said)
+                self.assertTrue(rest.lstrip().startswith(question), said)
 
     # ---- the quiz's results and their download -----------------------------------
 

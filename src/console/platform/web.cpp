@@ -1,5 +1,5 @@
 // The terminal work in a web page. The program runs as WebAssembly inside the
-// page's terminal emulator (web/main.js holds the page's side): its output is
+// page's terminal emulator (web/page/start.js holds the page's side): its output is
 // handed to the terminal through JavaScript, its lines come from the page's
 // line editor, and Ctrl-C is a call from the page. The page hears keys and
 // draws only while the program waits, so waiting is done with ASYNCIFY: a

@@ -1,0 +1,214 @@
+// The page in a course's learning-management system (SCORM 1.2). When the
+// page runs inside an LMS (tools/build_web.sh --scorm makes it a SCORM
+// package), it finds the LMS's `API` object by the standard search (this
+// window's parents, then the opener's) and reports the quiz to it: each
+// answer as an interaction (cmi.interactions.n.*), the score as the right
+// answers' percentage of those asked, the lesson's status against the
+// mastery score the package gives (passed or failed; completed without
+// one) and the session's time. The answers so far are kept in
+// cmi.suspend_data, so that a relaunch goes on counting them. It commits
+// after each run and finishes when the page is left.
+//
+// Without an LMS the page is as it is without SCORM (the package, which
+// expects one, says once that there is none); an LMS that does not answer
+// as it should gets one notice, and the page works on without it.
+
+const MOST_SUSPEND = 4000;   // SCORM 1.2 keeps 4096 characters
+const MOST_RESPONSE = 255;
+
+function findApi(start) {
+  let win = start;
+  for (let tries = 0; win && tries < 500; tries++) {
+    if (win.API) return win.API;
+    if (!win.parent || win.parent === win) break;
+    win = win.parent;
+  }
+  return null;
+}
+
+// The API of the LMS, or null; a window of another origin is passed by.
+function lookForApi(win) {
+  const look = (w) => {
+    try {
+      return findApi(w);
+    } catch (error) {
+      return null;
+    }
+  };
+  let api = look(win);
+  if (api === null && win.opener) api = look(win.opener);
+  return api;
+}
+
+const pad = (n, width) => String(n).padStart(width, '0');
+
+// A CMITimespan: HHHH:MM:SS.SS.
+function timespan(ms) {
+  const centis = Math.max(0, Math.round(ms / 10));
+  const seconds = Math.floor(centis / 100);
+  return pad(Math.floor(seconds / 3600), 4) + ':' + pad(Math.floor(seconds / 60) % 60, 2) + ':' +
+    pad(seconds % 60, 2) + '.' + pad(centis % 100, 2);
+}
+
+// A CMITime: HH:MM:SS.
+function timeOfDay(when) {
+  return pad(when.getHours(), 2) + ':' + pad(when.getMinutes(), 2) + ':' + pad(when.getSeconds(), 2);
+}
+
+// How an answer is recorded, by the form of the answer (doc/trace-events.md):
+// numbers as numeric, yes-no answers as true-false (t and f), the rest as
+// fill-in.
+const TYPES = { number: 'numeric', column: 'numeric', 'yes-no': 'true-false' };
+
+function responseOf(form, answer) {
+  const text = String(answer);
+  if (TYPES[form] === 'true-false') return text === 'y' ? 't' : text === 'n' ? 'f' : '';
+  return [...text].slice(0, MOST_RESPONSE).join('');
+}
+
+// The interaction of an answer event, the nth of the attempt: {element: value}.
+// Its identifier names the question's kind.
+function interactionOf(event, n, when) {
+  const kind = String(event.kind || 'question');
+  const form = String(event.form || '');
+  const at = 'cmi.interactions.' + n + '.';
+  return [
+    [at + 'id', 'q' + (n + 1) + '-' + kind.replace(/[^\x21-\x7e]/g, '-')],
+    [at + 'type', TYPES[form] || 'fill-in'],
+    [at + 'time', timeOfDay(when)],
+    [at + 'student_response', responseOf(form, event.answer)],
+    [at + 'correct_responses.0.pattern', responseOf(form, event.expected)],
+    [at + 'result', event.right === true ? 'correct' : 'wrong'],
+    [at + 'latency', timespan(Number(event.ms) || 0)],
+  ];
+}
+
+// What suspend_data keeps: the counts, and the answers (the newest that fit).
+function suspendData(kept) {
+  const answers = kept.answers.slice();
+  let text;
+  for (;;) {
+    text = JSON.stringify({ v: 1, asked: kept.asked, right: kept.right, answers });
+    if (text.length <= MOST_SUSPEND || answers.length === 0) return text;
+    answers.shift();
+  }
+}
+
+function readSuspendData(text) {
+  try {
+    const data = JSON.parse(text);
+    if (data && data.v === 1 && Number.isInteger(data.asked) && Number.isInteger(data.right)) {
+      return { asked: data.asked, right: data.right, answers: Array.isArray(data.answers) ? data.answers : [] };
+    }
+  } catch (error) {
+    // Nothing kept, or not ours.
+  }
+  return { asked: 0, right: 0, answers: [] };
+}
+
+// env: {notice(key): says one notice on the page, packaged: whether the
+//       page is a SCORM package, win: the window, now(): the time in ms}
+function createLms(env) {
+  const win = env.win || window;
+  const now = env.now || (() => Date.now());
+  let api = null;
+  let kept = { asked: 0, right: 0, answers: [] };
+  let mastery = null;
+  let began = 0;
+  let finished = false;
+  let warned = false;
+
+  function broken() {
+    api = null;
+    if (!warned) {
+      warned = true;
+      env.notice('lmsBroken');
+    }
+  }
+
+  // One call of the API; a false result or an exception ends the LMS's part.
+  function call(name, ...args) {
+    if (api === null) return null;
+    try {
+      const result = api[name](...args);
+      if (name !== 'LMSGetValue' && String(result) !== 'true') {
+        broken();
+        return null;
+      }
+      return result;
+    } catch (error) {
+      broken();
+      return null;
+    }
+  }
+
+  function set(element, value) {
+    return call('LMSSetValue', element, String(value)) !== null;
+  }
+
+  function start() {
+    api = lookForApi(win);
+    if (api === null) {
+      if (env.packaged) env.notice('lmsMissing');
+      return;
+    }
+    if (typeof api.LMSInitialize !== 'function' || call('LMSInitialize', '') === null) {
+      broken();
+      return;
+    }
+    began = now();
+    kept = readSuspendData(String(call('LMSGetValue', 'cmi.suspend_data') || ''));
+    const score = String(call('LMSGetValue', 'cmi.student_data.mastery_score') || '').trim();
+    mastery = score === '' || Number.isNaN(Number(score)) ? null : Number(score);
+    const status = String(call('LMSGetValue', 'cmi.core.lesson_status') || '');
+    if (status === '' || status === 'not attempted') set('cmi.core.lesson_status', 'incomplete');
+  }
+
+  // An answer event of the quiz.
+  function answered(event) {
+    if (api === null) return;
+    const n = Number(call('LMSGetValue', 'cmi.interactions._count')) || 0;
+    for (const [element, value] of interactionOf(event, n, new Date(now()))) {
+      if (!set(element, value)) return;
+    }
+    kept.asked += 1;
+    if (event.right === true) kept.right += 1;
+    kept.answers.push([String(event.kind || ''), String(event.expected), String(event.answer),
+      event.right === true ? 1 : 0]);
+  }
+
+  // The score, the status, what is kept and the time so far.
+  function report() {
+    if (kept.asked > 0) {
+      const raw = Math.round(100 * kept.right / kept.asked);
+      if (!set('cmi.core.score.min', 0) || !set('cmi.core.score.max', 100) ||
+          !set('cmi.core.score.raw', raw)) return false;
+      const status = mastery === null ? 'completed' : raw >= mastery ? 'passed' : 'failed';
+      if (!set('cmi.core.lesson_status', status)) return false;
+    }
+    return set('cmi.suspend_data', suspendData(kept)) &&
+      set('cmi.core.session_time', timespan(now() - began));
+  }
+
+  // A run is over: what it asked is committed.
+  function runEnded() {
+    if (api === null) return;
+    if (report()) call('LMSCommit', '');
+  }
+
+  // The page is left: the attempt is suspended, to go on at a relaunch.
+  function finish() {
+    if (api === null || finished) return;
+    finished = true;
+    if (report() && set('cmi.core.exit', 'suspend')) call('LMSFinish', '');
+  }
+
+  return {
+    start, answered, runEnded, finish,
+    connected: () => api !== null,
+    // For the page's tests.
+    debug: () => ({ connected: api !== null, kept, mastery, warned }),
+  };
+}
+
+export { createLms, timespan, interactionOf, suspendData, readSuspendData, lookForApi };
