@@ -54,10 +54,13 @@ int main(int argc, char** argv) {
     std::unique_ptr<teaching::EventFile> recordFile;
     if (!line.record.empty()) {
         std::string error;
-        recordFile = teaching::EventFile::open(line.record, error, "the record");
+        bool notARecord = false;
+        recordFile = teaching::EventFile::openRecord(line.record, error, notARecord);
         if (recordFile == nullptr) {
-            console::platform::writeErrorLine("sqstack: cannot open '" + line.record +
-                                              "' for the record: " + error);
+            console::platform::writeErrorLine(
+                notARecord ? "sqstack: '" + line.record + "' is no record (" + error +
+                                 "): it is left as it was"
+                           : "sqstack: cannot open '" + line.record + "' for the record: " + error);
             return 2;
         }
     }

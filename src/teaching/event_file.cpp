@@ -20,6 +20,53 @@ std::unique_ptr<EventFile> EventFile::open(const std::string& path, std::string&
     return std::unique_ptr<EventFile>(new EventFile(file, path, what));
 }
 
+namespace {
+
+// Whether `line` (a file's first line, its line end gone) is an event: a
+// JSON object on one line with an "event" of its own, as every line of a
+// record is. (A quick look, not a parse.)
+bool looksLikeAnEvent(std::string line) {
+    if (line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+    return line.size() >= 2 && line.front() == '{' && line.back() == '}' &&
+           line.find("\"event\":\"") != std::string::npos;
+}
+
+}  // namespace
+
+std::unique_ptr<EventFile> EventFile::openRecord(const std::string& path, std::string& error,
+                                                 bool& notARecord) {
+    notARecord = false;
+    bool endsWithLineEnd = true;
+    if (std::FILE* existing = console::platform::openFile(path, "rb")) {
+        std::string first;
+        int c = 0;
+        while ((c = std::fgetc(existing)) != EOF && c != '\n' && first.size() < (1u << 24))
+            first += static_cast<char>(c);
+        const bool empty = first.empty() && c == EOF;
+        if (!empty && !looksLikeAnEvent(first)) {
+            std::fclose(existing);
+            notARecord = true;
+            error = "its first line is no event";
+            return nullptr;
+        }
+        // A record cut short in its last line: the next event on a line of
+        // its own.
+        if (!empty && std::fseek(existing, -1, SEEK_END) == 0)
+            endsWithLineEnd = std::fgetc(existing) == '\n';
+        std::fclose(existing);
+    }
+    std::FILE* file = console::platform::openFile(path, "ab");
+    if (file == nullptr) {
+        error = std::strerror(errno);
+        return nullptr;
+    }
+    std::setvbuf(file, nullptr, _IONBF, 0);
+    std::unique_ptr<EventFile> record(new EventFile(file, path, "the record"));
+    if (!endsWithLineEnd) record->block_ += '\n';
+    return record;
+}
+
 EventFile::~EventFile() {
     drain();
     std::fclose(file_);

@@ -19,6 +19,13 @@ class EventFile : public EventSink {
     // cannot be opened.
     static std::unique_ptr<EventFile> open(const std::string& path, std::string& error,
                                            const char* what = "the trace");
+    // A student's record: a history, so that a file that is one already is
+    // added to at its end, never cut; a new one is made. Null, with the
+    // reason in `error`, when it cannot be opened, or when it holds
+    // something but its first line is no event (it is then left as it was:
+    // `notARecord` is set).
+    static std::unique_ptr<EventFile> openRecord(const std::string& path, std::string& error,
+                                                 bool& notARecord);
     ~EventFile() override;
     EventFile(const EventFile&) = delete;
     EventFile& operator=(const EventFile&) = delete;

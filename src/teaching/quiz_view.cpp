@@ -1,28 +1,42 @@
 #include "teaching/quiz_view.h"
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 
 #include "console/characters.h"
 #include "console/console.h"
+#include "teaching/exercise.h"
 #include "teaching/trace.h"
 #include "teaching/waits.h"
 
 namespace teaching {
 
+bool QuizView::asks() const {
+    if (quiet_ || asked_ >= most_) return false;
+    return plan_.empty() || std::binary_search(plan_.begin(), plan_.end(), seen_);
+}
+
 bool QuizView::wantsQuestions(const Run&) const {
-    return !quiet_ && asked_ < kMostQuestions;
+    return asks();
 }
 
 bool QuizView::countsQuestions(const Run&) const {
-    // Past the most questions a run asks, a question is counted, not made.
-    return !quiet_ && asked_ >= kMostQuestions;
+    // A question not asked (past the most a run asks, or not planned) is
+    // counted, not made.
+    return !quiet_ && !asks();
+}
+
+void QuizView::pass(Run& run) {
+    ++seen_;
+    // The words of the most asked, once they are reached; the questions an
+    // exercise did not plan go by without a word.
+    if (asked_ >= most_ && notAsked_ == 0) run.visit().screen().show(say(Word::kNoMoreQuestions, most_));
+    if (asked_ >= most_ || !plan_.empty()) ++notAsked_;
 }
 
 void QuizView::unasked(Run& run) {
-    if (!countsQuestions(run)) return;
-    if (notAsked_ == 0) run.visit().screen().show(say(Word::kNoMoreQuestions, kMostQuestions));
-    ++notAsked_;
+    if (countsQuestions(run)) pass(run);
 }
 
 void QuizView::runStarted(Run&) {
@@ -30,14 +44,27 @@ void QuizView::runStarted(Run&) {
     asked_ = 0;
     right_ = 0;
     notAsked_ = 0;
+    seen_ = 0;
+    most_ = kMostQuestions;
+    plan_.clear();
+    // An assignment's exercise: its most, and the plan of this run.
+    if (ExerciseRuns* exercise = currentExercise()) {
+        most_ = exercise->questions;
+        if (exercise->runs < exercise->plans.size()) {
+            plan_ = exercise->plans[exercise->runs];
+            std::sort(plan_.begin(), plan_.end());
+        }
+        ++exercise->runs;
+    }
 }
 
 void QuizView::asking(Run& run, const Question& question) {
     if (quiet_) return;
-    if (asked_ >= kMostQuestions) {
-        unasked(run);
+    if (!asks()) {
+        pass(run);
         return;
     }
+    ++seen_;
     Screen& screen = run.visit().screen();
     // The question goes out before the events of its step.
     run.emit("note", [&question](Event& e) {
@@ -90,6 +117,7 @@ void QuizView::asking(Run& run, const Question& question) {
         e.field("expected", question.expected).field("given", given);
         e.field("answer", answer ? *answer : std::string());
         e.field("right", right).field("ms", static_cast<long long>(ms));
+        e.field("at", utcNow());
         e.field("explanation", question.explanation);
         // The verdict's words as the quiz said them.
         e.field("verdict", verdict);

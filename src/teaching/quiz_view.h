@@ -7,6 +7,8 @@
 // says so when it stops asking, and later steps are shown unasked.
 #pragma once
 
+#include <vector>
+
 #include "teaching/view.h"
 
 namespace teaching {
@@ -25,7 +27,17 @@ class QuizView : public View {
     void runEnded(Run& run, const char* how) override;
 
    private:
+    // Whether the run's next question is asked: it is planned (when the run
+    // has a plan) and fewer than the most have been.
+    bool asks() const;
+    // The run's next question goes by unasked.
+    void pass(Run& run);
+
     bool quiet_ = false;  // the run in progress was asked to be quiet
+    int most_ = kMostQuestions;
+    // The numbers of the run's questions asked, when an exercise chose them.
+    std::vector<long long> plan_;
+    long long seen_ = 0;  // the run's questions so far, asked or not
     int asked_ = 0;
     int right_ = 0;
     long long notAsked_ = 0;

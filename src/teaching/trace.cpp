@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "teaching/exercise.h"
 
 namespace teaching {
 
@@ -166,6 +167,16 @@ Run::Run(Visit& visit, const Title& title, std::initializer_list<Shot> stacks,
     if (fields_) {
         start.json_.key("version").value(kFormatVersion);
         start.json_.key("title").value(title.english);
+        // An assignment's exercise names it: what a record keeps of it.
+        if (const ExerciseRuns* exercise = currentExercise()) {
+            start.json_.key("assignment").value(exercise->assignment);
+            start.json_.key("student").value(exercise->student);
+            start.json_.key("attempt").value(exercise->attempt);
+            start.json_.key("place").value(exercise->place);
+            start.json_.key("level").value(exercise->level);
+            start.json_.key("seed").value(seedText(exercise->seed));
+            start.json_.key("questions").value(exercise->questions);
+        }
         start.namesEnd_ = start.json_.text().size();
     }
     if (stepFields_) {

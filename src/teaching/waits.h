@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <string>
 
 namespace teaching {
 
@@ -12,6 +13,11 @@ using Clock = std::chrono::steady_clock;
 // The time spent waiting for the user at the trace's waits since the program
 // started.
 Clock::duration timeWaited();
+
+// `when` in UTC as ISO 8601 with whole seconds: "2027-01-03T01:13:27Z".
+std::string utcText(std::time_t when);
+// The present moment so written.
+std::string utcNow();
 
 // Counts its lifetime as a wait for the user.
 class WaitForUser {

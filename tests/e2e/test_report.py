@@ -192,8 +192,8 @@ class Record(unittest.TestCase):
             second = call(["--quiz", "--record=" + beside,
                            "--trace-json=" + os.path.join(folder, "t.jsonl")], stdin=script)
             self.assertEqual(first, second)
-            untimed = [[re.sub(r'"ms":\d+', '"ms":0', line) for line in lines_of(path)]
-                       for path in (alone, beside)]
+            untimed = [[re.sub(r'"at":"[^"]*"', '"at":""', re.sub(r'"ms":\d+', '"ms":0', line))
+                        for line in lines_of(path)] for path in (alone, beside)]
         self.assertEqual(untimed[1], untimed[0])
         self.assertEqual(1 + 7 + 7 + 1 + 1 + 7 + 7 + 1 + 1 + 30 + 30 + 1, len(untimed[0]))
 
@@ -226,6 +226,55 @@ class Record(unittest.TestCase):
         self.assertEqual(1 + 30 + 30 + 1, len(events))
         self.assertLess(size, 16 * 1024)
         self.assertEqual((30, 30), (events[-1]["asked"], events[-1]["right"]))
+
+    def test_a_second_session_adds_to_the_record(self):
+        # Two sessions on one record: the first's answers stay, the second's
+        # follow them; each answer says when it came, in UTC.
+        with tempfile.TemporaryDirectory() as folder:
+            record = os.path.join(folder, "li.jsonl")
+            for answers in (LI_ANSWERS, relations(EXPRESSION)):
+                rc, _, err = call(["--quiz", "--record=" + record],
+                                  stdin=english(expression_quiz(answers) + EXIT).encode())
+                self.assertEqual((0, ""), (rc, err))
+            events = [json.loads(line) for line in lines_of(record)]
+        runs = [e for e in events if e["event"] == "run"]
+        self.assertEqual(2, len(runs))
+        answers = [e for e in events if e["event"] == "answer"]
+        self.assertEqual(list(LI_ANSWERS) + relations(EXPRESSION), [e["answer"] for e in answers])
+        for e in answers:
+            self.assertRegex(e["at"], r"^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ$")
+
+    def test_a_record_cut_short_goes_on_on_a_line_of_its_own(self):
+        with tempfile.TemporaryDirectory() as folder:
+            record = os.path.join(folder, "li.jsonl")
+            with open(record, "w") as f:
+                f.write('{"item":4,"run":1,"step":1,"event":"run","version":2,"title":"pop"}\n'
+                        '{"item":4,"run":1,"step":2,"eve')
+            rc, _, err = call(["--record=" + record], stdin=english("1\n\n" + EXIT).encode())
+            self.assertEqual((0, ""), (rc, err))
+            lines = lines_of(record)
+        self.assertEqual('{"item":4,"run":1,"step":2,"eve', lines[1])
+        self.assertEqual("run", json.loads(lines[2])["event"])
+
+    def test_a_file_that_is_no_record_is_refused_and_left_as_it_was(self):
+        with tempfile.TemporaryDirectory() as folder:
+            for text in (b"my essay\n", b"[1, 2]\n", b"\n{\"event\":\"run\"}\n"):
+                with self.subTest(text=text):
+                    path = os.path.join(folder, "essay.txt")
+                    with open(path, "wb") as f:
+                        f.write(text)
+                    rc, out, err = call(["--quiz", "--record=" + path], stdin=EXIT_BYTES)
+                    self.assertEqual((2, b""), (rc, out))
+                    self.assertEqual("sqstack: '%s' is no record (its first line is no event): "
+                                     "it is left as it was\n" % path, err)
+                    with open(path, "rb") as f:
+                        self.assertEqual(text, f.read())
+            # An empty file is a record not yet begun.
+            empty = os.path.join(folder, "empty.jsonl")
+            open(empty, "w").close()
+            rc, _, _ = call(["--record=" + empty], stdin=english("1\n\n" + EXIT).encode())
+            self.assertEqual(0, rc)
+            self.assertEqual(2, len(lines_of(empty)))
 
     def test_the_file_cannot_be_opened(self):
         with tempfile.TemporaryDirectory() as folder:

@@ -1,0 +1,43 @@
+// The exercise of an assignment that the runs in progress belong to, as the
+// views see it: the assignment, the student, the attempt, the item's place
+// and level, the exercise's seed, the most questions a run asks, and, where
+// the exercise asks only a few of a run's questions, which ones.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace teaching {
+
+struct ExerciseRuns {
+    std::string assignment;
+    std::string student;
+    int attempt = 1;
+    int place = 1;
+    int level = 1;
+    std::uint64_t seed = 0;
+    // The most questions a run asks.
+    int questions = 30;
+    // For each run of the exercise in order, the numbers (from 0) of its
+    // questions that are asked; a run past them, or an empty plan, asks
+    // every one up to `questions`.
+    std::vector<std::vector<long long>> plans;
+    // The runs of the exercise started so far.
+    std::size_t runs = 0;
+};
+
+// The exercise from now on (null: none). It must outlive its use.
+void setExercise(ExerciseRuns* exercise);
+ExerciseRuns* currentExercise();
+
+// The seed as the events write it: 16 hexadecimal digits (a JSON number
+// holds no 64 bits).
+std::string seedText(std::uint64_t seed);
+
+// `asked` of `candidates` question numbers, one from each of `asked` equal
+// stretches of them, chosen by `seed`: spread over the run. All of them when
+// there are no more.
+std::vector<long long> spreadQuestions(long long candidates, int asked, std::uint64_t seed);
+
+}  // namespace teaching
