@@ -3,6 +3,14 @@
 #include <algorithm>
 #include <utility>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "console/characters.h"
+#include "console/line_decoder.h"
+#include "console/platform/platform.h"
+#include "console/platform/streams.h"
 #include "program/demonstrations.h"
 
 namespace program {
@@ -172,6 +180,55 @@ bool parseAssignment(const std::string& file, const std::vector<std::string>& li
             {demonstration, level, runs ? *runs : demonstration->assignable->runs});
     if (assignment.mode == Assignment::Mode::kExam && !assignment.attempts) assignment.attempts = 1;
     return true;
+}
+
+namespace {
+
+// Lines of a file opened by the platform.
+class FileLines final : public console::ChunkLineSource {
+   public:
+    explicit FileLines(std::FILE* file) : file_(file) {}
+    ~FileLines() override { std::fclose(file_); }
+    FileLines(const FileLines&) = delete;
+    FileLines& operator=(const FileLines&) = delete;
+    bool failed() const { return std::ferror(file_) != 0; }
+
+   private:
+    std::size_t readChunk(char* buffer, std::size_t size) override {
+        return std::fread(buffer, 1, size, file_);
+    }
+    std::FILE* file_;
+};
+
+}  // namespace
+
+bool readAssignment(const std::string& path, console::Encoding local, Assignment& assignment,
+                    std::string& error) {
+    std::FILE* file = console::platform::openFile(path, "rb");
+    if (file == nullptr) {
+        error = "sqstack: cannot read the assignment '" + path + "': " + std::strerror(errno);
+        return false;
+    }
+    FileLines source(file);
+    console::InputOptions options;
+    options.local = local;
+    console::LineDecoder decoder(options);
+    std::vector<std::string> raw;
+    for (std::string line; source.readLine(line);) {
+        decoder.take(line);
+        if (!line.empty() && line.back() == '\n') line.pop_back();
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        raw.push_back(line);
+        // An assignment is a few lines: a file of many is no assignment.
+        if (raw.size() > 1000) break;
+    }
+    if (source.failed()) {
+        error = "sqstack: cannot read the assignment '" + path + "'";
+        return false;
+    }
+    std::vector<std::string> lines;
+    for (const std::string& line : raw) lines.push_back(console::utf8Text(line, decoder.encoding()));
+    return parseAssignment(path, lines, assignment, error);
 }
 
 }  // namespace program

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "console/platform/encoding.h"
 #include "console/platform/language.h"
 #include "teaching/demonstration.h"
 
@@ -52,5 +53,11 @@ constexpr int kMostRuns = 20;
 // ("sqstack: hw3.txt:4: unknown key 'colour'").
 bool parseAssignment(const std::string& file, const std::vector<std::string>& lines,
                      Assignment& assignment, std::string& error);
+
+// Reads the file at `path` as an answer file is read (a byte-order mark,
+// UTF-16, UTF-8, or else `local`, the locale's or code page's encoding) and
+// parses it; on a fault, false and `error`'s one line.
+bool readAssignment(const std::string& path, console::Encoding local, Assignment& assignment,
+                    std::string& error);
 
 }  // namespace program

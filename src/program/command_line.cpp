@@ -48,6 +48,17 @@ const char kOptionsAfterDevice[] =
     "            write a student's record to FILE as JSON Lines: each run's\n"
     "            title, with --quiz each question and answer, each run's score;\n"
     "            what --report reads\n"
+    "  --assignment=FILE\n"
+    "            take the assignment FILE (a teacher's file of key = value lines:\n"
+    "            name, items, ...): each exercise generated for you is typed into\n"
+    "            its item and the quiz asks about it; its score at the end, then\n"
+    "            another attempt with new exercises if you want one\n"
+    "  --student=ID\n"
+    "            who takes the assignment (asked when not given)\n"
+    "  --attempt=N\n"
+    "            start at attempt N of the assignment (1)\n"
+    "  --language=zh|en\n"
+    "            the assignment's language, over the file's\n"
     "  --report FILE...\n"
     "            read students' records (or --trace-json files) and write one\n"
     "            CSV table to standard output: a row per file with its runs,\n"
@@ -134,6 +145,38 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
                 return failed(line, "sqstack: '--record' needs a file: --record=FILE");
             line.record = value;
             sessionOption = "--record";
+        } else if (isOption(arg, "--assignment", value)) {
+            if (value == nullptr || *value == '\0')
+                return failed(line, "sqstack: '--assignment' needs a file: --assignment=FILE");
+            line.assignment = value;
+            line.trace = true;
+            line.quiz = true;
+            sessionOption = "--assignment";
+        } else if (isOption(arg, "--student", value)) {
+            // The id as given, its blanks at the ends trimmed, its case kept.
+            std::string id = value != nullptr ? value : "";
+            const std::size_t first = id.find_first_not_of(" \t");
+            id = first == std::string::npos ? "" : id.substr(first, id.find_last_not_of(" \t") - first + 1);
+            if (id.empty())
+                return failed(line, "sqstack: '--student' needs the student's id: --student=ID");
+            for (const char c : id)
+                if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+                    return failed(line, "sqstack: the student's id holds a control character");
+            line.student = id;
+            sessionOption = "--student";
+        } else if (isOption(arg, "--attempt", value)) {
+            const std::string n = value != nullptr ? value : "";
+            if (n.empty() || n.size() > 6 || n.find_first_not_of("0123456789") != std::string::npos ||
+                std::stoi(n) < 1)
+                return failed(line, "sqstack: '--attempt' needs a whole number from 1: --attempt=N");
+            line.attempt = std::stoi(n);
+            sessionOption = "--attempt";
+        } else if (isOption(arg, "--language", value)) {
+            const std::string tag = value != nullptr ? value : "";
+            if (tag != "zh" && tag != "en")
+                return failed(line, "sqstack: '--language' is zh or en: --language=zh|en");
+            line.language = tag;
+            sessionOption = "--language";
         } else if (isOption(arg, "--report", value)) {
             if (value != nullptr && std::strcmp(value, "mistakes") != 0)
                 return failed(line, std::string("sqstack: unknown report '") + arg +
@@ -166,6 +209,13 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
                           "sqstack --report FILE...");
         line.action = CommandLine::Action::kReport;
         line.reportFiles = std::move(operands);
+    } else if (line.assignment.empty() &&
+               (!line.student.empty() || line.attempt != 1 || !line.language.empty())) {
+        return failed(line, std::string("sqstack: '") +
+                                (!line.student.empty() ? "--student"
+                                 : line.attempt != 1   ? "--attempt"
+                                                       : "--language") +
+                                "' goes with --assignment=FILE; see 'sqstack --help'");
     } else if (!line.traceJson.empty() && line.traceJson == line.record) {
         return failed(line,
                       "sqstack: '" + line.record + "' cannot be both the trace and the record");
@@ -176,6 +226,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
 void writeHelp(std::ostream& out) {
     const console::platform::HelpTexts texts = console::platform::helpTexts();
     out << "Usage: sqstack [--trace | --step | --quiz] [--trace-json=FILE] [--record=FILE]\n"
+        << "       sqstack --assignment=FILE [--student=ID] [--attempt=N] [--language=zh|en]\n"
+        << "               [--record=FILE] [--trace-json=FILE]\n"
         << "       sqstack --report[=mistakes] FILE...\n"
         << "       sqstack -h | --help | " << (texts.slashQuestion ? "/? | " : "")
         << "--version\n\n";

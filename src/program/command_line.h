@@ -22,6 +22,12 @@ struct CommandLine {
     bool quiz = false;      // --quiz
     std::string traceJson;  // --trace-json=FILE: the file, or empty
     std::string record;     // --record=FILE: the file, or empty
+    // --assignment=FILE (with --student=ID, --attempt=N): the file, or empty.
+    std::string assignment;
+    std::string student;
+    int attempt = 1;
+    // --language=zh|en: the menu's language to start with ("" the menu's own).
+    std::string language;
     // kReport: which table, of which files.
     ReportKind report = ReportKind::kScores;
     std::vector<std::string> reportFiles;

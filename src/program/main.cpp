@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "console/platform/platform.h"
+#include "program/assignment.h"
+#include "program/assignment_run.h"
 #include "program/command_line.h"
 #include "program/report.h"
 #include "program/session.h"
@@ -41,6 +43,17 @@ int main(int argc, char** argv) {
         case program::CommandLine::Action::kRun:
             break;
     }
+    console::platform::StandardStreams streams = console::platform::openStandardStreams();
+    // An assignment is read whole first: a fault in it runs nothing.
+    program::Assignment assignment;
+    if (!line.assignment.empty()) {
+        std::string error;
+        if (!program::readAssignment(line.assignment, streams.inputOptions.local, assignment,
+                                     error)) {
+            console::platform::writeErrorLine(error);
+            return 2;
+        }
+    }
     std::unique_ptr<teaching::EventFile> eventFile;
     if (!line.traceJson.empty()) {
         std::string error;
@@ -64,13 +77,20 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    console::platform::StandardStreams streams = console::platform::openStandardStreams();
     program::installTeachingViews(line, {streams.inputOptions.terminal, streams.page},
                                   eventFile.get(), recordFile.get());
     try {
         console::ConsoleSession console(std::move(streams.input), std::move(streams.output),
                                         streams.options, streams.inputOptions);
-        const int status = program::runSession(console);
+        program::AssignmentStart start;
+        start.student = line.student;
+        start.attempt = line.attempt;
+        if (!line.language.empty())
+            start.language =
+                line.language == "en" ? console::Language::kEnglish : console::Language::kChinese;
+        const int status = line.assignment.empty()
+                               ? program::runSession(console)
+                               : program::runSession(console, assignment, start);
         teaching::flushViews();
         return status;
     } catch (const console::OutputError& error) {

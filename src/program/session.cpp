@@ -13,6 +13,16 @@ int runSession(console::ConsoleSession& /*console*/) {
     return 0;
 }
 
+int runSession(console::ConsoleSession& /*console*/, const Assignment& assignment,
+               const AssignmentStart& start) {
+    try {
+        return runAssignment(assignment, start);
+    } catch (const console::EndOfInput&) {
+        console::finishAtEndOfInput();
+    }
+    return 0;
+}
+
 int runSession(std::istream& source, std::ostream& sink, console::OutputOptions options) {
     console::ConsoleSession console(source, sink, options);
     return runSession(console);

@@ -7,12 +7,17 @@
 
 #include "console/console.h"
 #include "console/output.h"
+#include "program/assignment.h"
+#include "program/assignment_run.h"
 
 namespace program {
 
 // Returns the exit status: 0, or 130 after Ctrl-C at the menu. The end of the
 // input ends the run in order. A failed write throws OutputError.
 int runSession(console::ConsoleSession& console);
+// The same, taking an assignment (see assignment_run.h).
+int runSession(console::ConsoleSession& console, const Assignment& assignment,
+               const AssignmentStart& start);
 int runSession(std::istream& source, std::ostream& sink, console::OutputOptions options = {});
 
 }  // namespace program

@@ -15,6 +15,8 @@ struct ExerciseRuns {
     std::string student;
     int attempt = 1;
     int place = 1;
+    // Its number among the exercises of its place, from 1.
+    int exercise = 1;
     int level = 1;
     std::uint64_t seed = 0;
     // The most questions a run asks.
@@ -23,8 +25,11 @@ struct ExerciseRuns {
     // questions that are asked; a run past them, or an empty plan, asks
     // every one up to `questions`.
     std::vector<std::vector<long long>> plans;
-    // The runs of the exercise started so far.
+    // The runs of the exercise started so far, and the questions they asked
+    // and answered right.
     std::size_t runs = 0;
+    int asked = 0;
+    int right = 0;
 };
 
 // The exercise from now on (null: none). It must outlive its use.

@@ -143,6 +143,10 @@ void QuizView::endFields(Run&, JsonWriter& json) {
 }
 
 void QuizView::runEnded(Run& run, const char*) {
+    if (ExerciseRuns* exercise = currentExercise()) {
+        exercise->asked += asked_;
+        exercise->right += right_;
+    }
     if (asked_ == 0 && notAsked_ == 0) return;
     std::string score = say(Word::kScore, right_, asked_);
     if (notAsked_ > 0) score += say(Word::kNotAsked, notAsked_);

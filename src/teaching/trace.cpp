@@ -173,6 +173,7 @@ Run::Run(Visit& visit, const Title& title, std::initializer_list<Shot> stacks,
             start.json_.key("student").value(exercise->student);
             start.json_.key("attempt").value(exercise->attempt);
             start.json_.key("place").value(exercise->place);
+            start.json_.key("exercise").value(exercise->exercise);
             start.json_.key("level").value(exercise->level);
             start.json_.key("seed").value(seedText(exercise->seed));
             start.json_.key("questions").value(exercise->questions);

@@ -1,0 +1,82 @@
+#include "program/exercises.h"
+
+namespace program {
+
+namespace {
+
+// The exercise whose lines are being typed.
+MadeExercise* inPlace = nullptr;
+
+void enter(MadeExercise* exercise) {
+    leaveExercise();
+    inPlace = exercise;
+    if (exercise->exercise.use) exercise->exercise.use(true);
+    teaching::setExercise(&exercise->runs);
+}
+
+}  // namespace
+
+void leaveExercise() {
+    if (inPlace != nullptr && inPlace->exercise.use) inPlace->exercise.use(false);
+    inPlace = nullptr;
+    teaching::setExercise(nullptr);
+}
+
+std::unique_ptr<MadeExercise> makeExercise(const std::string& assignment,
+                                           const std::string& student, int attempt, int place,
+                                           const teaching::Demonstration& demonstration, int level,
+                                           int number, int questions) {
+    auto made = std::make_unique<MadeExercise>();
+    made->demonstration = &demonstration;
+    const std::uint64_t seed = teaching::exerciseSeed(assignment, student, attempt, place, number);
+    teaching::Random random(seed);
+    made->exercise = demonstration.assignable->exercise(random, level, number);
+    teaching::ExerciseRuns& runs = made->runs;
+    runs.assignment = assignment;
+    runs.student = student;
+    runs.attempt = attempt;
+    runs.place = place;
+    runs.exercise = number;
+    runs.level = level;
+    runs.seed = seed;
+    runs.questions = questions;
+    // The few questions asked of each run, spread by the seed.
+    if (made->exercise.asked > 0)
+        for (std::size_t i = 0; i < made->exercise.candidates.size(); ++i)
+            runs.plans.push_back(teaching::spreadQuestions(
+                made->exercise.candidates[i], made->exercise.asked, seed + i + 1));
+    return made;
+}
+
+std::vector<console::Input::Typed> itemLines(const std::vector<MadeExercise*>& exercises) {
+    std::vector<console::Input::Typed> lines;
+    if (exercises.empty()) return lines;
+    const teaching::Demonstration& demonstration = *exercises.front()->demonstration;
+    const teaching::Assignable& item = *demonstration.assignable;
+    const std::string choice = std::to_string(demonstration.choices.front().number);
+    const auto add = [&lines](const std::string& text, MadeExercise* starts) {
+        console::Input::Typed typed{text, nullptr};
+        if (starts != nullptr) typed.onRead = [starts] { enter(starts); };
+        lines.push_back(std::move(typed));
+    };
+    for (std::size_t k = 0; k < exercises.size(); ++k) {
+        MadeExercise* exercise = exercises[k];
+        const std::vector<std::string>& typed = exercise->exercise.lines;
+        if (item.choosesItself) {
+            // The exercise's lines are choices and pauses themselves.
+            for (std::size_t i = 0; i < typed.size(); ++i) add(typed[i], i == 0 ? exercise : nullptr);
+            continue;
+        }
+        const bool visitStarts = item.oncePerChoice || k == 0;
+        if (visitStarts) add(choice, exercise);
+        for (std::size_t i = 0; i < typed.size(); ++i)
+            add(typed[i], i == 0 && !visitStarts ? exercise : nullptr);
+        const bool visitEnds = item.oncePerChoice || k + 1 == exercises.size();
+        if (!visitEnds) continue;
+        for (const std::string& leave : item.leave) add(leave, nullptr);
+        add("", nullptr);  // the pause
+    }
+    return lines;
+}
+
+}  // namespace program
