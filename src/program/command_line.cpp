@@ -226,8 +226,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
 void writeHelp(std::ostream& out) {
     const console::platform::HelpTexts texts = console::platform::helpTexts();
     out << "Usage: sqstack [--trace | --step | --quiz] [--trace-json=FILE] [--record=FILE]\n"
-        << "       sqstack --assignment=FILE [--student=ID] [--attempt=N] [--language=zh|en]\n"
-        << "               [--record=FILE] [--trace-json=FILE]\n"
+        << "       sqstack --assignment=FILE [--student=ID] [--attempt=N]\n"
+        << "               [--language=zh|en] [--record=FILE] [--trace-json=FILE]\n"
         << "       sqstack --report[=mistakes] FILE...\n"
         << "       sqstack -h | --help | " << (texts.slashQuestion ? "/? | " : "")
         << "--version\n\n";

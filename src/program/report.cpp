@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/platform/platform.h"
+#include "program/report_check.h"
 
 namespace program {
 
@@ -102,7 +103,35 @@ std::string countEventLine(std::string_view line, Tally& tally) {
     const std::string* kind = stringMember(event, "event");
     if (kind == nullptr) return "not an event (no \"event\" names its kind)";
     if (*kind == "run") {
-        tally.countRun();
+        // A run of an assignment's exercise names it.
+        const std::string* assignment = stringMember(event, "assignment");
+        const std::string* student = stringMember(event, "student");
+        const std::string* seed = stringMember(event, "seed");
+        const auto number = [&event](const char* key) {
+            const auto found = event.find(key);
+            return found != event.end() && found->is_number_integer() ? found->get<long long>()
+                                                                      : -1LL;
+        };
+        ExerciseRecord exercise;
+        const bool named = assignment != nullptr && student != nullptr && seed != nullptr &&
+                           number("attempt") > 0 && number("attempt") < (1LL << 30) &&
+                           number("place") > 0 && number("place") < (1LL << 30) &&
+                           number("exercise") > 0 && number("exercise") < (1LL << 30) &&
+                           number("item") >= 0 && number("item") < 100 && number("level") >= 0 &&
+                           number("level") < 100 && number("questions") >= 0 &&
+                           number("questions") < (1LL << 30);
+        if (named) {
+            exercise.assignment = *assignment;
+            exercise.student = *student;
+            exercise.seed = *seed;
+            exercise.attempt = static_cast<int>(number("attempt"));
+            exercise.place = static_cast<int>(number("place"));
+            exercise.exercise = static_cast<int>(number("exercise"));
+            exercise.item = static_cast<int>(number("item"));
+            exercise.level = static_cast<int>(number("level"));
+            exercise.questions = static_cast<int>(number("questions"));
+        }
+        tally.countRun(named ? &exercise : nullptr);
     } else if (*kind == "end") {
         const std::string* how = stringMember(event, "how");
         if (how != nullptr && (*how == "interrupted" || *how == "input ended"))
@@ -115,7 +144,13 @@ std::string countEventLine(std::string_view line, Tally& tally) {
         if (question == nullptr || answer == nullptr || explanation == nullptr ||
             right == event.end() || !right->is_boolean())
             return "an answer event without its \"kind\", \"answer\", \"right\" or \"explanation\"";
-        tally.countAnswer(*question, *explanation, *answer, right->get<bool>());
+        ExerciseRecord::Answer details;
+        details.kind = *question;
+        details.answer = *answer;
+        details.right = right->get<bool>();
+        if (const std::string* expected = stringMember(event, "expected")) details.expected = *expected;
+        if (const std::string* given = stringMember(event, "given")) details.given = *given;
+        tally.countAnswer(*question, *explanation, *answer, right->get<bool>(), &details);
     }
     return "";
 }
@@ -128,7 +163,7 @@ int runReport(ReportKind kind, const std::vector<std::string>& paths) {
         for (std::string& path : console::platform::matchingFiles(argument))
             expanded.push_back(std::move(path));
     for (const std::string& path : expanded) {
-        StudentFile file{console::platform::argumentAsUtf8(path), {}};
+        StudentFile file{console::platform::argumentAsUtf8(path), {}, {}};
         std::string why;
         long long line = 0;
         long long events = 0;
@@ -149,6 +184,7 @@ int runReport(ReportKind kind, const std::vector<std::string>& paths) {
             // file saved empty): its row is all zeros, and this says why.
             console::platform::writeErrorLine("sqstack: " + shown + ": holds no event");
         }
+        if (kind == ReportKind::kScores) file.checked = checkExercises(file.tally);
         files.push_back(std::move(file));
     }
     const std::string table =

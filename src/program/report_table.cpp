@@ -36,22 +36,21 @@ void addRow(std::string& table, const std::vector<std::string>& cells) {
     table += kLineEnd;
 }
 
-std::vector<std::string> scoreRow(const std::string& name, const Tally& tally) {
-    std::vector<std::string> row = {name, std::to_string(tally.runs), std::to_string(tally.asked),
-                                    std::to_string(tally.right),
-                                    percentage(tally.right, tally.asked)};
-    for (std::size_t k = 0; k < tally.kindAsked.size(); ++k) {
-        row.push_back(std::to_string(tally.kindRight[k]));
-        row.push_back(std::to_string(tally.kindAsked[k]));
+std::vector<std::string> scoreRow(const std::string& name, const Counts& counts) {
+    std::vector<std::string> row = {name, std::to_string(counts.runs), std::to_string(counts.asked),
+                                    std::to_string(counts.right),
+                                    percentage(counts.right, counts.asked)};
+    for (std::size_t k = 0; k < counts.kindAsked.size(); ++k) {
+        row.push_back(std::to_string(counts.kindRight[k]));
+        row.push_back(std::to_string(counts.kindAsked[k]));
     }
-    row.push_back(std::to_string(tally.interrupted));
+    row.push_back(std::to_string(counts.interrupted));
     return row;
 }
 
 }  // namespace
 
-void Tally::countAnswer(const std::string& kind, const std::string& explanation,
-                        const std::string& answer, bool isRight) {
+void Counts::countAnswer(const std::string& kind, bool isRight) {
     ++asked;
     if (isRight) ++right;
     for (std::size_t k = 0; k < kindAsked.size(); ++k) {
@@ -59,6 +58,53 @@ void Tally::countAnswer(const std::string& kind, const std::string& explanation,
         ++kindAsked[k];
         if (isRight) ++kindRight[k];
     }
+}
+
+void Counts::add(const Counts& other) {
+    runs += other.runs;
+    asked += other.asked;
+    right += other.right;
+    interrupted += other.interrupted;
+    for (std::size_t k = 0; k < kindAsked.size(); ++k) {
+        kindAsked[k] += other.kindAsked[k];
+        kindRight[k] += other.kindRight[k];
+    }
+}
+
+void Tally::countRun(const ExerciseRecord* exercise) {
+    ++runs;
+    attempt_ = 0;
+    exerciseAt_ = -1;
+    if (exercise == nullptr) return;
+    attempt_ = exercise->attempt;
+    ++attempts[attempt_].runs;
+    // The runs of one exercise (the stack commands, the two queen searches)
+    // follow each other.
+    if (!exercises.empty()) {
+        const ExerciseRecord& last = exercises.back();
+        if (last.assignment == exercise->assignment && last.student == exercise->student &&
+            last.attempt == exercise->attempt && last.place == exercise->place &&
+            last.exercise == exercise->exercise && last.seed == exercise->seed) {
+            exerciseAt_ = static_cast<int>(exercises.size()) - 1;
+            return;
+        }
+    }
+    exercises.push_back(*exercise);
+    exerciseAt_ = static_cast<int>(exercises.size()) - 1;
+}
+
+void Tally::countInterrupted() {
+    ++interrupted;
+    if (attempt_ > 0) ++attempts[attempt_].interrupted;
+}
+
+void Tally::countAnswer(const std::string& kind, const std::string& explanation,
+                        const std::string& answer, bool isRight,
+                        const ExerciseRecord::Answer* details) {
+    Counts::countAnswer(kind, isRight);
+    if (attempt_ > 0) attempts[attempt_].countAnswer(kind, isRight);
+    if (exerciseAt_ >= 0 && details != nullptr)
+        exercises[static_cast<std::size_t>(exerciseAt_)].answers.push_back(*details);
     RuleCount& rule = rules[explanation];
     ++rule.answers;
     if (!isRight) {
@@ -68,20 +114,25 @@ void Tally::countAnswer(const std::string& kind, const std::string& explanation,
 }
 
 void Tally::add(const Tally& other) {
-    runs += other.runs;
-    asked += other.asked;
-    right += other.right;
-    interrupted += other.interrupted;
-    for (std::size_t k = 0; k < kindAsked.size(); ++k) {
-        kindAsked[k] += other.kindAsked[k];
-        kindRight[k] += other.kindRight[k];
-    }
+    Counts::add(other);
     for (const auto& [explanation, count] : other.rules) {
         RuleCount& rule = rules[explanation];
         rule.answers += count.answers;
         rule.wrong += count.wrong;
         for (const auto& [answer, n] : count.wrongAnswers) rule.wrongAnswers[answer] += n;
     }
+}
+
+const Counts& Tally::shown() const {
+    if (attempts.empty()) return *this;
+    const Counts* best = nullptr;
+    for (const auto& entry : attempts) {
+        const Counts& counts = entry.second;
+        if (best == nullptr || counts.right > best->right ||
+            (counts.right == best->right && counts.asked < best->asked))
+            best = &counts;
+    }
+    return *best;
 }
 
 std::string scoresTable(const std::vector<StudentFile>& files) {
@@ -91,14 +142,23 @@ std::string scoresTable(const std::vector<StudentFile>& files) {
         heading.push_back(std::string(kind) + " right");
         heading.push_back(std::string(kind) + " asked");
     }
-    heading.push_back("interrupted");
+    heading.insert(heading.end(), {"interrupted", "student", "assignment", "attempts", "checked"});
     addRow(table, heading);
-    Tally all;
+    Counts all;
     for (const StudentFile& file : files) {
-        addRow(table, scoreRow(file.name, file.tally));
-        all.add(file.tally);
+        const Counts& shown = file.tally.shown();
+        std::vector<std::string> row = scoreRow(file.name, shown);
+        const bool assigned = !file.tally.exercises.empty();
+        row.push_back(assigned ? file.tally.exercises.front().student : "");
+        row.push_back(assigned ? file.tally.exercises.front().assignment : "");
+        row.push_back(assigned ? std::to_string(file.tally.attempts.size()) : "");
+        row.push_back(file.checked);
+        addRow(table, row);
+        all.add(shown);
     }
-    addRow(table, scoreRow("(all files)", all));
+    std::vector<std::string> row = scoreRow("(all files)", all);
+    row.insert(row.end(), {"", "", "", ""});
+    addRow(table, row);
     return table;
 }
 

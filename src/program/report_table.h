@@ -26,8 +26,8 @@ struct RuleCount {
     std::map<std::string, long long> wrongAnswers;
 };
 
-// What one file holds, as far as it was read.
-struct Tally {
+// Runs and answers counted.
+struct Counts {
     long long runs = 0;
     long long asked = 0;
     long long right = 0;
@@ -38,25 +38,73 @@ struct Tally {
     // among them counts in `asked` and `right` only.
     std::vector<long long> kindAsked = std::vector<long long>(questionKindNames().size());
     std::vector<long long> kindRight = std::vector<long long>(questionKindNames().size());
-    std::map<std::string, RuleCount> rules;  // by explanation
 
-    void countRun() { ++runs; }
-    void countInterrupted() { ++interrupted; }
-    void countAnswer(const std::string& kind, const std::string& explanation,
-                     const std::string& answer, bool right);
-    void add(const Tally& other);
+    void countAnswer(const std::string& kind, bool right);
+    void add(const Counts& other);
 };
 
-// One student: the file's name (UTF-8) and what it held.
+// An assignment's exercise as a file holds it: what its runs name, and the
+// answers to its questions, in order.
+struct ExerciseRecord {
+    std::string assignment;
+    std::string student;
+    std::string seed;
+    int attempt = 0;
+    int place = 0;
+    int exercise = 0;
+    int item = 0;
+    int level = 0;
+    int questions = 0;
+    struct Answer {
+        std::string kind;
+        std::string expected;
+        std::string given;
+        std::string answer;
+        bool right = false;
+    };
+    std::vector<Answer> answers;
+};
+
+// What one file holds, as far as it was read.
+struct Tally : Counts {
+    std::map<std::string, RuleCount> rules;  // by explanation
+    // The exercises of an assignment, in the order their runs started, and
+    // what each attempt of it counted.
+    std::vector<ExerciseRecord> exercises;
+    std::map<int, Counts> attempts;
+
+    // A run, which names an exercise (null for a run of no assignment).
+    void countRun(const ExerciseRecord* exercise = nullptr);
+    void countInterrupted();
+    void countAnswer(const std::string& kind, const std::string& explanation,
+                     const std::string& answer, bool right,
+                     const ExerciseRecord::Answer* details = nullptr);
+    void add(const Tally& other);
+
+    // What the file's row counts: its best attempt (the most right, then the
+    // fewest asked), when it holds an assignment's runs; everything otherwise.
+    const Counts& shown() const;
+
+   private:
+    int attempt_ = 0;      // the attempt of the run in progress (0: none)
+    int exerciseAt_ = -1;  // its exercise's place in `exercises`
+};
+
+// One student: the file's name (UTF-8) and what it held; for a file of an
+// assignment, whether its exercises are those of their seeds ("yes", "no",
+// or "" for a file of none).
 struct StudentFile {
     std::string name;
     Tally tally;
+    std::string checked;
 };
 
 // One row per file, then the row of all of them together:
 //   file, runs, asked, right, percent right, then per kind "KIND right" and
-//   "KIND asked", then interrupted (the columns added later come after
-//   those before, so that a table keeps its columns where they were).
+//   "KIND asked", then interrupted, student, assignment, attempts, checked
+//   (the columns added later come after those before, so that a table keeps
+//   its columns where they were). A file of an assignment's runs counts its
+//   best attempt; the row of all files adds the rows up.
 // The percentage has one decimal (66.7) and is empty when nothing was asked.
 std::string scoresTable(const std::vector<StudentFile>& files);
 

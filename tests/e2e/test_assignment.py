@@ -21,6 +21,16 @@ from transcript import BIN, PLAIN_ENV, UNDER_WINE, run, run_with_errors
 HW3 = "name = hw3\nitems = 12:2 11:1 7 8:1\nruns = 1\nlanguage = en\n"
 
 
+def exercise_seed(assignment, student, attempt, place, run):
+    """The seed of an exercise: FNV-1a (64 bits) of its names, each ended by
+    a zero byte."""
+    h = 0xcbf29ce484222325
+    for part in (assignment, student, str(attempt), str(place), str(run)):
+        for byte in part.encode("utf-8") + b"\0":
+            h = ((h ^ byte) * 0x100000001b3) & 0xFFFFFFFFFFFFFFFF
+    return h
+
+
 def assignment_file(folder, text, name="hw.txt"):
     path = os.path.join(folder, name)
     with open(path, "w", encoding="utf-8") as f:
@@ -82,7 +92,8 @@ class Sessions(unittest.TestCase):
                                                                e["attempt"], e["place"],
                                                                e["exercise"]))
             self.assertEqual(2 if place == 1 else 1, e["level"])
-            self.assertRegex(e["seed"], r"^[0-9a-f]{16}$")
+            # The documented hash of the exercise's names.
+            self.assertEqual("%016x" % exercise_seed("hw3", "Li Lei", 1, place, 1), e["seed"])
             self.assertEqual(30, e["questions"])
         # Hanoi's level 1: 2 disks, all 3 moves asked.
         hanoi = [e for e in events if e.get("kind") == "hanoi-move" and e["event"] == "answer"]
@@ -127,6 +138,101 @@ class Sessions(unittest.TestCase):
         self.assertIn(say("kExerciseMaze", place="maze"), out)
         self.assertNotIn("The Default Maze Data Are:", out)
         self.assertIn("Road was found.", out)
+
+
+def report_rows(paths):
+    """The rows of `sqstack --report` on `paths`, by file, as dicts."""
+    out, rc, err = run_with_errors("", args=["--report"] + list(paths))
+    lines = out.decode("utf-8-sig").replace("\r\n", "\n").split("\n")[:-1]
+    heading = lines[0].split(",")
+    rows = {}
+    for line in lines[1:]:
+        cells = line.split(",")
+        rows[cells[0]] = dict(zip(heading, cells))
+    return rows, rc, err.decode("utf-8")
+
+
+class Report(unittest.TestCase):
+    """The report names a record's student and assignment, counts its best
+    attempt and its attempts, and checks it: its exercises made again from
+    their seeds, each answer held to them."""
+
+    def record(self, folder, name, student, answers, attempts=1):
+        path = os.path.join(folder, name)
+        assignment = assignment_file(folder, HW3)
+        for attempt in range(1, attempts + 1):
+            _, rc, err = run_with_errors(answers, args=["--assignment=" + assignment,
+                                                       "--student=" + student,
+                                                       "--attempt=%d" % attempt,
+                                                       "--record=" + path])
+            self.assertEqual(0, rc, err)
+        return path
+
+    def right_answers(self, path):
+        with open(path, encoding="utf-8") as f:
+            return [json.loads(line)["expected"] for line in f if '"event":"answer"' in line]
+
+    def test_honest_records_are_checked_and_their_best_attempt_counts(self):
+        with tempfile.TemporaryDirectory() as folder:
+            li = self.record(folder, "li.jsonl", "li", "\n" * 80, attempts=2)
+            # Wang answers every question right: the answers are the right
+            # answers the first session showed him.
+            shown = self.record(folder, "probe.jsonl", "wang", "\n" * 80)
+            right = self.right_answers(shown)
+            os.remove(shown)
+            wang = self.record(folder, "wang.jsonl", "wang", "\n".join(right) + "\n" * 40)
+            rows, rc, err = report_rows([li, wang])
+        self.assertEqual((0, ""), (rc, err))
+        self.assertEqual(("li", "hw3", "2", "yes"), tuple(rows[li][k] for k in
+                                                         ("student", "assignment", "attempts",
+                                                          "checked")))
+        self.assertEqual(("wang", "hw3", "1", "yes"), tuple(rows[wang][k] for k in
+                                                           ("student", "assignment", "attempts",
+                                                            "checked")))
+        self.assertEqual("100.0", rows[wang]["percent right"])
+        self.assertEqual(str(len(right)), rows[wang]["asked"])
+        # Li's row counts one attempt, not both.
+        self.assertEqual("0", rows[li]["right"])
+        self.assertEqual("4", rows[li]["runs"])
+
+    def test_a_copied_or_edited_record_is_not_checked(self):
+        with tempfile.TemporaryDirectory() as folder:
+            li = self.record(folder, "li.jsonl", "li", "\n" * 80)
+            with open(li, encoding="utf-8") as f:
+                text = f.read()
+            copied = os.path.join(folder, "zhang.jsonl")
+            with open(copied, "w", encoding="utf-8") as f:
+                f.write(text.replace('"student":"li"', '"student":"zhang"'))
+            edited = os.path.join(folder, "edited.jsonl")
+            with open(edited, "w", encoding="utf-8") as f:
+                f.write(text.replace('"right":false', '"right":true', 1))
+            # Copied, its seeds made again for the new name (FNV-1a, as the
+            # format's documentation gives it): its questions are not the
+            # exercises of those seeds.
+            forged = os.path.join(folder, "forged.jsonl")
+            with open(forged, "w", encoding="utf-8") as f:
+                for line in text.splitlines():
+                    e = json.loads(line)
+                    if e["event"] == "run":
+                        e["student"] = "zhang"
+                        e["seed"] = "%016x" % exercise_seed(e["assignment"], "zhang",
+                                                            e["attempt"], e["place"], e["exercise"])
+                    f.write(json.dumps(e, ensure_ascii=False, separators=(",", ":")) + "\n")
+            rows, rc, _ = report_rows([li, copied, edited, forged])
+        self.assertEqual(0, rc)
+        self.assertEqual("yes", rows[li]["checked"])
+        self.assertEqual("no", rows[copied]["checked"])
+        self.assertEqual("zhang", rows[copied]["student"])
+        self.assertEqual("no", rows[edited]["checked"])
+        self.assertEqual("no", rows[forged]["checked"])
+
+    def test_a_file_of_no_assignment_has_them_empty(self):
+        with tempfile.TemporaryDirectory() as folder:
+            plain = os.path.join(folder, "plain.jsonl")
+            run_with_errors("11\n2\n\n\n\n8\n\n16\n\n", args=["--quiz", "--record=" + plain])
+            rows, rc, _ = report_rows([plain])
+        self.assertEqual(("", "", "", ""), tuple(rows[plain][k] for k in
+                                                 ("student", "assignment", "attempts", "checked")))
 
 
 class BadFiles(unittest.TestCase):

@@ -38,7 +38,8 @@ KINDS = ["pop-value", "pop-character", "pairs", "remainder", "hanoi-move", "rela
          "push-or-skip", "queen-column", "maze-way"]
 # The columns added since come after these, in the order they came.
 HEADING = ["file", "runs", "asked", "right", "percent right"] + [
-    "%s %s" % (kind, which) for kind in KINDS for which in ("right", "asked")] + ["interrupted"]
+    "%s %s" % (kind, which) for kind in KINDS for which in ("right", "asked")] + [
+    "interrupted", "student", "assignment", "attempts", "checked"]
 MISTAKES_HEADING = ["explanation", "answers", "wrong", "students", "students wrong",
                     "most common wrong answers"]
 
@@ -64,9 +65,11 @@ def csv(rows):
     return ("\ufeff" + "".join(",".join(cells) + end for cells in rows)).encode("utf-8")
 
 
-def row(name, runs, per_kind, interrupted=0):
+def row(name, runs, per_kind, interrupted=0, assignment=("", "", "", "")):
     """A file's row: `per_kind` maps a kind to (right, asked); `interrupted`
-    the runs that ended by Ctrl-C or the end of the input."""
+    the runs that ended by Ctrl-C or the end of the input; `assignment` the
+    student, the assignment, the attempts and whether the file's exercises
+    were checked as theirs (all empty for a file of no assignment)."""
     asked = sum(a for _, a in per_kind.values())
     right = sum(r for r, _ in per_kind.values())
     percent = "" if asked == 0 else str(
@@ -75,7 +78,7 @@ def row(name, runs, per_kind, interrupted=0):
     for kind in KINDS:
         r, a = per_kind.get(kind, (0, 0))
         cells += [str(r), str(a)]
-    return cells + [str(interrupted)]
+    return cells + [str(interrupted)] + list(assignment)
 
 
 def english(script):

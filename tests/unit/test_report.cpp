@@ -34,7 +34,7 @@ const char kHeading[] =
     "pop-character right,pop-character asked,pairs right,pairs asked,remainder right,"
     "remainder asked,hanoi-move right,hanoi-move asked,relation right,relation asked,"
     "push-or-skip right,push-or-skip asked,queen-column right,queen-column asked,"
-    "maze-way right,maze-way asked,interrupted";
+    "maze-way right,maze-way asked,interrupted,student,assignment,attempts,checked";
 
 TEST(Report, CellsAreQuotedAndNeverFormulas) {
     const struct {
@@ -180,14 +180,15 @@ TEST(Report, ScoresOneRowPerFileAndOneOfAll) {
                   kHeading,
                   // pop-value, pop-character, pairs, remainder, hanoi-move,
                   // relation, push-or-skip, queen-column, maze-way
-                  "li.jsonl,2,3,2,66.7," + zeros(4) + ",1,1,1,2," + zeros(3) + ",0",
-                  "\"wang, 2.jsonl\",1,2,1,50.0,0,1," + zeros(7) + ",1,1,1",
-                  "\"'=empty.jsonl\",0,0,0,," + zeros(9) + ",0",
-                  "(all files),3,5,3,60.0,0,1," + zeros(3) + ",1,1,1,2," + zeros(2) + ",1,1,1",
+                  // Files of no assignment: its four cells empty.
+                  "li.jsonl,2,3,2,66.7," + zeros(4) + ",1,1,1,2," + zeros(3) + ",0,,,,",
+                  "\"wang, 2.jsonl\",1,2,1,50.0,0,1," + zeros(7) + ",1,1,1,,,,",
+                  "\"'=empty.jsonl\",0,0,0,," + zeros(9) + ",0,,,,",
+                  "(all files),3,5,3,60.0,0,1," + zeros(3) + ",1,1,1,2," + zeros(2) + ",1,1,1,,,,",
               }),
               program::scoresTable(files));
     // No file: the heading and a row of nothing.
-    EXPECT_EQ(table({kHeading, "(all files),0,0,0,," + zeros(9) + ",0"}),
+    EXPECT_EQ(table({kHeading, "(all files),0,0,0,," + zeros(9) + ",0,,,,"}),
               program::scoresTable({}));
 }
 
