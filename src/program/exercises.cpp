@@ -1,5 +1,13 @@
 #include "program/exercises.h"
 
+#include <sstream>
+
+#include "console/console.h"
+#include "program/menu.h"
+#include "teaching/quiz_view.h"
+#include "teaching/text_view.h"
+#include "teaching/view.h"
+
 namespace program {
 
 namespace {
@@ -20,6 +28,55 @@ void leaveExercise() {
     if (inPlace != nullptr && inPlace->exercise.use) inPlace->exercise.use(false);
     inPlace = nullptr;
     teaching::setExercise(nullptr);
+}
+
+namespace {
+
+// Keeps each question the quiz asks.
+class Questions final : public teaching::View {
+   public:
+    explicit Questions(std::vector<teaching::Question>& asked) : asked_(asked) {}
+    void asking(teaching::Run&, const teaching::Question& question) override {
+        asked_.push_back(question);
+    }
+
+   private:
+    std::vector<teaching::Question>& asked_;
+};
+
+// Goes on while the exercise's lines are typed.
+class Typed final : public MenuDriver {
+   public:
+    bool goOn() override { return console::in().typing(); }
+};
+
+}  // namespace
+
+std::vector<teaching::Question> askedQuestions(MadeExercise& exercise) {
+    std::vector<teaching::Question> asked;
+    std::vector<std::unique_ptr<teaching::View>> views;
+    // The trace's lines, as the quiz goes with them (a step no view shows
+    // asks nothing), and the quiz, which decides which questions are asked
+    // (the most, the plan).
+    views.push_back(std::make_unique<teaching::TextView>(teaching::TextView::kNoBudget, false));
+    views.push_back(std::make_unique<teaching::QuizView>());
+    views.push_back(std::make_unique<Questions>(asked));
+    teaching::installViews(std::move(views));
+    std::istringstream answers(std::string(1 << 16, '\n'));
+    std::ostringstream screen;
+    {
+        console::ConsoleSession session(answers, screen);
+        console::in().type(itemLines({&exercise}));
+        bool english = false;
+        Typed typed;
+        try {
+            menuLoop(english, &typed);
+        } catch (const console::EndOfInput&) {
+        }
+        leaveExercise();
+    }
+    teaching::installViews({});
+    return asked;
 }
 
 std::unique_ptr<MadeExercise> makeExercise(const std::string& assignment,

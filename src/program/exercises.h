@@ -10,6 +10,7 @@
 #include "console/input.h"
 #include "teaching/demonstration.h"
 #include "teaching/exercise.h"
+#include "teaching/question.h"
 
 namespace program {
 
@@ -38,5 +39,11 @@ std::vector<console::Input::Typed> itemLines(const std::vector<MadeExercise*>& e
 
 // Takes the exercise in place away (its data, its name on the runs).
 void leaveExercise();
+
+// The questions the exercise's runs ask, in order, made in-process with
+// every one answered by Enter on views of its own, which it takes away
+// again (it is for the report and the measures of the exercises, which
+// install no others).
+std::vector<teaching::Question> askedQuestions(MadeExercise& exercise);
 
 }  // namespace program

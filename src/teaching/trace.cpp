@@ -160,8 +160,9 @@ Run::Run(Visit& visit, const Title& title, std::initializer_list<Shot> stacks,
     if (!visit.on_) return;
     for (const auto& view : views()) view->runStarted(*this);
     // Asked once the views have started the run: what they would ask of
-    // the run before is no guide.
-    holding_ = wantsQuestions();
+    // the run before is no guide. A quiz whose first question is not asked
+    // (an exercise that asks a few) asks later ones.
+    holding_ = wantsQuestions() || countsQuestions();
     Event start;
     start.begin("run", fields_, false);
     if (fields_) {

@@ -15,7 +15,44 @@ std::string letter(teaching::Random& random, int level) {
 
 }  // namespace
 
+namespace {
+
+// The pops a line's quiz asks about: all of its characters for a
+// palindrome, up to the first difference for a line that is not one.
+long long pops(const std::vector<std::string>& characters) {
+    const std::size_t n = characters.size();
+    for (std::size_t i = 0; i < n; ++i)
+        if (characters[i] != characters[n - 1 - i]) return static_cast<long long>(i) + 1;
+    return static_cast<long long>(n);
+}
+
+std::vector<std::string> lineOf(teaching::Random& random, int level, int run);
+
+}  // namespace
+
 std::string palindromeLine(teaching::Random& random, int level, int run) {
+    std::string line;
+    for (const std::string& c : lineOf(random, level, run)) line += c;
+    return line;
+}
+
+teaching::Exercise palindromeExercise(teaching::Random& random, int level, int run) {
+    const std::vector<std::string> characters = lineOf(random, level, run);
+    teaching::Exercise exercise;
+    exercise.lines = {""};
+    for (const std::string& c : characters) exercise.lines.front() += c;
+    // The lengths a level allows are far apart (8 to 15): so that every
+    // student is asked about as much, a palindrome's run asks as many pops
+    // as the level's shortest line has, a near one's two (three at level
+    // 2), spread over the pops.
+    exercise.asked = run % 2 == 1 ? (level == 2 ? 8 : 5) : (level == 2 ? 3 : 2);
+    exercise.candidates = {pops(characters)};
+    return exercise;
+}
+
+namespace {
+
+std::vector<std::string> lineOf(teaching::Random& random, int level, int run) {
     const int length = level == 1 ? random.between(5, 7) : level == 2 ? random.between(8, 15)
                                                                       : random.between(5, 9);
     std::vector<std::string> characters(static_cast<std::size_t>(length));
@@ -35,13 +72,7 @@ std::string palindromeLine(teaching::Random& random, int level, int run) {
         } while (other == characters[static_cast<std::size_t>(at)]);
         characters[static_cast<std::size_t>(at)] = other;
     }
-    std::string line;
-    for (const std::string& c : characters) line += c;
-    return line;
+    return characters;
 }
 
-teaching::Exercise palindromeExercise(teaching::Random& random, int level, int run) {
-    teaching::Exercise exercise;
-    exercise.lines = {palindromeLine(random, level, run)};
-    return exercise;
-}
+}  // namespace
