@@ -59,5 +59,11 @@ grep -q 'The Maze Data of maze.txt Are' <<<"$shown" && grep -q 'Road was found' 
     { echo "the program in $zip did not solve its example maze"; exit 1; }
 echo "release: $zip holds the program, the README, the manual and a maze it solves"
 
+# The Linux program beside it, so that a test can hold the two to the same
+# exercise for the same seed.
+cmake -S . -B build-win/linux >/dev/null
+cmake --build build-win/linux -j "$(nproc 2>/dev/null || echo 2)" --target sqstack >/dev/null
+export SQSTACK_LINUX_BIN="$PWD/build-win/linux/sqstack"
+
 cd build-win
 ctest --output-on-failure -j "$(nproc 2>/dev/null || echo 2)"

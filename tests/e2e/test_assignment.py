@@ -152,6 +152,30 @@ def report_rows(paths):
     return rows, rc, err.decode("utf-8")
 
 
+class OtherPlatforms(unittest.TestCase):
+    @unittest.skipUnless(UNDER_WINE and os.environ.get("SQSTACK_LINUX_BIN"),
+                         "the Windows program beside the Linux one")
+    def test_the_same_exercise_as_the_linux_program(self):
+        # Every item, at level 3: the same name, student and attempt, the
+        # same exercises (their runs' titles, seeds and questions) on both.
+        text = ("name = hw\nitems = 1-6:3 7:3 8:3 10:3 11:3 12:3 13:3 14:3 15:3\n"
+                "runs = 1\nlanguage = en\n")
+        events = []
+        with tempfile.TemporaryDirectory() as folder:
+            path = assignment_file(folder, text)
+            for program in (BIN, os.environ["SQSTACK_LINUX_BIN"]):
+                record = os.path.join(folder, "r%d.jsonl" % len(events))
+                _, rc, err = run_with_errors("\n" * 400, args=[
+                    "--assignment=" + path, "--student=li", "--record=" + record],
+                    program=program)
+                self.assertEqual(0, rc, err)
+                with open(record, encoding="utf-8") as f:
+                    events.append([{k: e.get(k) for k in ("event", "title", "seed", "kind",
+                                                          "expected", "question")}
+                                   for e in map(json.loads, f)])
+        self.assertEqual(events[1], events[0])
+
+
 class Report(unittest.TestCase):
     """The report names a record's student and assignment, counts its best
     attempt and its attempts, and checks it: its exercises made again from

@@ -45,13 +45,15 @@ def untimed(out):
     return TIME_USED.sub(b"Time used: 0", out)
 
 
-def run_with_errors(script, env=None, cwd=None, timeout=120, args=(), keep_times=False):
-    """Feeds `script` (str or bytes) on a pipe to the program started with
-    `args`; returns (stdout bytes, exit status, stderr bytes). The times the
-    searches took read 0 unless `keep_times`."""
+def run_with_errors(script, env=None, cwd=None, timeout=120, args=(), keep_times=False,
+                    program=None):
+    """Feeds `script` (str or bytes) on a pipe to the program (`program`, or
+    the one under test) started with `args`; returns (stdout bytes, exit
+    status, stderr bytes). The times the searches took read 0 unless
+    `keep_times`."""
     if isinstance(script, str):
         script = script.encode("utf-8")
-    proc = subprocess.run([BIN, *args], input=script, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+    proc = subprocess.run([program or BIN, *args], input=script, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                           env=env if env is not None else PLAIN_ENV, cwd=cwd, timeout=timeout)
     return (proc.stdout if keep_times else untimed(proc.stdout)), proc.returncode, proc.stderr
 
