@@ -14,6 +14,20 @@
 
 namespace teaching {
 
+// A rule that decides steps (an explanation id), and its words in each
+// language, in a book of its demonstration's.
+struct Rule {
+    const char* id;
+    const WordBook* book;
+    std::size_t word;
+
+    const char* words(console::Language language) const { return book->text(word, language); }
+};
+template <typename Key>
+Rule rule(const char* id, Key word) {
+    return {id, &wordsOf(word), static_cast<std::size_t>(word)};
+}
+
 // A kind of question a demonstration asks about its steps.
 struct QuestionKind {
     // The kind's short fixed name, as questions and answers carry it
@@ -22,8 +36,8 @@ struct QuestionKind {
     // The form its answers take.
     AnswerForm form;
     // The rules that decide its steps: the explanation ids its answers
-    // name ("pushed-after-open-parenthesis").
-    std::vector<const char*> rules;
+    // name ("pushed-after-open-parenthesis"), with their words.
+    std::vector<Rule> rules;
 };
 
 // One choice of the menus that runs the demonstration.

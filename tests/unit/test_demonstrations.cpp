@@ -69,10 +69,14 @@ TEST(Demonstrations, TheMenusShowEachChoiceInItsCell) {
         }
 }
 
-TEST(Demonstrations, EachTitleIsSaidInEveryLanguage) {
+TEST(Demonstrations, EachTitleAndRuleIsSaidInEveryLanguage) {
     for (const teaching::Demonstration* demonstration : program::demonstrations())
-        for (const console::Language language : console::kLanguages)
+        for (const console::Language language : console::kLanguages) {
             EXPECT_STRNE("", demonstration->title(language)) << demonstration->name;
+            for (const teaching::QuestionKind& kind : demonstration->kinds)
+                for (const teaching::Rule& rule : kind.rules)
+                    EXPECT_STRNE("", rule.words(language)) << rule.id;
+        }
 }
 
 TEST(Demonstrations, EachPageEntryIsAFileOfThePage) {
@@ -119,9 +123,9 @@ TEST(Demonstrations, TheEventsDocumentationAgrees) {
                 return false;
             });
             ASSERT_NE(doc.end(), line) << row;
-            for (const char* rule : kind.rules)
-                EXPECT_NE(std::string::npos, line->find("`" + std::string(rule) + "`"))
-                    << kind.name << ": " << rule;
+            for (const teaching::Rule& rule : kind.rules)
+                EXPECT_NE(std::string::npos, line->find("`" + std::string(rule.id) + "`"))
+                    << kind.name << ": " << rule.id;
         }
     }
 }
@@ -165,7 +169,7 @@ TEST(Demonstrations, TheQuizAsksTheKindsAndRulesOfTheDescriptors) {
     }
     std::map<std::string, std::set<std::string>> listed;
     for (const teaching::QuestionKind* kind : program::questionKinds())
-        listed[kind->name].insert(kind->rules.begin(), kind->rules.end());
+        for (const teaching::Rule& rule : kind->rules) listed[kind->name].insert(rule.id);
     EXPECT_EQ(listed, answers.seen);
     for (const auto& [kind, rules] : listed) {
         const teaching::Demonstration* asker = program::askerOf(kind.c_str());

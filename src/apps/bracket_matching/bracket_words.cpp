@@ -7,6 +7,12 @@ const teaching::WordBook& wordsOf(BracketWord) {
         {
             {Language::kEnglish,
              {
+                 {BracketWord::kRulePairClosesTop,
+                  "a closing bracket that closes the top pairs with it: the top comes off"},
+                 {BracketWord::kRulePairDoesNotCloseTop,
+                  "a closing bracket that does not close the top: the brackets cannot match"},
+                 {BracketWord::kRulePairEmptyStack,
+                  "a closing bracket on an empty stack has nothing to close"},
                  {BracketWord::kName, "bracket matching"},
                  {BracketWord::kTitleBrackets, "brackets {1}"},
                  {BracketWord::kPairPop, "read {1}: top is {2}, a pair: pop"},
@@ -23,6 +29,9 @@ const teaching::WordBook& wordsOf(BracketWord) {
              }},
             {Language::kChinese,
              {
+                 {BracketWord::kRulePairClosesTop, "右括号与栈顶配对：栈顶出栈"},
+                 {BracketWord::kRulePairDoesNotCloseTop, "右括号与栈顶不配对：括号不能匹配"},
+                 {BracketWord::kRulePairEmptyStack, "栈空时读到的右括号没有可配对的左括号"},
                  {BracketWord::kName, "括号匹配问题"},
                  {BracketWord::kTitleBrackets, "括号 {1}"},
                  {BracketWord::kPairPop, "读入 {1}：栈顶是 {2}，配对：出栈"},

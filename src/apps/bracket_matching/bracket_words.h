@@ -12,11 +12,14 @@ enum class BracketWord {
     kStackEmpty,
     kStrayPush,  // {1} read, {2}: kTopNoPair or kStackEmpty
     kCanMatch,
-    kCannotMatch,    // {1} left on the stack
-    kAskPairs,       // {1} read
-    kWhyPairs,       // {1} read, {2} the top
-    kWhyNoPair,      // {1} read, {2} the top
-    kWhyEmptyStack,  // {1} read
+    kCannotMatch,              // {1} left on the stack
+    kAskPairs,                 // {1} read
+    kWhyPairs,                 // {1} read, {2} the top
+    kWhyNoPair,                // {1} read, {2} the top
+    kWhyEmptyStack,            // {1} read
+    kRulePairClosesTop,        // the rule pair-closes-top
+    kRulePairDoesNotCloseTop,  // the rule pair-does-not-close-top
+    kRulePairEmptyStack,       // the rule pair-empty-stack
     kCount
 };
 

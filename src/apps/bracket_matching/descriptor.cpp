@@ -17,7 +17,9 @@ const teaching::Demonstration& bracketMatchingDemonstration() {
         {
             {"pairs",
              AnswerForm::kYesNo,
-             {"pair-closes-top", "pair-does-not-close-top", "pair-empty-stack"}},
+             {teaching::rule("pair-closes-top", BracketWord::kRulePairClosesTop),
+              teaching::rule("pair-does-not-close-top", BracketWord::kRulePairDoesNotCloseTop),
+              teaching::rule("pair-empty-stack", BracketWord::kRulePairEmptyStack)}},
         },
         {&wordsOf(BracketWord{}), &wordsOf(LineWord{})},
         "characters",

@@ -25,15 +25,25 @@ enum class ExpressionWord {
     kAskRelation,  // {1} the top, {2} read
     kWhyPairParen,
     kWhyEnd,
-    kWhyOpen,         // {1} the top
-    kWhyAfterOpen,    // {1} read
-    kWhyAfterStart,   // {1} read
-    kWhyClose,        // {1} the top
-    kWhyEndReduce,    // {1} the top
-    kWhyHigher,       // {1} the top, {2} read
-    kWhyNotHigher,    // {1} the top, {2} read
-    kWhyMissingLeft,  // {1} the top: opval held the right operand only
-    kWhyMissingBoth,  // {1} the top: opval held no operand
+    kWhyOpen,                         // {1} the top
+    kWhyAfterOpen,                    // {1} read
+    kWhyAfterStart,                   // {1} read
+    kWhyClose,                        // {1} the top
+    kWhyEndReduce,                    // {1} the top
+    kWhyHigher,                       // {1} the top, {2} read
+    kWhyNotHigher,                    // {1} the top, {2} read
+    kWhyMissingLeft,                  // {1} the top: opval held the right operand only
+    kWhyMissingBoth,                  // {1} the top: opval held no operand
+    kRulePairOfParentheses,           // the rule pair-of-parentheses
+    kRuleEndMeetsStart,               // the rule end-meets-start
+    kRuleOpenParenthesisIsPushed,     // the rule open-parenthesis-is-pushed
+    kRulePushedAfterOpenParenthesis,  // the rule pushed-after-open-parenthesis
+    kRulePushedOnTheBottom,           // the rule pushed-on-the-bottom
+    kRuleBindsTighterIsPushed,        // the rule binds-tighter-is-pushed
+    kRuleCloseParenthesisReduces,     // the rule close-parenthesis-reduces
+    kRuleEndReduces,                  // the rule end-reduces
+    kRuleEarlierOperatorReduces,      // the rule earlier-operator-reduces
+    kRuleMissingOperandIsZero,        // the rule missing-operand-is-zero
     kCount
 };
 

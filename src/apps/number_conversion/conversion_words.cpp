@@ -7,6 +7,8 @@ const teaching::WordBook& wordsOf(ConversionWord) {
         {
             {Language::kEnglish,
              {
+                 {ConversionWord::kRuleRemainderIsTheDigit,
+                  "dividend = quotient x base + remainder: the remainder is the next digit"},
                  {ConversionWord::kName, "number system conversion"},
                  {ConversionWord::kTitleConvert, "convert {1} from base {2} to base {3}"},
                  {ConversionWord::kTerm, "{1} is {2}: {2} x {3}^{4} = {5}, sum {6}"},
@@ -24,6 +26,8 @@ const teaching::WordBook& wordsOf(ConversionWord) {
              }},
             {Language::kChinese,
              {
+                 {ConversionWord::kRuleRemainderIsTheDigit,
+                  "被除数 = 商 x 基数 + 余数：余数即下一个数字"},
                  {ConversionWord::kName, "数制转换问题"},
                  {ConversionWord::kTitleConvert, "{1} 从 {2} 进制转为 {3} 进制"},
                  {ConversionWord::kTerm, "{1} 是 {2}：{2} x {3}^{4} = {5}，和为 {6}"},

@@ -14,8 +14,9 @@ enum class ConversionWord {
     kDigitsOnAStack,  // before the divisions: how their digits are read
     kDigitsSoFar,     // {1} dividend, {2} base, {3} the digits so far (a stack, or none yet)
     kNoDigitsYet,
-    kAskRemainder,  // {1} dividend, {2} base
-    kWhyRemainder,  // {1} dividend, {2} quotient, {3} base, {4} remainder, {5} its digit
+    kAskRemainder,             // {1} dividend, {2} base
+    kWhyRemainder,             // {1} dividend, {2} quotient, {3} base, {4} remainder, {5} its digit
+    kRuleRemainderIsTheDigit,  // the rule remainder-is-the-digit
     kCount
 };
 

@@ -14,7 +14,9 @@ const teaching::Demonstration& numberConversionDemonstration() {
         },
         "one conversion",
         {
-            {"remainder", AnswerForm::kDigit, {"remainder-is-the-digit"}},
+            {"remainder",
+             AnswerForm::kDigit,
+             {teaching::rule("remainder-is-the-digit", ConversionWord::kRuleRemainderIsTheDigit)}},
         },
         {&wordsOf(ConversionWord{})},
         "conversion",

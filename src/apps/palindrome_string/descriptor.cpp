@@ -15,7 +15,9 @@ const teaching::Demonstration& palindromeStringDemonstration() {
         },
         "one line typed",
         {
-            {"pop-character", AnswerForm::kCharacter, {"pop-takes-top"}},
+            {"pop-character",
+             AnswerForm::kCharacter,
+             {teaching::rule("pop-takes-top", PalindromeWord::kRulePopTakesTop)}},
         },
         {&wordsOf(PalindromeWord{}), &wordsOf(LineWord{})},
         "characters",

@@ -7,6 +7,8 @@ const teaching::WordBook& wordsOf(PalindromeWord) {
         {
             {Language::kEnglish,
              {
+                 {PalindromeWord::kRulePopTakesTop,
+                  "a pop takes the top, the character pushed last"},
                  {PalindromeWord::kName, "palindrome strings"},
                  {PalindromeWord::kTitlePalindrome, "palindrome {1}"},
                  {PalindromeWord::kComparedSame, "pop {1}, character {2} is {3}: same"},
@@ -19,6 +21,7 @@ const teaching::WordBook& wordsOf(PalindromeWord) {
              }},
             {Language::kChinese,
              {
+                 {PalindromeWord::kRulePopTakesTop, "出栈取走栈顶，即最后入栈的字符"},
                  {PalindromeWord::kName, "回文问题"},
                  {PalindromeWord::kTitlePalindrome, "回文 {1}"},
                  {PalindromeWord::kComparedSame, "出栈 {1}，第 {2} 个字符是 {3}：相同"},

@@ -13,6 +13,7 @@ enum class PalindromeWord {
     kNotPalindrome,
     kAskPopCharacter,
     kWhyPopCharacter,  // {1}: the top
+    kRulePopTakesTop,  // the rule pop-takes-top
     kCount
 };
 

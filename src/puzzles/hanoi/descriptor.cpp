@@ -14,7 +14,9 @@ const teaching::Demonstration& hanoiDemonstration() {
         },
         "one number of disks",
         {
-            {"hanoi-move", AnswerForm::kPegs, {"hanoi-subproblem"}},
+            {"hanoi-move",
+             AnswerForm::kPegs,
+             {teaching::rule("hanoi-subproblem", HanoiWord::kRuleHanoiSubproblem)}},
         },
         {&wordsOf(HanoiWord{})},
         "hanoi",

@@ -7,6 +7,8 @@ const teaching::WordBook& wordsOf(HanoiWord) {
         {
             {Language::kEnglish,
              {
+                 {HanoiWord::kRuleHanoiSubproblem,
+                  "the call on top moves its disk, as its part of the call below"},
                  {HanoiWord::kName, "the Tower of Hanoi"},
                  {HanoiWord::kTitleHanoiOne, "hanoi {1} disk"},
                  {HanoiWord::kTitleHanoi, "hanoi {1} disks"},
@@ -24,6 +26,7 @@ const teaching::WordBook& wordsOf(HanoiWord) {
              }},
             {Language::kChinese,
              {
+                 {HanoiWord::kRuleHanoiSubproblem, "栈顶的调用移动它的盘，是下面那个调用的一部分"},
                  {HanoiWord::kName, "汉诺塔问题"},
                  {HanoiWord::kTitleHanoiOne, "汉诺塔 {1} 个盘"},
                  {HanoiWord::kTitleHanoi, "汉诺塔 {1} 个盘"},

@@ -9,13 +9,14 @@ enum class HanoiWord {
     kTitleHanoiOne,  // {1} disks
     kTitleHanoi,     // {1} disks
     kRecursionStack,
-    kPeg,             // {1} the peg, {2} its disks from the bottom
-    kOpenCalls,       // {1} the calls
-    kAskHanoiMove,    // {1} the disk
-    kWhyHanoi,        // {1}-{4} the mover's call
-    kWhyHanoiOne,     // {1}, {2}, {3}: the one-disk call
-    kWhyHanoiFirst,   // {1} the outer call, {2} from, {3} to
-    kWhyHanoiSecond,  // {1} the outer call, {2} from, {3} to
+    kPeg,                  // {1} the peg, {2} its disks from the bottom
+    kOpenCalls,            // {1} the calls
+    kAskHanoiMove,         // {1} the disk
+    kWhyHanoi,             // {1}-{4} the mover's call
+    kWhyHanoiOne,          // {1}, {2}, {3}: the one-disk call
+    kWhyHanoiFirst,        // {1} the outer call, {2} from, {3} to
+    kWhyHanoiSecond,       // {1} the outer call, {2} from, {3} to
+    kRuleHanoiSubproblem,  // the rule hanoi-subproblem
     kCount
 };
 

@@ -14,7 +14,10 @@ const teaching::Demonstration& knapsackDemonstration() {
         },
         "the stack search",
         {
-            {"push-or-skip", AnswerForm::kPushSkip, {"item-fits", "item-does-not-fit"}},
+            {"push-or-skip",
+             AnswerForm::kPushSkip,
+             {teaching::rule("item-fits", KnapsackWord::kRuleItemFits),
+              teaching::rule("item-does-not-fit", KnapsackWord::kRuleItemDoesNotFit)}},
         },
         {&wordsOf(KnapsackWord{})},
         "knapsack",

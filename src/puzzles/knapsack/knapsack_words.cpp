@@ -7,6 +7,10 @@ const teaching::WordBook& wordsOf(KnapsackWord) {
         {
             {Language::kEnglish,
              {
+                 {KnapsackWord::kRuleItemFits,
+                  "held + volume within the backpack: the item goes in"},
+                 {KnapsackWord::kRuleItemDoesNotFit,
+                  "held + volume more than the backpack: the item is skipped"},
                  {KnapsackWord::kThisExercise, "\tThis exercise: T={1}, W[{2}]={{3}}."},
                  {KnapsackWord::kName, "the backpack problem"},
                  {KnapsackWord::kComma, ", "},
@@ -26,6 +30,8 @@ const teaching::WordBook& wordsOf(KnapsackWord) {
              }},
             {Language::kChinese,
              {
+                 {KnapsackWord::kRuleItemFits, "已装 + 体积不超过背包：装入"},
+                 {KnapsackWord::kRuleItemDoesNotFit, "已装 + 体积超过背包：跳过"},
                  {KnapsackWord::kThisExercise, "\t本次练习：T={1}，W[{2}]={{3}}。"},
                  {KnapsackWord::kName, "背包问题"},
                  {KnapsackWord::kComma, "，"},

@@ -14,7 +14,10 @@ const teaching::Demonstration& mazeDemonstration() {
         },
         "the search for the road and the numbering of the road",
         {
-            {"maze-way", AnswerForm::kWay, {"first-open-way", "dead-end-goes-back"}},
+            {"maze-way",
+             AnswerForm::kWay,
+             {teaching::rule("first-open-way", MazeWord::kRuleFirstOpenWay),
+              teaching::rule("dead-end-goes-back", MazeWord::kRuleDeadEndGoesBack)}},
         },
         {&wordsOf(MazeWord{})},
         "maze",

@@ -7,6 +7,9 @@ const teaching::WordBook& wordsOf(MazeWord) {
         {
             {Language::kEnglish,
              {
+                 {MazeWord::kRuleFirstOpenWay,
+                  "the search goes the first open way of right, down, left, up"},
+                 {MazeWord::kRuleDeadEndGoesBack, "at a dead end the search goes back"},
                  {MazeWord::kExerciseMaze, "\n\tThe Maze Data of this exercise Are: \n"},
                  {MazeWord::kName, "the maze"},
                  {MazeWord::kSeparator, "; "},
@@ -34,6 +37,8 @@ const teaching::WordBook& wordsOf(MazeWord) {
              }},
             {Language::kChinese,
              {
+                 {MazeWord::kRuleFirstOpenWay, "按右、下、左、上的顺序走第一条通路"},
+                 {MazeWord::kRuleDeadEndGoesBack, "到了死路就回退"},
                  {MazeWord::kExerciseMaze, "\n\t本次练习的迷宫数据：\n"},
                  {MazeWord::kName, "迷宫问题"},
                  {MazeWord::kSeparator, "；"},

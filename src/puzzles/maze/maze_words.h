@@ -18,14 +18,16 @@ enum class MazeWord {
     kGoalReached,  // {1} cell
     kRoadCell,     // {1} number, {2} cell
     kMazeLegend,
-    kAskWay,       // {1} cell
-    kWhyWayOrder,  // the rule, when a way is open
-    kWhyDeadEnd,   // the rule, when none is
-    kWayWall,      // {1} way
-    kWayVisited,   // {1} way
-    kWayOutside,   // {1} way
-    kWayOpen,      // {1} way, {2} the cell it leads to
-    kExerciseMaze,  // the heading of an assignment's maze
+    kAskWay,               // {1} cell
+    kWhyWayOrder,          // the rule, when a way is open
+    kWhyDeadEnd,           // the rule, when none is
+    kWayWall,              // {1} way
+    kWayVisited,           // {1} way
+    kWayOutside,           // {1} way
+    kWayOpen,              // {1} way, {2} the cell it leads to
+    kExerciseMaze,         // the heading of an assignment's maze
+    kRuleFirstOpenWay,     // the rule first-open-way
+    kRuleDeadEndGoesBack,  // the rule dead-end-goes-back
     kCount
 };
 

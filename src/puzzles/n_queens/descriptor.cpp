@@ -14,7 +14,10 @@ const teaching::Demonstration& nQueensDemonstration() {
         },
         "each of the two searches: the recursive one, then the stack one (boards up to 8 by 8)",
         {
-            {"queen-column", AnswerForm::kColumn, {"first-column-no-queen-attacks"}},
+            {"queen-column",
+             AnswerForm::kColumn,
+             {teaching::rule("first-column-no-queen-attacks",
+                             QueensWord::kRuleFirstColumnNoQueenAttacks)}},
         },
         {&wordsOf(QueensWord{})},
         "queens",

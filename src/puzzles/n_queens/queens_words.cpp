@@ -7,6 +7,8 @@ const teaching::WordBook& wordsOf(QueensWord) {
         {
             {Language::kEnglish,
              {
+                 {QueensWord::kRuleFirstColumnNoQueenAttacks,
+                  "a row's queen goes in the first column no queen attacks"},
                  {QueensWord::kName, "N queens"},
                  {QueensWord::kSolutionFound, "solution {1} found"},
                  {QueensWord::kTitleQueens, "{1} queens, {2} search"},
@@ -37,6 +39,7 @@ const teaching::WordBook& wordsOf(QueensWord) {
              }},
             {Language::kChinese,
              {
+                 {QueensWord::kRuleFirstColumnNoQueenAttacks, "每行的皇后放在第一个不被攻击的列"},
                  {QueensWord::kName, "N-皇后问题"},
                  {QueensWord::kSolutionFound, "找到第 {1} 个解"},
                  {QueensWord::kTitleQueens, "{1} 皇后，{2}搜索"},

@@ -27,6 +27,7 @@ enum class QueensWord {
     kWhyFreeLater,        // {1} column
     kWhyColumn,           // {1} the column
     kWhyColumnFrom,       // {1} the column, {2} the column the row goes on from
+    kRuleFirstColumnNoQueenAttacks,  // the rule first-column-no-queen-attacks
     kCount
 };
 

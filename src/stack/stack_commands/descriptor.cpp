@@ -19,7 +19,9 @@ const teaching::Demonstration& stackCommandsDemonstration() {
         },
         "one stack command (create, show, push, pop, get top, clear)",
         {
-            {"pop-value", AnswerForm::kNumber, {"pop-takes-top"}},
+            {"pop-value",
+             AnswerForm::kNumber,
+             {teaching::rule("pop-takes-top", StackWord::kRulePopTakesTop)}},
         },
         {&wordsOf(StackWord{})},
         "stack_commands",

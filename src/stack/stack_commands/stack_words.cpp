@@ -7,6 +7,7 @@ const teaching::WordBook& wordsOf(StackWord) {
         {
             {Language::kEnglish,
              {
+                 {StackWord::kRulePopTakesTop, "a pop takes the top, the value pushed last"},
                  {StackWord::kName, "stack commands"},
                  {StackWord::kTitleCreate, "create stack"},
                  {StackWord::kTitleShow, "show stack"},
@@ -23,6 +24,7 @@ const teaching::WordBook& wordsOf(StackWord) {
              }},
             {Language::kChinese,
              {
+                 {StackWord::kRulePopTakesTop, "出栈取走栈顶，即最后入栈的值"},
                  {StackWord::kName, "顺序栈的基本操作"},
                  {StackWord::kTitleCreate, "建栈"},
                  {StackWord::kTitleShow, "显示栈"},

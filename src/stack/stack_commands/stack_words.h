@@ -17,7 +17,8 @@ enum class StackWord {
     kPopValue,   // {1}
     kCleared,    // {1} dropped, {2} the capacity
     kAskPopValue,
-    kWhyPopValue,  // {1}: the top
+    kWhyPopValue,      // {1}: the top
+    kRulePopTakesTop,  // the rule pop-takes-top
     kCount
 };
 
