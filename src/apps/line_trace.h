@@ -3,6 +3,7 @@
 // verdict came. Characters are those of console::characters, shown as typed.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -65,6 +66,8 @@ class LineTrace : public StackGrowthObserver {
     // Whether a view takes the line's steps (else its run is only started
     // and ended).
     bool followed() const { return run_ && run_->followed(); }
+    // Whether a view asks about the line's run as a whole, after its steps.
+    bool asksAboutRun() const { return run_ && run_->wantsRunQuestions(); }
     // One numbered step of kind `kind`: `fill(Event&)` gives its fields, and
     // `words` ("read m: push") its line with the stack after it.
     template <typename Fill>
@@ -82,13 +85,16 @@ class LineTrace : public StackGrowthObserver {
              [&](teaching::Event& e) { e.field("value", eventText(c)).field("index", index); });
     }
     // "verdict at step N: " and `text`, N being the last step of the line;
-    // the run is over.
-    void verdict(const std::string& text) {
+    // then `aboutRun(Run&)`, when given, asks about the run as a whole; the
+    // run is over.
+    void verdict(const std::string& text,
+                 const std::function<void(teaching::Run&)>& aboutRun = nullptr) {
         unwatch();
         if (!run_) return;
         run_->step("note", [&](teaching::Event& e) {
             e.line(teaching::say(LineWord::kVerdictAt, steps_, text));
         });
+        if (aboutRun) aboutRun(*run_);
         run_->done();
         run_.reset();
     }

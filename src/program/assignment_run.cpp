@@ -5,9 +5,9 @@
 
 #include "console/console.h"
 #include "console/characters.h"
-#include "console/console_colors.h"
 #include "console/interrupt.h"
 #include "program/assignment_words.h"
+#include "program/attempt_end.h"
 #include "program/exercises.h"
 #include "program/farewell.h"
 #include "program/menu.h"
@@ -89,6 +89,8 @@ int runAssignment(const Assignment& assignment, const AssignmentStart& start) {
                 made.push_back(makeExercise(assignment.name, student, attempt,
                                             static_cast<int>(place) + 1, *item.demonstration,
                                             item.level, run, assignment.questions));
+                made.back()->runs.whole = assignment.whole;
+                made.back()->runs.exam = assignment.mode == Assignment::Mode::kExam;
                 exercises.push_back(made.back().get());
             }
             for (console::Input::Typed& line : itemLines(exercises)) lines.push_back(std::move(line));
@@ -104,18 +106,7 @@ int runAssignment(const Assignment& assignment, const AssignmentStart& start) {
         }
         leaveExercise();
         if (end == MenuEnd::kInterrupted) return kInterruptedStatus;
-        int asked = 0;
-        int right = 0;
-        for (const auto& exercise : made) {
-            asked += exercise->runs.asked;
-            right += exercise->runs.right;
-        }
-        setYellowon5f();
-        out << teaching::say(AssignmentWord::kScore, assignment.name, attempt,
-                             teaching::say(teaching::Word::kScore, right, asked))
-                   .c_str()
-            << console::endl;
-        setWhiteon5f();
+        endAttempt(assignment, student, attempt, made);
         if (assignment.attempts && attempt >= *assignment.attempts) {
             out << teaching::say(AssignmentWord::kLastAttempt, *assignment.attempts).c_str()
                 << console::endl;

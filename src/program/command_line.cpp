@@ -131,10 +131,14 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
             line.trace = true;
             line.step = true;
             sessionOption = arg;
-        } else if (std::strcmp(arg, "--quiz") == 0) {
+        } else if (isOption(arg, "--quiz", value)) {
+            if (value != nullptr && std::strcmp(value, "whole") != 0)
+                return failed(line, std::string("sqstack: unknown quiz '") + arg +
+                                        "': --quiz or --quiz=whole");
             line.trace = true;
             line.quiz = true;
-            sessionOption = arg;
+            line.wholeRuns = value != nullptr;
+            sessionOption = "--quiz";
         } else if (isOption(arg, "--trace-json", value)) {
             if (value == nullptr || *value == '\0')
                 return failed(line, "sqstack: '--trace-json' needs a file: --trace-json=FILE");
@@ -225,7 +229,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
 
 void writeHelp(std::ostream& out) {
     const console::platform::HelpTexts texts = console::platform::helpTexts();
-    out << "Usage: sqstack [--trace | --step | --quiz] [--trace-json=FILE] [--record=FILE]\n"
+    out << "Usage: sqstack [--trace | --step | --quiz[=whole]] [--trace-json=FILE]\n"
+        << "               [--record=FILE]\n"
         << "       sqstack --assignment=FILE [--student=ID] [--attempt=N]\n"
         << "               [--language=zh|en] [--record=FILE] [--trace-json=FILE]\n"
         << "       sqstack --report[=mistakes] FILE...\n"

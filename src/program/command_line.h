@@ -20,6 +20,7 @@ struct CommandLine {
     bool trace = false;     // --trace, or implied by --step
     bool step = false;      // --step
     bool quiz = false;      // --quiz
+    bool wholeRuns = false;  // --quiz=whole: also the questions about whole runs
     std::string traceJson;  // --trace-json=FILE: the file, or empty
     std::string record;     // --record=FILE: the file, or empty
     // --assignment=FILE (with --student=ID, --attempt=N): the file, or empty.

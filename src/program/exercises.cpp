@@ -64,6 +64,10 @@ std::vector<teaching::Question> askedQuestions(MadeExercise& exercise) {
     teaching::installViews(std::move(views));
     std::istringstream answers(std::string(1 << 16, '\n'));
     std::ostringstream screen;
+    // Enter alone shows each answer: an exam's questions are the same, but
+    // would ask again.
+    const bool exam = exercise.runs.exam;
+    exercise.runs.exam = false;
     {
         console::ConsoleSession session(answers, screen);
         console::in().type(itemLines({&exercise}));
@@ -75,6 +79,7 @@ std::vector<teaching::Question> askedQuestions(MadeExercise& exercise) {
         }
         leaveExercise();
     }
+    exercise.runs.exam = exam;
     teaching::installViews({});
     return asked;
 }
@@ -97,6 +102,7 @@ std::unique_ptr<MadeExercise> makeExercise(const std::string& assignment,
     runs.level = level;
     runs.seed = seed;
     runs.questions = questions;
+    runs.lastRun = made->exercise.runs;
     // The few questions asked of each run, spread by the seed.
     if (made->exercise.asked > 0)
         for (std::size_t i = 0; i < made->exercise.candidates.size(); ++i)

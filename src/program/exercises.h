@@ -23,7 +23,8 @@ struct MadeExercise {
 
 // The `number`-th exercise (from 1) of the item at `place` of the
 // assignment `assignment`, for `student` at `attempt`, its seed the hash of
-// those.
+// those. Its runs ask no questions about whole runs and are no exam's until
+// the caller says (runs.whole, runs.exam).
 std::unique_ptr<MadeExercise> makeExercise(const std::string& assignment,
                                            const std::string& student, int attempt, int place,
                                            const teaching::Demonstration& demonstration, int level,
@@ -43,7 +44,7 @@ void leaveExercise();
 // The questions the exercise's runs ask, in order, made in-process with
 // every one answered by Enter on views of its own, which it takes away
 // again (it is for the report and the measures of the exercises, which
-// install no others).
+// install no others). An exam's exercise asks the same as a quiz's.
 std::vector<teaching::Question> askedQuestions(MadeExercise& exercise);
 
 }  // namespace program

@@ -54,7 +54,7 @@ bool installTeachingViews(const CommandLine& line, const ViewPlace& place,
                                               "; the trace runs on");
             stepping = false;
         }
-        if (line.quiz) views.push_back(std::make_unique<teaching::QuizView>());
+        if (line.quiz) views.push_back(std::make_unique<teaching::QuizView>(line.wholeRuns));
     }
     teaching::installViews(std::move(views));
     return stepping == line.step;

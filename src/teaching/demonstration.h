@@ -67,6 +67,9 @@ struct Exercise {
     // 13 and 15): `use(true)` puts them in place, `use(false)` takes them
     // away. Empty for the others.
     std::function<void(bool)> use;
+    // The runs its lines make, where the questions about the last run are
+    // about the exercise as a whole (the stack commands); 0 for the others.
+    std::size_t runs = 0;
 };
 
 // How an assignment gives a demonstration its exercises.
@@ -107,6 +110,9 @@ struct Demonstration {
     const char* page;
     // How an assignment gives it exercises; null when it takes none.
     const Assignable* assignable = nullptr;
+    // The kinds of question it asks about a whole run, after the run's
+    // steps (--quiz=whole, assignments); none for most.
+    std::vector<QuestionKind> wholeKinds = {};
 };
 
 }  // namespace teaching

@@ -34,6 +34,11 @@ void EventStream::runEnded(Run&, const char*) {
     flush();
 }
 
+void EventStream::sessionEvent(std::string_view json) {
+    if (sink_ == nullptr) return;
+    if (!sink_->write(json) || !sink_->flush()) drop();
+}
+
 void EventStream::flush() {
     if (sink_ != nullptr && !sink_->flush()) drop();
 }

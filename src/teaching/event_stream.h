@@ -6,6 +6,8 @@
 
 #include <cstddef>
 
+#include <string_view>
+
 #include "teaching/view.h"
 
 namespace teaching {
@@ -18,6 +20,7 @@ class EventStream : public View {
     bool wantsSteps(const Run& run) const override;
     void event(Run& run, const Event& event) override;
     void runEnded(Run& run, const char* how) override;
+    void sessionEvent(std::string_view json) override;
     void flush() override;
 
    private:

@@ -26,6 +26,17 @@ std::string seedText(std::uint64_t seed) {
     return text;
 }
 
+std::uint64_t placeAskedAbout(std::uint64_t count, const std::string& input) {
+    if (count == 0) return 0;
+    if (current != nullptr) {
+        // The run in progress is the exercise's last started (from 1).
+        const std::uint64_t run = current->runs > 0 ? current->runs - 1 : 0;
+        Random random(current->seed + 1001 + run);
+        return random.below(count);
+    }
+    return fnv1a(input) % count;
+}
+
 std::vector<long long> spreadQuestions(long long candidates, int asked, std::uint64_t seed) {
     std::vector<long long> chosen;
     if (asked <= 0 || candidates <= 0) return chosen;

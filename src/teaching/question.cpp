@@ -252,6 +252,16 @@ std::optional<std::string> normalReply(const Question& question, const std::stri
         }
         case AnswerForm::kPegs:
             return pegs(reply);
+        case AnswerForm::kSymbols: {
+            // The reply is trimmed: each run of blanks inside it is one.
+            std::string symbols;
+            for (const char c : reply) {
+                const bool blank = c == ' ' || c == '\t';
+                if (blank && !symbols.empty() && symbols.back() == ' ') continue;
+                symbols += blank ? ' ' : c;
+            }
+            return symbols;
+        }
     }
     return std::nullopt;
 }
@@ -276,6 +286,8 @@ const char* formName(AnswerForm form) {
             return "column";
         case AnswerForm::kWay:
             return "way";
+        case AnswerForm::kSymbols:
+            return "symbols";
     }
     return "";
 }
@@ -316,6 +328,7 @@ std::vector<std::string> Question::choices() const {
         }
         case AnswerForm::kNumber:
         case AnswerForm::kCharacter:
+        case AnswerForm::kSymbols:
             break;
     }
     return {};
@@ -341,6 +354,8 @@ std::string Question::forms() const {
             return say(Word::kFormsColumn, limit);
         case AnswerForm::kWay:
             return say(Word::kFormsWay);
+        case AnswerForm::kSymbols:
+            return say(Word::kFormsSymbols);
     }
     return "";
 }

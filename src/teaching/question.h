@@ -23,6 +23,7 @@ enum class AnswerForm {
     kPushSkip,   // p, push, 装入 (p); s, skip, 跳过 (s)
     kColumn,     // a whole number from 1 to the limit
     kWay,        // r, right, 右; d, down, 下; l, left, 左; u, up, 上; b, back, 回退
+    kSymbols,    // symbols separated by blanks, a run of blanks as one: # + ( -
 };
 
 // The form's short fixed name, as the events give it ("relation").
@@ -52,6 +53,10 @@ class Question {
     // form), in place of `reason`: why the column a student gave is not the
     // one.
     std::vector<std::pair<std::string, std::vector<std::string>>> reasonsFor;
+    // A question about the whole run, asked after its steps' questions: it
+    // counts in the run's score, but not against the most a run asks, and
+    // no exercise's plan chooses it.
+    bool aboutRun = false;
 
     // The rule's words after `answer` (a normal form; empty for an empty
     // reply).
@@ -70,7 +75,9 @@ class Question {
 // ("２", "ＡＢ", "＜") as their ASCII forms, the ideographic blank as a
 // blank; but a character that is itself the answer stays as typed.
 // An empty reply is in none of them. A reply of blanks alone is the blank
-// where the answer is a character (as "space"), and empty elsewhere.
+// where the answer is a character (as "space"), and empty elsewhere. Symbols
+// are kept as typed (after width folding), each run of blanks between them
+// made one blank.
 std::optional<std::string> normalReply(const Question& question, const std::string& reply);
 
 // Whether `reply` asks to be shown the answer: it is empty, or blanks alone

@@ -13,12 +13,16 @@
 namespace teaching {
 
 bool QuizView::asks() const {
-    if (quiet_ || asked_ >= most_) return false;
+    if (quiet_ || stepsAsked_ >= most_) return false;
     return plan_.empty() || std::binary_search(plan_.begin(), plan_.end(), seen_);
 }
 
 bool QuizView::wantsQuestions(const Run&) const {
     return asks();
+}
+
+bool QuizView::wantsRunQuestions(const Run&) const {
+    return !quiet_ && runQuestions_;
 }
 
 bool QuizView::countsQuestions(const Run&) const {
@@ -31,8 +35,9 @@ void QuizView::pass(Run& run) {
     ++seen_;
     // The words of the most asked, once they are reached; the questions an
     // exercise did not plan go by without a word.
-    if (asked_ >= most_ && notAsked_ == 0) run.visit().screen().show(say(Word::kNoMoreQuestions, most_));
-    if (asked_ >= most_ || !plan_.empty()) ++notAsked_;
+    if (stepsAsked_ >= most_ && notAsked_ == 0)
+        run.visit().screen().show(say(Word::kNoMoreQuestions, most_));
+    if (stepsAsked_ >= most_ || !plan_.empty()) ++notAsked_;
 }
 
 void QuizView::unasked(Run& run) {
@@ -41,15 +46,21 @@ void QuizView::unasked(Run& run) {
 
 void QuizView::runStarted(Run&) {
     quiet_ = false;
+    stepsAsked_ = 0;
     asked_ = 0;
     right_ = 0;
     notAsked_ = 0;
     seen_ = 0;
     most_ = kMostQuestions;
     plan_.clear();
-    // An assignment's exercise: its most, and the plan of this run.
+    runQuestions_ = aboutRuns_;
+    exam_ = false;
+    // An assignment's exercise: its most, and the plan of this run; whether
+    // it asks about whole runs, and whether it is an exam's.
     if (ExerciseRuns* exercise = currentExercise()) {
         most_ = exercise->questions;
+        runQuestions_ = exercise->whole;
+        exam_ = exercise->exam;
         if (exercise->runs < exercise->plans.size()) {
             plan_ = exercise->plans[exercise->runs];
             std::sort(plan_.begin(), plan_.end());
@@ -60,14 +71,18 @@ void QuizView::runStarted(Run&) {
 
 void QuizView::asking(Run& run, const Question& question) {
     if (quiet_) return;
-    if (!asks()) {
-        pass(run);
-        return;
+    if (question.aboutRun) {
+        if (!runQuestions_) return;
+    } else {
+        if (!asks()) {
+            pass(run);
+            return;
+        }
+        ++seen_;
     }
-    ++seen_;
     Screen& screen = run.visit().screen();
     // The question goes out before the events of its step.
-    run.emit("note", [&question](Event& e) {
+    run.emit("note", [&](Event& e) {
         e.field("question", question.text).field("kind", question.kind);
         e.field("form", formName(question.form));
         e.custom("choices", [&question](JsonWriter& json) {
@@ -79,6 +94,8 @@ void QuizView::asking(Run& run, const Question& question) {
         // still to come): a page shows it as the step's line at the question.
         if (question.picturedByItsLine && question.picture.size() == 1)
             e.field("row", question.picture.front());
+        if (question.aboutRun) e.field("whole", true);
+        if (exam_) e.field("exam", true);
     });
     for (const std::string& line : question.picture) screen.show(line);
     screen.show(say(Word::kAsk, question.text));
@@ -94,24 +111,28 @@ void QuizView::asking(Run& run, const Question& question) {
             given = console::utf8Text(reply, in.encoding());
         }
         answer = normalReply(question, given);
-        if (answer || showMe(question, given)) break;
+        // An exam shows no answer: Enter alone asks again.
+        if (answer || (!exam_ && showMe(question, given))) break;
         screen.show(say(Word::kAskAgain, question.forms()));
     }
     // Only an answered question counts (not one that Ctrl-C or the end of
     // the input cut).
     ++asked_;
+    if (!question.aboutRun) ++stepsAsked_;
     const bool right = answer && *answer == question.expected;
     const std::vector<std::string>& reason = question.reasonAfter(answer ? *answer : "");
     const std::string verdict =
         right ? say(Word::kRight) : say(answer ? Word::kWrong : Word::kShown, question.expected);
-    screen.show(verdict);
-    if (right)
-        ++right_;
-    else
-        for (const std::string& line : reason) screen.show("  " + line);
+    if (right) ++right_;
+    // In an exam nothing tells right from wrong until the assignment's end.
+    if (!exam_) {
+        screen.show(verdict);
+        if (!right)
+            for (const std::string& line : reason) screen.show("  " + line);
+    }
     const auto ms =
         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - asked).count();
-    run.emit("answer", [&](Event& e) {
+    const long long step = run.emit("answer", [&](Event& e) {
         e.field("kind", question.kind).field("form", formName(question.form));
         e.field("question", question.text);
         e.field("expected", question.expected).field("given", given);
@@ -119,7 +140,8 @@ void QuizView::asking(Run& run, const Question& question) {
         e.field("right", right).field("ms", static_cast<long long>(ms));
         e.field("at", utcNow());
         e.field("explanation", question.explanation);
-        // The verdict's words as the quiz said them.
+        // The verdict's words as the quiz said them (in an exam, as the
+        // assignment's end says them).
         e.field("verdict", verdict);
         // The rule's words as the trace said them (after a wrong or empty
         // reply; none after a right one).
@@ -129,7 +151,23 @@ void QuizView::asking(Run& run, const Question& question) {
                 for (const std::string& line : reason) json.value(line);
             json.endArray();
         });
+        if (question.aboutRun) e.field("whole", true);
+        if (exam_) e.field("exam", true);
     });
+    if (ExerciseRuns* exercise = currentExercise(); exercise != nullptr && exam_) {
+        ExerciseRuns::Answered kept;
+        kept.item = run.item();
+        kept.run = run.number();
+        kept.step = step;
+        kept.title = run.title().shown;
+        kept.question = question.text;
+        kept.given = given;
+        kept.expected = question.expected;
+        kept.right = right;
+        kept.verdict = verdict;
+        if (!right) kept.reason = reason;
+        exercise->answered.push_back(std::move(kept));
+    }
 }
 
 void QuizView::quieted(Run&) {
@@ -147,7 +185,8 @@ void QuizView::runEnded(Run& run, const char*) {
         exercise->asked += asked_;
         exercise->right += right_;
     }
-    if (asked_ == 0 && notAsked_ == 0) return;
+    // An exam's scores wait for the assignment's end.
+    if (exam_ || (asked_ == 0 && notAsked_ == 0)) return;
     std::string score = say(Word::kScore, right_, asked_);
     if (notAsked_ > 0) score += say(Word::kNotAsked, notAsked_);
     run.visit().screen().show(score);

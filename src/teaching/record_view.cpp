@@ -48,6 +48,11 @@ void RecordView::runEnded(Run&, const char*) {
     flush();
 }
 
+void RecordView::sessionEvent(std::string_view json) {
+    if (sink_ == nullptr) return;
+    if (!sink_->write(json) || !sink_->flush()) drop();
+}
+
 void RecordView::flush() {
     if (sink_ != nullptr && !sink_->flush()) drop();
 }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "teaching/view.h"
 
@@ -23,6 +24,7 @@ class RecordView : public View {
     bool wantsStepFields() const override { return false; }
     void event(Run& run, const Event& event) override;
     void runEnded(Run& run, const char* how) override;
+    void sessionEvent(std::string_view json) override;
     void flush() override;
 
    private:

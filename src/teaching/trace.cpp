@@ -150,6 +150,7 @@ void Visit::note(const std::string& text) {
 Run::Run(Visit& visit, const Title& title, std::initializer_list<Shot> stacks,
          const std::function<void(JsonWriter&)>& fields)
     : visit_(visit),
+      title_(title),
       outer_(visit.run_),
       fields_(visit.on_ && anyWantsFields()),
       stepFields_(visit.on_ && anyWantsStepFields()),
@@ -178,6 +179,8 @@ Run::Run(Visit& visit, const Title& title, std::initializer_list<Shot> stacks,
             start.json_.key("level").value(exercise->level);
             start.json_.key("seed").value(seedText(exercise->seed));
             start.json_.key("questions").value(exercise->questions);
+            start.json_.key("whole").value(exercise->whole);
+            start.json_.key("mode").name(exercise->exam ? "exam" : "quiz");
         }
         start.namesEnd_ = start.json_.text().size();
     }
@@ -225,6 +228,13 @@ bool Run::wantsQuestions() const {
 bool Run::countsQuestions() const {
     for (const auto& view : views())
         if (view->countsQuestions(*this)) return true;
+    return false;
+}
+
+bool Run::wantsRunQuestions() const {
+    if (!visit_.on_) return false;
+    for (const auto& view : views())
+        if (view->wantsRunQuestions(*this)) return true;
     return false;
 }
 
@@ -320,6 +330,17 @@ void Run::close(const char* how) {
         for (const auto& view : views()) view->runEnded(*this, how);
     }
     visit_.run_ = outer_;
+}
+
+void emitSessionEvent(const char* kind, const std::function<void(JsonWriter&)>& fill) {
+    if (!anyWantsFields()) return;
+    JsonWriter json;
+    json.beginObject();
+    json.key("event").name(kind);
+    fill(json);
+    json.endObject();
+    for (const auto& view : views())
+        if (view->wantsFields()) view->sessionEvent(json.text());
 }
 
 }  // namespace teaching

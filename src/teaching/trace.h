@@ -276,6 +276,17 @@ class Run {
     // The events so far set up the state the next step finds: they go out
     // now, before the next step's question.
     void beginStep() { deliverHeld(); }
+    // Asks a question about the whole run, after its steps and before
+    // done(): `make()` gives it, called only when a view asks such questions
+    // of the run (else it is neither made nor counted).
+    template <typename Make>
+    void askAboutRun(const Make& make) {
+        if (closed_ || !wantsRunQuestions()) return;
+        beginStep();
+        Question question(make());
+        question.aboutRun = true;
+        ask(question);
+    }
 
     // Whether a view would take a step now: describing it is worth the work.
     bool wantsSteps() const;
@@ -283,6 +294,8 @@ class Run {
     bool wantsQuestions() const;
     // Whether a view counts the questions that none asks now.
     bool countsQuestions() const;
+    // Whether a view asks the questions about the whole run.
+    bool wantsRunQuestions() const;
     // Whether a view takes the run's steps or asks about them. When none
     // does as the run starts, none will: the demonstration may run its core
     // untold, the run's start and end still going out (a record of it).
@@ -292,6 +305,8 @@ class Run {
     Visit& visit() { return visit_; }
     int item() const { return visit_.item(); }
     long long number() const { return number_; }
+    // The run's title, in English and as shown.
+    const Title& title() const { return title_; }
     // The user asked for the rest of the run quiet ("q" at a step wait):
     // every view is told, and keeps what it needs of it.
     void quieten();
@@ -300,14 +315,16 @@ class Run {
     // question waited).
     bool ending() const { return closed_; }
     // An event a view adds (the quiz's question), delivered at once; its
-    // fields are made when a view reads any.
+    // fields are made when a view reads any. Returns its number in the run
+    // (0 when it was not made).
     template <typename Fill>
-    void emit(const char* kind, Fill&& fill) {
-        if (!fields_) return;
+    long long emit(const char* kind, Fill&& fill) {
+        if (!fields_) return 0;
         Event event;
         event.begin(kind, fields_, false);
         fill(event);
         deliver(event);
+        return event.number();
     }
 
    private:
@@ -325,6 +342,7 @@ class Run {
     void close(const char* how);
 
     Visit& visit_;
+    Title title_;
     Run* outer_;
     // Whether a view reads fields: of the run's start and end, of the views'
     // own events; and whether one reads all of them, the steps' too.
@@ -346,5 +364,10 @@ class Run {
     long long unmade_ = 0;
     Event current_;
 };
+
+// Hands the views that read fields an event of the session that belongs to
+// no run: {"event":`kind`, then what `fill(JsonWriter&)` writes, members
+// with their keys}.
+void emitSessionEvent(const char* kind, const std::function<void(JsonWriter&)>& fill);
 
 }  // namespace teaching

@@ -38,6 +38,9 @@ class View {
     // Whether the view counts the questions that no view asks now (the
     // quiz past the most questions it asks a run).
     virtual bool countsQuestions(const Run& /*run*/) const { return false; }
+    // Whether the view would ask the questions about the whole run, after
+    // its steps: while no view would, they are not made.
+    virtual bool wantsRunQuestions(const Run& /*run*/) const { return false; }
 
     // A run starts; its "run" event follows.
     virtual void runStarted(Run& /*run*/) {}
@@ -62,6 +65,10 @@ class View {
     // The run is over (after its "end" event): "done", "interrupted" or
     // "input ended".
     virtual void runEnded(Run& /*run*/, const char* /*how*/) {}
+    // An event of the session that belongs to no run (an assignment's
+    // attempt ended): one JSON object, {"event":..., its fields}, for the
+    // views that read fields.
+    virtual void sessionEvent(std::string_view /*json*/) {}
     // The program ends: what the view holds goes out.
     virtual void flush() {}
 };

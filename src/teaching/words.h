@@ -38,6 +38,7 @@ enum class Word {
     kFormsPushSkip,
     kFormsColumn,  // {1}: the largest column
     kFormsWay,
+    kFormsSymbols,
     kRepliesYes,
     kRepliesNo,
     kRepliesPush,

@@ -1,8 +1,10 @@
 #include "apps/bracket_matching/bracket_matching.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "apps/bracket_matching/bracket_whole.h"
 #include "apps/bracket_matching/bracket_words.h"
 #include "apps/line_dialogue.h"
 #include "apps/line_trace.h"
@@ -71,9 +73,24 @@ class BracketTrace : public BracketObserver {
    public:
     explicit BracketTrace(LineTrace& trace) : trace_(trace) {}
 
+    // A line's run started: it is followed as a whole when a view asks
+    // about it so.
+    void startLine() {
+        whole_.reset();
+        if (trace_.asksAboutRun()) whole_.emplace();
+    }
+    // The questions about the line's run as a whole.
+    void askAboutRun(teaching::Run& run) const {
+        if (whole_) whole_->ask(run, [this](int c) { return trace_.character(c); });
+    }
+
     void at(std::size_t index) override { index_ = index; }
-    void pushed(int c, const SqStack<int>& stack) override { trace_.pushed(c, index_, stack); }
+    void pushed(int c, const SqStack<int>& stack) override {
+        trace_.pushed(c, index_, stack);
+        if (whole_) whole_->opened(c, index_);
+    }
     void matched(int c, int opener, const SqStack<int>& stack) override {
+        if (whole_) whole_->closed();
         trace_.step(
             "pop",
             teaching::say(BracketWord::kPairPop, trace_.character(c), trace_.character(opener)),
@@ -84,6 +101,7 @@ class BracketTrace : public BracketObserver {
             });
     }
     void stray(int c, bool hadTop, int top, const SqStack<int>& stack) override {
+        if (whole_) whole_->stopped(c, index_, hadTop, top);
         const std::string met = hadTop
                                     ? teaching::say(BracketWord::kTopNoPair, trace_.character(top))
                                     : teaching::say(BracketWord::kStackEmpty);
@@ -126,6 +144,7 @@ class BracketTrace : public BracketObserver {
 
     LineTrace& trace_;
     std::size_t index_ = 0;
+    std::optional<BracketWholeRun> whole_;
 };
 
 }  // namespace
@@ -150,10 +169,12 @@ void BracketMatching() {
             // The 0 that leaves the item is judged, but it is no run.
             const bool traced = trace.on() && str != "0";
             if (traced) trace.startLine(str, encoding, s);
+            observer.startLine();
             const bool match = trace.followed() ? bracketsMatch(str, encoding, s, observer)
                                                 : bracketsMatch(str, encoding, s);
             trace.verdict(match ? teaching::say(BracketWord::kCanMatch)
-                                : teaching::say(BracketWord::kCannotMatch, s.size()));
+                                : teaching::say(BracketWord::kCannotMatch, s.size()),
+                          [&observer](teaching::Run& run) { observer.askAboutRun(run); });
             if (match)
                 console::out() << "\n\tThe brackets can exactly match." << endl;
             else

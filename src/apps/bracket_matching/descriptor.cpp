@@ -1,4 +1,5 @@
 #include "apps/bracket_matching/bracket_matching.h"
+#include "apps/bracket_matching/bracket_whole_words.h"
 #include "apps/bracket_matching/bracket_words.h"
 #include "apps/bracket_matching/generator.h"
 #include "apps/line_words.h"
@@ -21,9 +22,19 @@ const teaching::Demonstration& bracketMatchingDemonstration() {
               teaching::rule("pair-does-not-close-top", BracketWord::kRulePairDoesNotCloseTop),
               teaching::rule("pair-empty-stack", BracketWord::kRulePairEmptyStack)}},
         },
-        {&wordsOf(BracketWord{}), &wordsOf(LineWord{})},
+        {&wordsOf(BracketWord{}), &wordsOf(LineWord{}), &wordsOf(BracketWholeWord{})},
         "characters",
         &assignable,
+        {
+            {"deepest-brackets",
+             AnswerForm::kNumber,
+             {teaching::rule("deepest-nesting", BracketWholeWord::kRuleDeepest)}},
+            {"first-unpaired",
+             AnswerForm::kNumber,
+             {teaching::rule("unpaired-closer", BracketWholeWord::kRuleUnpairedCloser),
+              teaching::rule("unclosed-opener", BracketWholeWord::kRuleUnclosedOpener),
+              teaching::rule("every-bracket-pairs", BracketWholeWord::kRuleEveryBracketPairs)}},
+        },
     };
     return demonstration;
 }

@@ -1,4 +1,5 @@
 #include "apps/expression/expression.h"
+#include "apps/expression/expression_whole_words.h"
 #include "apps/expression/expression_words.h"
 #include "apps/expression/generator.h"
 #include "teaching/demonstration.h"
@@ -32,9 +33,23 @@ const teaching::Demonstration& expressionDemonstration() {
               teaching::rule("missing-operand-is-zero",
                              ExpressionWord::kRuleMissingOperandIsZero)}},
         },
-        {&wordsOf(ExpressionWord{})},
+        {&wordsOf(ExpressionWord{}), &wordsOf(ExpressionWholeWord{})},
         "expression",
         &assignable,
+        {
+            {"most-operators",
+             AnswerForm::kNumber,
+             {teaching::rule("most-operators-waiting", ExpressionWholeWord::kRuleMostOperators)}},
+            {"operators-at-read",
+             AnswerForm::kSymbols,
+             {teaching::rule("operators-waiting-at-read", ExpressionWholeWord::kRuleOperatorsAt)}},
+            {"opval-capacity",
+             AnswerForm::kNumber,
+             {teaching::rule("opval-fullest", ExpressionWholeWord::kRuleLeastCapacity)}},
+            {"postfix",
+             AnswerForm::kSymbols,
+             {teaching::rule("postfix-as-reduced", ExpressionWholeWord::kRulePostfix)}},
+        },
     };
     return demonstration;
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "apps/expression/expression_whole.h"
 #include "apps/expression/expression_words.h"
 #include "console/console.h"
 #include "console/console_colors.h"
@@ -300,11 +301,16 @@ class ExpressionTrace : public ExpressionObserver {
         run_.emplace(visit_, teaching::title(ExpressionWord::kTitleExpression, teaching::abridgedLine(line)),
                      std::initializer_list<teaching::Shot>{operators(), operands()},
                      [&line](teaching::JsonWriter& json) { json.key("line").value(line); });
+        // What the run shows as a whole, for the questions about it.
+        whole_.reset();
+        if (run_->wantsRunQuestions()) whole_.emplace().start(line, opter, opval);
     }
     // The expression has its value: the run is over.
     void end() {
+        if (run_ && whole_) whole_->ask(*run_, visit_);
         if (run_) run_->done();
         run_.reset();
+        whole_.reset();
     }
 
     void starting() override {
@@ -319,15 +325,29 @@ class ExpressionTrace : public ExpressionObserver {
         opterText_ = operators().fitted(opterColumn_ - 2);
         opvalText_ = operands().fitted(opvalColumn_ - 2);
     }
-    void operatorPushed(char c) override { change("push", "opter", std::string(1, c)); }
-    void operatorPopped(char c) override { change("pop", "opter", std::string(1, c)); }
-    void operandPushed(double v) override { change("push", "opval", v); }
-    void operandPopped(double v) override { change("pop", "opval", v); }
+    void operatorPushed(char c) override {
+        change("push", "opter", std::string(1, c));
+        if (whole_) whole_->operatorPushed(c);
+    }
+    void operatorPopped(char c) override {
+        change("pop", "opter", std::string(1, c));
+        if (whole_) whole_->operatorPopped();
+    }
+    void operandPushed(double v) override {
+        change("push", "opval", v);
+        if (whole_) whole_->operandPushed(v);
+    }
+    void operandPopped(double v) override {
+        change("pop", "opval", v);
+        if (whole_) whole_->operandPopped();
+    }
     void operatorsCleared() override {
         if (run_) run_->event("clear", [](teaching::Event& e) { e.stack("opter"); });
+        if (whole_) whole_->operatorsCleared();
     }
     void done(const ExpressionStep& step) override {
         if (!run_) return;
+        if (whole_) whole_->step(step);
         if (heading_) {
             visit_.note(row(teaching::say(ExpressionWord::kTableStep),
                             teaching::say(ExpressionWord::kTableOpter),
@@ -523,6 +543,8 @@ class ExpressionTrace : public ExpressionObserver {
 
     teaching::Visit& visit_;
     std::optional<teaching::Run> run_;
+    // While the run may be asked about as a whole.
+    std::optional<ExpressionWholeRun> whole_;
     int steps_ = 0;
     bool heading_ = false;
     int opterColumn_ = kNarrowestColumn;

@@ -1,5 +1,6 @@
 #include "puzzles/hanoi/generator.h"
 #include "puzzles/hanoi/hanoi.h"
+#include "puzzles/hanoi/hanoi_whole_words.h"
 #include "puzzles/hanoi/hanoi_words.h"
 #include "teaching/demonstration.h"
 
@@ -18,9 +19,14 @@ const teaching::Demonstration& hanoiDemonstration() {
              AnswerForm::kPegs,
              {teaching::rule("hanoi-subproblem", HanoiWord::kRuleHanoiSubproblem)}},
         },
-        {&wordsOf(HanoiWord{})},
+        {&wordsOf(HanoiWord{}), &wordsOf(HanoiWholeWord{})},
         "hanoi",
         &assignable,
+        {
+            {"open-calls",
+             AnswerForm::kNumber,
+             {teaching::rule("open-calls-at-move", HanoiWholeWord::kRuleOpenCalls)}},
+        },
     };
     return demonstration;
 }

@@ -12,7 +12,9 @@
 #include "console/interrupt.h"
 #include "console/notice.h"
 #include "puzzles/counter.h"
+#include "puzzles/hanoi/hanoi_whole_words.h"
 #include "puzzles/hanoi/hanoi_words.h"
+#include "teaching/exercise.h"
 #include "teaching/picture.h"
 #include "teaching/text_width.h"
 #include "teaching/trace.h"
@@ -130,8 +132,16 @@ class HanoiTrace : public HanoiObserver {
                 teaching::Shot("frames", none, 0, frameText, frameJson)},
             [disks](teaching::JsonWriter& json) { json.key("disks").value(disks); });
         for (int d = disks; d >= 1; --d) pegs_[0].push_back(d);
+        // The move the question about the whole run asks of: one of the
+        // 2^n - 1, chosen by the exercise's seed (or by the disks).
+        if (disks > 0 && run_->wantsRunQuestions())
+            askedMove_ = 1 + static_cast<long long>(teaching::placeAskedAbout(
+                                 (1ULL << disks) - 1, "hanoi " + std::to_string(disks)));
     }
-    void done() { run_->done(); }
+    void done() {
+        if (openAtMove_ > 0) run_->askAboutRun([this] { return openCallsQuestion(); });
+        run_->done();
+    }
     // Whether a view takes the steps (else the run is only started and ended).
     bool followed() const { return run_->followed(); }
 
@@ -146,6 +156,14 @@ class HanoiTrace : public HanoiObserver {
     }
     void moving(const HanoiFrame& mover) override {
         run_->ask([&] { return moveQuestion(mover); });
+        // The calls open at the move asked about, as the frames' pushes and
+        // pops left them.
+        if (askedMove_ > 0 && ++moves_ == askedMove_) {
+            openAtMove_ = calls_.size();
+            moverAtMove_ = mover;
+            for (const HanoiFrame& call : calls_)
+                callsAtMove_ += (callsAtMove_.empty() ? "" : " ") + frameText(call);
+        }
     }
     void moved(const HanoiFrame& mover) override {
         std::vector<int>& from = pegs_[mover.from - 'A'];
@@ -212,8 +230,30 @@ class HanoiTrace : public HanoiObserver {
         return q;
     }
 
+    // How many calls are open when move k is made? The move's disk and pegs,
+    // and the calls open then; the rule: the call on top makes the move.
+    teaching::Question openCallsQuestion() const {
+        teaching::Question q;
+        q.kind = "open-calls";
+        q.text = teaching::say(HanoiWholeWord::kAskOpenCalls, askedMove_);
+        q.form = teaching::AnswerForm::kNumber;
+        q.expected = std::to_string(openAtMove_);
+        q.explanation = "open-calls-at-move";
+        q.reason = {teaching::say(HanoiWholeWord::kWhyOpenCalls, askedMove_, moverAtMove_.disks,
+                                  std::string(1, moverAtMove_.from),
+                                  std::string(1, moverAtMove_.to), callsAtMove_, openAtMove_)};
+        return q;
+    }
+
     teaching::Visit& visit_;
     std::optional<teaching::Run> run_;
+    // The move the question about the whole run asks of (0: none), the
+    // moves so far, and the calls open at that move.
+    long long askedMove_ = 0;
+    long long moves_ = 0;
+    std::size_t openAtMove_ = 0;
+    HanoiFrame moverAtMove_{};
+    std::string callsAtMove_;
     std::vector<HanoiFrame> calls_;   // the open calls, the first at the bottom
     std::vector<std::string> texts_;  // their words, as far as a line needed them
     std::vector<int> pegs_[3];        // each peg's disks from the bottom

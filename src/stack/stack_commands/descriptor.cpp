@@ -1,5 +1,6 @@
 #include "stack/stack_commands/generator.h"
 #include "stack/stack_commands/stack_commands.h"
+#include "stack/stack_commands/stack_whole_words.h"
 #include "stack/stack_commands/stack_words.h"
 #include "teaching/demonstration.h"
 
@@ -23,9 +24,17 @@ const teaching::Demonstration& stackCommandsDemonstration() {
              AnswerForm::kNumber,
              {teaching::rule("pop-takes-top", StackWord::kRulePopTakesTop)}},
         },
-        {&wordsOf(StackWord{})},
+        {&wordsOf(StackWord{}), &wordsOf(StackWholeWord{})},
         "stack_commands",
         &assignable,
+        {
+            {"top-after",
+             AnswerForm::kNumber,
+             {teaching::rule("top-after-commands", StackWholeWord::kRuleTopAfter)}},
+            {"size-after",
+             AnswerForm::kNumber,
+             {teaching::rule("size-after-commands", StackWholeWord::kRuleSizeAfter)}},
+        },
     };
     return demonstration;
 }

@@ -38,16 +38,38 @@ teaching::Exercise stackCommandsExercise(teaching::Random& random, int level, in
         }
         if (fine && most >= deepest) break;
     }
+    // The commands end with values on the stack, so that the questions
+    // about them as a whole have a top to ask of: where they would leave it
+    // empty, the last look becomes a push (or, with no look, a push comes
+    // last), which no pop after it can find missing.
+    int left = 0;
+    for (const char c : order) left += c == '3' ? 1 : c == '4' ? -1 : 0;
+    if (left == 0) {
+        const auto look = std::find(order.rbegin(), order.rend(), 'l');
+        if (look != order.rend())
+            *look = '3';
+        else
+            order.push_back('3');
+    }
     teaching::Exercise exercise;
     exercise.lines = {"6", ""};
+    // The runs the lines make: the clear, every push and pop, and each look
+    // at a stack that is not empty (a look at an empty one says so, no run).
+    exercise.runs = 1;
+    int size = 0;
     for (const char c : order) {
         if (c == '3') {
             exercise.lines.push_back("3");
             exercise.lines.push_back(std::to_string(random.between(1, 99)));
+            ++size;
+            ++exercise.runs;
         } else if (c == '4') {
             exercise.lines.push_back("4");
+            --size;
+            ++exercise.runs;
         } else {
             exercise.lines.push_back(random.chance(1, 2) ? "5" : "2");
+            if (size > 0) ++exercise.runs;
         }
         exercise.lines.push_back("");
     }

@@ -8,7 +8,9 @@
 #include "console/console_colors.h"
 #include "console/notice.h"
 #include "stack/shared_stack.h"
+#include "stack/stack_commands/stack_whole_words.h"
 #include "stack/stack_commands/stack_words.h"
+#include "teaching/exercise.h"
 #include "teaching/picture.h"
 #include "teaching/trace.h"
 
@@ -33,6 +35,12 @@ class CommandTrace : public StackGrowthObserver {
                          json.endObject();
                      });
         s.setGrowthObserver(this);
+        // The last run of an assignment's commands is asked about them as a
+        // whole: the stack from the run's start, as its events change it.
+        const teaching::ExerciseRuns* exercise = teaching::currentExercise();
+        if (exercise != nullptr && exercise->lastRun > 0 && exercise->runs == exercise->lastRun &&
+            run_->wantsRunQuestions())
+            after_.emplace(s.begin(), s.end());
     }
     ~CommandTrace() { s.setGrowthObserver(nullptr); }
     CommandTrace(const CommandTrace&) = delete;
@@ -47,6 +55,7 @@ class CommandTrace : public StackGrowthObserver {
     }
     void pushed(int value) {
         if (!run_) return;
+        if (after_) after_->push_back(value);
         run_->step("push", [&](teaching::Event& e) {
             e.stack("s").field("value", value);
             e.line(teaching::say(StackWord::kPushValue, value), stack());
@@ -54,6 +63,7 @@ class CommandTrace : public StackGrowthObserver {
     }
     void popped(int value) {
         if (!run_) return;
+        if (after_ && !after_->empty()) after_->pop_back();
         run_->step("pop", [&](teaching::Event& e) {
             e.ask([&] { return popQuestion(value); });
             e.stack("s").field("value", value);
@@ -62,16 +72,49 @@ class CommandTrace : public StackGrowthObserver {
     }
     void cleared(int dropped) {
         if (!run_) return;
+        if (after_) after_->clear();
         run_->step("clear", [&](teaching::Event& e) {
             e.stack("s").field("dropped", dropped);
             e.line(teaching::say(StackWord::kCleared, dropped, s.capacity()), stack());
         });
     }
     void finish() {
-        if (run_) run_->done();
+        if (!run_) return;
+        if (after_) askAboutCommands();
+        run_->done();
     }
 
    private:
+    // The value on top after the commands and their number, from the stack
+    // as the last run's events left it.
+    void askAboutCommands() {
+        std::string shown = "[";
+        for (std::size_t i = 0; i < after_->size(); ++i)
+            shown += (i > 0 ? " " : "") + std::to_string((*after_)[i]);
+        shown += "]";
+        if (!after_->empty())
+            run_->askAboutRun([&] {
+                teaching::Question q;
+                q.kind = "top-after";
+                q.text = teaching::say(StackWholeWord::kAskTopAfter);
+                q.form = teaching::AnswerForm::kNumber;
+                q.expected = std::to_string(after_->back());
+                q.explanation = "top-after-commands";
+                q.reason = {teaching::say(StackWholeWord::kWhyTopAfter, shown, after_->back())};
+                return q;
+            });
+        run_->askAboutRun([&] {
+            teaching::Question q;
+            q.kind = "size-after";
+            q.text = teaching::say(StackWholeWord::kAskSizeAfter);
+            q.form = teaching::AnswerForm::kNumber;
+            q.expected = std::to_string(after_->size());
+            q.explanation = "size-after-commands";
+            q.reason = {teaching::say(StackWholeWord::kWhySizeAfter, shown, after_->size())};
+            return q;
+        });
+    }
+
     static teaching::Shot stack() { return teaching::numbers("s", s); }
 
     // Which value does a pop take off? The stack as the pop finds it: `s`
@@ -98,6 +141,8 @@ class CommandTrace : public StackGrowthObserver {
 
     teaching::Visit visit_;
     std::optional<teaching::Run> run_;
+    // In the last run of an assignment's commands: s as its events leave it.
+    std::optional<std::vector<int>> after_;
 };
 
 void heading(const char* text) {
