@@ -20,13 +20,14 @@ namespace {
 constexpr int kColumns = 80 - 8 - 1;
 
 // `text` after a tab and `indent` blanks, wrapped to the window, its
-// continuation lines indented two blanks more.
-void show(const std::string& text, int indent) {
+// continuation lines `hang` blanks further in.
+void show(const std::string& text, int indent, int hang = 2) {
     console::Output& out = console::out();
     const std::string lead = "\t" + std::string(static_cast<std::size_t>(indent), ' ');
+    const std::string further(static_cast<std::size_t>(hang), ' ');
     bool first = true;
-    for (const std::string& line : teaching::wrapLine(text, kColumns - indent, 2)) {
-        out << (lead + (first ? "" : "  ") + line).c_str() << console::endl;
+    for (const std::string& line : teaching::wrapLine(text, kColumns - indent, hang)) {
+        out << (lead + (first ? "" : further) + line).c_str() << console::endl;
         first = false;
     }
 }
@@ -67,12 +68,13 @@ void endAttempt(const Assignment& assignment, const std::string& student, int at
                 // The run's title over its questions.
                 if (answer.run != run) show(answer.title, 0);
                 run = answer.run;
+                // "12. " and the question, the lines under it as far in.
                 const std::string n = std::to_string(++number) + ". ";
-                show(n + answer.question, 1);
+                const int in = 1 + static_cast<int>(n.size());
+                show(n + answer.question, 1, in - 1);
                 show(teaching::say(AttemptEndWord::kReply, shownReply(answer.given), answer.verdict),
-                     1 + static_cast<int>(n.size()));
-                for (const std::string& line : answer.reason)
-                    show(line, 3 + static_cast<int>(n.size()));
+                     in);
+                for (const std::string& line : answer.reason) show(line, in + 2);
             }
     }
     // What a page needs to show the attempt's end.

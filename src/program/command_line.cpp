@@ -68,6 +68,13 @@ const char kOptionsAfterDevice[] =
     "            the same files, a row per rule that answers were about: how\n"
     "            many answers and students got it wrong, the most common\n"
     "            wrong answers\n"
+    "  --report=moodle FILE...   --report=canvas FILE...\n"
+    "  --report=blackboard FILE...\n"
+    "            the grades of assignments' records as the learning system's\n"
+    "            grade import reads them: a row per student (their --student\n"
+    "            id), a column per assignment with its best attempt's per cent;\n"
+    "            a file of no assignment or whose check fails is named on\n"
+    "            standard error and has no grade\n"
     "  --help    show this text and exit\n"
     "  -h        the same as --help\n"
     "  --version show the version and exit\n";
@@ -182,11 +189,21 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
             line.language = tag;
             sessionOption = "--language";
         } else if (isOption(arg, "--report", value)) {
-            if (value != nullptr && std::strcmp(value, "mistakes") != 0)
+            static const std::pair<const char*, ReportKind> kReports[] = {
+                {"mistakes", ReportKind::kMistakes}, {"moodle", ReportKind::kMoodle},
+                {"canvas", ReportKind::kCanvas}, {"blackboard", ReportKind::kBlackboard}};
+            line.report = ReportKind::kScores;
+            bool known = value == nullptr;
+            for (const auto& [name, kind] : kReports)
+                if (value != nullptr && std::strcmp(value, name) == 0) {
+                    line.report = kind;
+                    known = true;
+                }
+            if (!known)
                 return failed(line, std::string("sqstack: unknown report '") + arg +
-                                        "': --report or --report=mistakes");
+                                        "': --report, or --report=mistakes, moodle, canvas or "
+                                        "blackboard");
             report = true;
-            line.report = value != nullptr ? ReportKind::kMistakes : ReportKind::kScores;
         } else if (std::strcmp(arg, "--") == 0 && report) {
             optionsEnded = true;
         } else if (arg[0] == '-' && arg[1] != '\0') {
@@ -233,7 +250,7 @@ void writeHelp(std::ostream& out) {
         << "               [--record=FILE]\n"
         << "       sqstack --assignment=FILE [--student=ID] [--attempt=N]\n"
         << "               [--language=zh|en] [--record=FILE] [--trace-json=FILE]\n"
-        << "       sqstack --report[=mistakes] FILE...\n"
+        << "       sqstack --report[=mistakes|moodle|canvas|blackboard] FILE...\n"
         << "       sqstack -h | --help | " << (texts.slashQuestion ? "/? | " : "")
         << "--version\n\n";
     out << kAbout << '\n';

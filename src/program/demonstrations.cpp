@@ -40,10 +40,20 @@ std::vector<const teaching::QuestionKind*> questionKinds() {
     return kinds;
 }
 
-const teaching::Demonstration* askerOf(const char* name) {
+std::vector<const teaching::QuestionKind*> wholeQuestionKinds() {
+    std::vector<const teaching::QuestionKind*> kinds;
     for (const teaching::Demonstration* demonstration : demonstrations())
+        for (const teaching::QuestionKind& kind : demonstration->wholeKinds) kinds.push_back(&kind);
+    return kinds;
+}
+
+const teaching::Demonstration* askerOf(const char* name) {
+    for (const teaching::Demonstration* demonstration : demonstrations()) {
         for (const teaching::QuestionKind& kind : demonstration->kinds)
             if (std::strcmp(kind.name, name) == 0) return demonstration;
+        for (const teaching::QuestionKind& kind : demonstration->wholeKinds)
+            if (std::strcmp(kind.name, name) == 0) return demonstration;
+    }
     return nullptr;
 }
 

@@ -22,10 +22,14 @@ struct Chosen {
 };
 Chosen chosen(int number);
 
-// Every kind of question, in the order of the demonstrations.
+// Every kind of question about steps, in the order of the demonstrations.
 std::vector<const teaching::QuestionKind*> questionKinds();
+// Every kind of question about whole runs, in the order of the
+// demonstrations.
+std::vector<const teaching::QuestionKind*> wholeQuestionKinds();
 
-// The demonstration whose quiz asks the kind `name`, or null.
+// The demonstration whose quiz asks the kind `name` (about steps or whole
+// runs), or null.
 const teaching::Demonstration* askerOf(const char* name);
 
 }  // namespace program

@@ -9,6 +9,7 @@
 
 #include "console/platform/platform.h"
 #include "program/report_check.h"
+#include "program/report_gradebook.h"
 
 namespace program {
 
@@ -130,6 +131,8 @@ std::string countEventLine(std::string_view line, Tally& tally) {
             exercise.item = static_cast<int>(number("item"));
             exercise.level = static_cast<int>(number("level"));
             exercise.questions = static_cast<int>(number("questions"));
+            const auto whole = event.find("whole");
+            if (whole != event.end() && whole->is_boolean()) exercise.whole = whole->get<bool>();
         }
         tally.countRun(named ? &exercise : nullptr);
     } else if (*kind == "end") {
@@ -150,6 +153,8 @@ std::string countEventLine(std::string_view line, Tally& tally) {
         details.right = right->get<bool>();
         if (const std::string* expected = stringMember(event, "expected")) details.expected = *expected;
         if (const std::string* given = stringMember(event, "given")) details.given = *given;
+        const auto ms = event.find("ms");
+        if (ms != event.end() && ms->is_number_integer()) details.ms = ms->get<long long>();
         tally.countAnswer(*question, *explanation, *answer, right->get<bool>(), &details);
     }
     return "";
@@ -159,6 +164,7 @@ int runReport(ReportKind kind, const std::vector<std::string>& paths) {
     std::vector<StudentFile> files;
     int status = 0;
     std::vector<std::string> expanded;
+    std::vector<std::string> shownNames;  // each file of `files` as a message names it
     for (const std::string& argument : paths)
         for (std::string& path : console::platform::matchingFiles(argument))
             expanded.push_back(std::move(path));
@@ -184,11 +190,26 @@ int runReport(ReportKind kind, const std::vector<std::string>& paths) {
             // file saved empty): its row is all zeros, and this says why.
             console::platform::writeErrorLine("sqstack: " + shown + ": holds no event");
         }
-        if (kind == ReportKind::kScores) file.checked = checkExercises(file.tally);
+        if (kind != ReportKind::kMistakes) file.checked = checkExercises(file.tally);
         files.push_back(std::move(file));
+        shownNames.push_back(shown);
     }
-    const std::string table =
-        kind == ReportKind::kScores ? scoresTable(files) : mistakesTable(files);
+    std::string table;
+    if (kind == ReportKind::kScores) {
+        table = scoresTable(files);
+    } else if (kind == ReportKind::kMistakes) {
+        table = mistakesTable(files);
+    } else {
+        std::vector<LeftOut> leftOut;
+        table = gradebookTable(kind == ReportKind::kMoodle   ? Gradebook::kMoodle
+                               : kind == ReportKind::kCanvas ? Gradebook::kCanvas
+                                                             : Gradebook::kBlackboard,
+                               files, leftOut);
+        for (const LeftOut& left : leftOut)
+            console::platform::writeErrorLine("sqstack: " + shownNames[left.file] + ": " +
+                                              left.why + "; it has no grade");
+        if (!leftOut.empty()) status = 1;
+    }
     errno = 0;
     if (!console::platform::writeStandardOutput(table)) {
         const int error = errno;

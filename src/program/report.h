@@ -3,7 +3,9 @@
 // standard output: a row per file with its runs, questions and right
 // answers, per kind of question too, and a row of all files together; or,
 // with --report=mistakes, a row per rule with the answers and students that
-// got it wrong (report_table.h). A file that cannot be read, or a line that
+// got it wrong (report_table.h); or, with --report=moodle, canvas or
+// blackboard, the grades each learning system imports (report_gradebook.h).
+// A file that cannot be read, or a line that
 // is not an event, is named with its line on standard error; the other
 // files are still counted, and a file with a bad line keeps what was read
 // before it.
@@ -17,11 +19,12 @@
 
 namespace program {
 
-enum class ReportKind { kScores, kMistakes };
+enum class ReportKind { kScores, kMistakes, kMoodle, kCanvas, kBlackboard };
 
 // Writes the report of `files` (as the command line names them) and returns
-// the program's status: 0; 1 when a file or a line could not be read, or
-// the table could not be written; 2 when this build has no report.
+// the program's status: 0; 1 when a file or a line could not be read, a
+// file has no grade in a gradebook's table, or the table could not be
+// written; 2 when this build has no report.
 int runReport(ReportKind kind, const std::vector<std::string>& files);
 
 // Counts one line of an event file into `tally`. Returns "" when the line

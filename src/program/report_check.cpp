@@ -20,6 +20,7 @@ bool holds(const ExerciseRecord& record) {
         makeExercise(record.assignment, record.student, record.attempt, record.place,
                      *demonstration, record.level, record.exercise, record.questions);
     if (teaching::seedText(made->runs.seed) != record.seed) return false;
+    made->runs.whole = record.whole;
     const std::vector<teaching::Question> asked = askedQuestions(*made);
     // A run cut short has fewer answers than questions; none has more.
     if (record.answers.size() > asked.size()) return false;

@@ -17,6 +17,15 @@ const std::vector<const char*>& questionKindNames() {
     return names;
 }
 
+const std::vector<const char*>& wholeKindNames() {
+    static const std::vector<const char*> names = [] {
+        std::vector<const char*> all;
+        for (const teaching::QuestionKind* kind : wholeQuestionKinds()) all.push_back(kind->name);
+        return all;
+    }();
+    return names;
+}
+
 namespace {
 
 // The lines of a table end in CR LF; the table starts with the byte-order
@@ -48,6 +57,17 @@ std::vector<std::string> scoreRow(const std::string& name, const Counts& counts)
     return row;
 }
 
+// The cells that come after the assignment's: the kinds of question about
+// whole runs, then the signs.
+void addLaterCells(std::vector<std::string>& row, const Counts& counts) {
+    for (std::size_t k = 0; k < counts.wholeAsked.size(); ++k) {
+        row.push_back(std::to_string(counts.wholeRight[k]));
+        row.push_back(std::to_string(counts.wholeAsked[k]));
+    }
+    row.push_back(std::to_string(counts.shown));
+    row.push_back(std::to_string(counts.fast));
+}
+
 }  // namespace
 
 void Counts::countAnswer(const std::string& kind, bool isRight) {
@@ -58,6 +78,16 @@ void Counts::countAnswer(const std::string& kind, bool isRight) {
         ++kindAsked[k];
         if (isRight) ++kindRight[k];
     }
+    for (std::size_t k = 0; k < wholeAsked.size(); ++k) {
+        if (kind != wholeKindNames()[k]) continue;
+        ++wholeAsked[k];
+        if (isRight) ++wholeRight[k];
+    }
+}
+
+void Counts::countSigns(bool empty, long long ms) {
+    if (empty) ++shown;
+    if (ms >= 0 && ms < 1000) ++fast;
 }
 
 void Counts::add(const Counts& other) {
@@ -69,6 +99,12 @@ void Counts::add(const Counts& other) {
         kindAsked[k] += other.kindAsked[k];
         kindRight[k] += other.kindRight[k];
     }
+    for (std::size_t k = 0; k < wholeAsked.size(); ++k) {
+        wholeAsked[k] += other.wholeAsked[k];
+        wholeRight[k] += other.wholeRight[k];
+    }
+    shown += other.shown;
+    fast += other.fast;
 }
 
 void Tally::countRun(const ExerciseRecord* exercise) {
@@ -102,7 +138,12 @@ void Tally::countAnswer(const std::string& kind, const std::string& explanation,
                         const std::string& answer, bool isRight,
                         const ExerciseRecord::Answer* details) {
     Counts::countAnswer(kind, isRight);
-    if (attempt_ > 0) attempts[attempt_].countAnswer(kind, isRight);
+    const long long ms = details != nullptr ? details->ms : -1;
+    Counts::countSigns(answer.empty(), ms);
+    if (attempt_ > 0) {
+        attempts[attempt_].countAnswer(kind, isRight);
+        attempts[attempt_].countSigns(answer.empty(), ms);
+    }
     if (exerciseAt_ >= 0 && details != nullptr)
         exercises[static_cast<std::size_t>(exerciseAt_)].answers.push_back(*details);
     RuleCount& rule = rules[explanation];
@@ -143,6 +184,11 @@ std::string scoresTable(const std::vector<StudentFile>& files) {
         heading.push_back(std::string(kind) + " asked");
     }
     heading.insert(heading.end(), {"interrupted", "student", "assignment", "attempts", "checked"});
+    for (const char* kind : wholeKindNames()) {
+        heading.push_back(std::string(kind) + " right");
+        heading.push_back(std::string(kind) + " asked");
+    }
+    heading.insert(heading.end(), {"answers shown", "answers under a second"});
     addRow(table, heading);
     Counts all;
     for (const StudentFile& file : files) {
@@ -153,11 +199,13 @@ std::string scoresTable(const std::vector<StudentFile>& files) {
         row.push_back(assigned ? file.tally.exercises.front().assignment : "");
         row.push_back(assigned ? std::to_string(file.tally.attempts.size()) : "");
         row.push_back(file.checked);
+        addLaterCells(row, shown);
         addRow(table, row);
         all.add(shown);
     }
     std::vector<std::string> row = scoreRow("(all files)", all);
     row.insert(row.end(), {"", "", "", ""});
+    addLaterCells(row, all);
     addRow(table, row);
     return table;
 }

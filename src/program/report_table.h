@@ -16,6 +16,9 @@ namespace program {
 // the demonstrations' descriptors (program/demonstrations.h), the order of
 // the quiz's table in doc/trace-events.md. Every report has all of them.
 const std::vector<const char*>& questionKindNames();
+// The kinds of question about whole runs, in the order of their columns
+// (after the others: the order of the descriptors).
+const std::vector<const char*>& wholeKindNames();
 
 // The answers given to the questions of one rule (one explanation).
 struct RuleCount {
@@ -35,11 +38,22 @@ struct Counts {
     // input ended ("interrupted", "input ended").
     long long interrupted = 0;
     // Per kind, in the order of questionKindNames(). An answer of a kind not
-    // among them counts in `asked` and `right` only.
+    // among them (nor among wholeKindNames()) counts in `asked` and `right`
+    // only.
     std::vector<long long> kindAsked = std::vector<long long>(questionKindNames().size());
     std::vector<long long> kindRight = std::vector<long long>(questionKindNames().size());
+    // Per kind of question about whole runs, in the order of wholeKindNames().
+    std::vector<long long> wholeAsked = std::vector<long long>(wholeKindNames().size());
+    std::vector<long long> wholeRight = std::vector<long long>(wholeKindNames().size());
+    // Signs worth a teacher's look: the answers shown rather than given (an
+    // empty reply), and those that came in under a second.
+    long long shown = 0;
+    long long fast = 0;
 
     void countAnswer(const std::string& kind, bool right);
+    // The signs of one answer: whether its reply was empty, and its
+    // milliseconds (negative: not known).
+    void countSigns(bool empty, long long ms);
     void add(const Counts& other);
 };
 
@@ -55,12 +69,16 @@ struct ExerciseRecord {
     int item = 0;
     int level = 0;
     int questions = 0;
+    // Whether its runs asked the questions about whole runs (a file that
+    // does not say: they did).
+    bool whole = true;
     struct Answer {
         std::string kind;
         std::string expected;
         std::string given;
         std::string answer;
         bool right = false;
+        long long ms = -1;  // negative: not known
     };
     std::vector<Answer> answers;
 };
@@ -101,10 +119,12 @@ struct StudentFile {
 
 // One row per file, then the row of all of them together:
 //   file, runs, asked, right, percent right, then per kind "KIND right" and
-//   "KIND asked", then interrupted, student, assignment, attempts, checked
-//   (the columns added later come after those before, so that a table keeps
-//   its columns where they were). A file of an assignment's runs counts its
-//   best attempt; the row of all files adds the rows up.
+//   "KIND asked", then interrupted, student, assignment, attempts, checked,
+//   then per kind of question about whole runs "KIND right" and "KIND
+//   asked", then answers shown, answers under a second (the columns added
+//   later come after those before, so that a table keeps its columns where
+//   they were). A file of an assignment's runs counts its best attempt; the
+//   row of all files adds the rows up.
 // The percentage has one decimal (66.7) and is empty when nothing was asked.
 std::string scoresTable(const std::vector<StudentFile>& files);
 

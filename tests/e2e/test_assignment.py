@@ -101,12 +101,14 @@ class Sessions(unittest.TestCase):
 
     def test_the_score_then_another_attempt_with_new_exercises(self):
         text = "name = hw1\nitems = 11\nlanguage = en\n"
-        # Enter shows each of the 3 answers of attempt 1; y asks for another;
-        # its 3 answers; n ends it.
-        out, rc, err, events = session(text, "\n\n\ny\n\n\n\nn\n", ["--student=li"], record=True)
+        # Enter shows each of the 4 answers of attempt 1 (its 3 moves, then
+        # the calls open at one of them); y asks for another; its 4 answers;
+        # n ends it.
+        out, rc, err, events = session(text, "\n\n\n\ny\n\n\n\n\nn\n", ["--student=li"],
+                                       record=True)
         self.assertEqual((0, ""), (rc, err))
         for attempt in (1, 2):
-            self.assertIn(say("kScore", "hw1", attempt, say("kScore", 0, 3), place="assignment"),
+            self.assertIn(say("kScore", "hw1", attempt, say("kScore", 0, 4), place="assignment"),
                           out)
         self.assertEqual(2, out.count(say("kAnotherAttempt", place="assignment")))
         self.assertEqual([1, 2], [e["attempt"] for e in events if e["event"] == "run"])

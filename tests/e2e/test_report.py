@@ -36,10 +36,15 @@ DOC = os.path.join(HERE, "..", "..", "doc", "trace-events.md")
 # The kinds of question, in the order of the report's columns.
 KINDS = ["pop-value", "pop-character", "pairs", "remainder", "hanoi-move", "relation",
          "push-or-skip", "queen-column", "maze-way"]
+# The kinds of question about whole runs, in the order of their columns.
+WHOLE_KINDS = ["top-after", "size-after", "deepest-brackets", "first-unpaired", "open-calls",
+               "most-operators", "operators-at-read", "opval-capacity", "postfix"]
 # The columns added since come after these, in the order they came.
 HEADING = ["file", "runs", "asked", "right", "percent right"] + [
     "%s %s" % (kind, which) for kind in KINDS for which in ("right", "asked")] + [
-    "interrupted", "student", "assignment", "attempts", "checked"]
+    "interrupted", "student", "assignment", "attempts", "checked"] + [
+    "%s %s" % (kind, which) for kind in WHOLE_KINDS for which in ("right", "asked")] + [
+    "answers shown", "answers under a second"]
 MISTAKES_HEADING = ["explanation", "answers", "wrong", "students", "students wrong",
                     "most common wrong answers"]
 
@@ -65,11 +70,13 @@ def csv(rows):
     return ("\ufeff" + "".join(",".join(cells) + end for cells in rows)).encode("utf-8")
 
 
-def row(name, runs, per_kind, interrupted=0, assignment=("", "", "", "")):
+def row(name, runs, per_kind, interrupted=0, assignment=("", "", "", ""), shown=0, fast=None):
     """A file's row: `per_kind` maps a kind to (right, asked); `interrupted`
     the runs that ended by Ctrl-C or the end of the input; `assignment` the
     student, the assignment, the attempts and whether the file's exercises
-    were checked as theirs (all empty for a file of no assignment)."""
+    were checked as theirs (all empty for a file of no assignment); `shown`
+    the answers shown on an empty reply, `fast` those that came in under a
+    second (piped, all of them unless it says)."""
     asked = sum(a for _, a in per_kind.values())
     right = sum(r for r, _ in per_kind.values())
     percent = "" if asked == 0 else str(
@@ -78,7 +85,11 @@ def row(name, runs, per_kind, interrupted=0, assignment=("", "", "", "")):
     for kind in KINDS:
         r, a = per_kind.get(kind, (0, 0))
         cells += [str(r), str(a)]
-    return cells + [str(interrupted)] + list(assignment)
+    cells += [str(interrupted)] + list(assignment)
+    for kind in WHOLE_KINDS:
+        r, a = per_kind.get(kind, (0, 0))
+        cells += [str(r), str(a)]
+    return cells + [str(shown), str(asked if fast is None else fast)]
 
 
 def english(script):

@@ -34,7 +34,19 @@ const char kHeading[] =
     "pop-character right,pop-character asked,pairs right,pairs asked,remainder right,"
     "remainder asked,hanoi-move right,hanoi-move asked,relation right,relation asked,"
     "push-or-skip right,push-or-skip asked,queen-column right,queen-column asked,"
-    "maze-way right,maze-way asked,interrupted,student,assignment,attempts,checked";
+    "maze-way right,maze-way asked,interrupted,student,assignment,attempts,checked,"
+    // The columns added later: the kinds of question about whole runs, then
+    // the signs worth a teacher's look.
+    "top-after right,top-after asked,size-after right,size-after asked,"
+    "deepest-brackets right,deepest-brackets asked,first-unpaired right,first-unpaired asked,"
+    "open-calls right,open-calls asked,most-operators right,most-operators asked,"
+    "operators-at-read right,operators-at-read asked,opval-capacity right,opval-capacity asked,"
+    "postfix right,postfix asked,answers shown,answers under a second";
+
+// The cells after `checked`: nothing asked about whole runs, and the signs.
+std::string later(int shown = 0, int fast = 0) {
+    return "," + zeros(9) + "," + std::to_string(shown) + "," + std::to_string(fast);
+}
 
 TEST(Report, CellsAreQuotedAndNeverFormulas) {
     const struct {
@@ -181,14 +193,15 @@ TEST(Report, ScoresOneRowPerFileAndOneOfAll) {
                   // pop-value, pop-character, pairs, remainder, hanoi-move,
                   // relation, push-or-skip, queen-column, maze-way
                   // Files of no assignment: its four cells empty.
-                  "li.jsonl,2,3,2,66.7," + zeros(4) + ",1,1,1,2," + zeros(3) + ",0,,,,",
-                  "\"wang, 2.jsonl\",1,2,1,50.0,0,1," + zeros(7) + ",1,1,1,,,,",
-                  "\"'=empty.jsonl\",0,0,0,," + zeros(9) + ",0,,,,",
-                  "(all files),3,5,3,60.0,0,1," + zeros(3) + ",1,1,1,2," + zeros(2) + ",1,1,1,,,,",
+                  "li.jsonl,2,3,2,66.7," + zeros(4) + ",1,1,1,2," + zeros(3) + ",0,,,," + later(),
+                  "\"wang, 2.jsonl\",1,2,1,50.0,0,1," + zeros(7) + ",1,1,1,,,," + later(),
+                  "\"'=empty.jsonl\",0,0,0,," + zeros(9) + ",0,,,," + later(),
+                  "(all files),3,5,3,60.0,0,1," + zeros(3) + ",1,1,1,2," + zeros(2) + ",1,1,1,,,," +
+                      later(),
               }),
               program::scoresTable(files));
     // No file: the heading and a row of nothing.
-    EXPECT_EQ(table({kHeading, "(all files),0,0,0,," + zeros(9) + ",0,,,,"}),
+    EXPECT_EQ(table({kHeading, "(all files),0,0,0,," + zeros(9) + ",0,,,," + later()}),
               program::scoresTable({}));
 }
 

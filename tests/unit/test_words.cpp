@@ -34,7 +34,9 @@ std::vector<const teaching::WordBook*> everyBook() {
 }
 
 TEST(Words, EveryCompleteLanguageHasEveryWordOfEveryPlace) {
-    EXPECT_EQ(12u, everyBook().size());
+    // The teaching floor's, and the demonstrations' (four with the words of
+    // their questions about whole runs).
+    EXPECT_EQ(16u, everyBook().size());
     for (const console::LanguageRow& row : console::kLanguageTable) {
         if (!row.complete) continue;
         for (const teaching::WordBook* book : everyBook())

@@ -347,7 +347,7 @@ class ExpressionTrace : public ExpressionObserver {
     }
     void done(const ExpressionStep& step) override {
         if (!run_) return;
-        if (whole_) whole_->step(step);
+        if (whole_) wholeStep(step);
         if (heading_) {
             visit_.note(row(teaching::say(ExpressionWord::kTableStep),
                             teaching::say(ExpressionWord::kTableOpter),
@@ -393,6 +393,31 @@ class ExpressionTrace : public ExpressionObserver {
         }
         opterColumn_ = std::max(kNarrowestColumn, rehearsal.opter + 2);
         opvalColumn_ = std::max(kNarrowestColumn, rehearsal.opval + 2);
+    }
+
+    // A step as the run as a whole is told of it.
+    void wholeStep(const ExpressionStep& step) {
+        using Action = ExpressionStep::Action;
+        switch (step.action) {
+            case Action::kOperand:
+            case Action::kMoreDigits:
+                whole_->digitRead(step.value, step.action == Action::kMoreDigits);
+                break;
+            case Action::kPushOperator:
+            case Action::kPairRemoved:
+                whole_->operatorRead();
+                break;
+            case Action::kNotice:
+                whole_->notice();
+                break;
+            case Action::kReduce:
+                whole_->reduced(step.op, step.missing != 0);
+                break;
+            case Action::kLineEnd:
+            case Action::kEnd:
+            case Action::kValue:
+                break;
+        }
     }
 
     // Which operands a reduction lacked, as the events name them.

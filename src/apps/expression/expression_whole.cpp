@@ -63,40 +63,33 @@ void ExpressionWholeRun::operandPopped() {
     if (!operands_.empty()) operands_.pop_back();
 }
 
-void ExpressionWholeRun::step(const ExpressionStep& step) {
-    using Action = ExpressionStep::Action;
-    // The steps that read on: each takes the line's next character.
-    const bool reads = step.action == Action::kOperand || step.action == Action::kMoreDigits ||
-                       step.action == Action::kPushOperator ||
-                       step.action == Action::kPairRemoved || step.action == Action::kNotice;
-    if (step.action == Action::kNotice) {
-        // The rest of the line is dropped and another typed: its
-        // characters and its postfix form are no longer the line's.
-        whole_ = false;
-        askedAt_ = 0;
-    }
-    if (reads) ++read_;
-    if (read_ == askedAt_ && askedAt_ > 0 && !askedRead_ &&
-        (step.action == Action::kOperand || step.action == Action::kMoreDigits)) {
+void ExpressionWholeRun::digitRead(double value, bool more) {
+    // Each character read is the line's next.
+    ++read_;
+    if (read_ == askedAt_ && !askedRead_) {
         askedRead_ = true;
         operatorsAt_ = symbols(operators_);
     }
-    switch (step.action) {
-        case Action::kOperand:
-            // A form longer than is asked for is not kept whole.
-            if (postfix_.size() <= kLongestPostfix)
-                postfix_.push_back(teaching::numberText(step.value));
-            break;
-        case Action::kMoreDigits:
-            if (!postfix_.empty()) postfix_.back() = teaching::numberText(step.value);
-            break;
-        case Action::kReduce:
-            if (step.missing != 0) whole_ = false;
-            if (postfix_.size() <= kLongestPostfix) postfix_.push_back(teaching::shownByte(step.op));
-            break;
-        default:
-            break;
-    }
+    // A form longer than is asked for is not kept whole.
+    if (!more && postfix_.size() <= kLongestPostfix) postfix_.push_back(teaching::numberText(value));
+    if (more && !postfix_.empty()) postfix_.back() = teaching::numberText(value);
+}
+
+void ExpressionWholeRun::operatorRead() {
+    ++read_;
+}
+
+void ExpressionWholeRun::notice() {
+    // The rest of the line is dropped and another typed: its characters
+    // and its postfix form are no longer the line's.
+    ++read_;
+    whole_ = false;
+    askedAt_ = 0;
+}
+
+void ExpressionWholeRun::reduced(char op, bool missing) {
+    if (missing) whole_ = false;
+    if (postfix_.size() <= kLongestPostfix) postfix_.push_back(teaching::shownByte(op));
 }
 
 std::string ExpressionWholeRun::symbols(const std::string& operators) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/expression/expression.h"
+#include "stack/sqstack.h"
 #include "teaching/trace.h"
 
 class ExpressionWholeRun {
@@ -23,8 +23,16 @@ class ExpressionWholeRun {
     void operatorsCleared();
     void operandPushed(double v);
     void operandPopped();
-    // The step just done: its row.
-    void step(const ExpressionStep& step);
+    // The steps just done, as their rows say them: a digit read (a number
+    // begun, `more` false, or made longer: `value` the number now); another
+    // character read that opter took (pushed, or a pair removed); the
+    // notice of a character that has no place in the table (the rest of
+    // the line is dropped); a reduction by `op` (`missing`: an operand
+    // opval lacked).
+    void digitRead(double value, bool more);
+    void operatorRead();
+    void notice();
+    void reduced(char op, bool missing);
     // The questions about the run, after its steps: `visit` draws their
     // pictures.
     void ask(teaching::Run& run, const teaching::Visit& visit) const;
