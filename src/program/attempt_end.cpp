@@ -32,12 +32,12 @@ void show(const std::string& text, int indent, int hang = 2) {
     }
 }
 
-// A reply as typed, shown as the trace shows a typed character: a control
-// character as \xhh, which no terminal obeys.
+// A reply as typed, its blanks kept, a control character as the trace
+// shows one (\xhh), which no terminal obeys.
 std::string shownReply(const std::string& reply) {
     std::string shown;
     for (const int c : console::characters(reply, console::Encoding::utf8))
-        shown += teaching::shownCharacter(c, console::Encoding::utf8);
+        shown += c == ' ' ? std::string(" ") : teaching::shownCharacter(c, console::Encoding::utf8);
     return shown;
 }
 

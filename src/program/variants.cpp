@@ -35,6 +35,8 @@ VariantMeasure measureVariants(const teaching::Demonstration& demonstration, int
         for (int run = 1; run <= runs; ++run) {
             const std::unique_ptr<MadeExercise> made =
                 makeExercise("fair", student, 1, 1, demonstration, level, run, 30);
+            // With the questions about whole runs, as an assignment asks.
+            made->runs.whole = true;
             for (const teaching::Question& question : askedQuestions(*made)) {
                 ++kinds[question.kind];
                 rules.insert(question.explanation);

@@ -30,7 +30,9 @@ struct VariantMeasure {
 };
 
 // The item of `demonstration` at `level` with its own runs, for `students`
-// students named "student1", "student2", ..., at their first attempt.
+// students named "student1", "student2", ..., at their first attempt, the
+// questions about whole runs asked (as an assignment asks them unless it
+// says `whole = no`).
 VariantMeasure measureVariants(const teaching::Demonstration& demonstration, int level,
                                int students);
 

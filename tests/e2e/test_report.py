@@ -423,8 +423,12 @@ class Scores(Students):
     def test_the_columns_are_the_kinds_of_the_format(self):
         with open(DOC, encoding="utf-8") as f:
             text = f.read()
-        quiz = text[text.index("## The quiz"):]
+        whole = text.index("### Questions about whole runs")
+        quiz = text[text.index("## The quiz"):whole]
         self.assertEqual(KINDS, re.findall(r"^\| `([a-z-]+)` \| \d+ \|", quiz, re.M))
+        # The kinds of question about whole runs, in their table's order.
+        self.assertEqual(WHOLE_KINDS, re.findall(r"^\| `([a-z-]+)` \| [\d-]+ \|", text[whole:],
+                                                 re.M))
 
 
 # ---- runs left early ------------------------------------------------------------------

@@ -24,8 +24,10 @@ void ExpressionWholeRun::start(const std::string& line, const SqStack<char>& ope
     operands_.assign(operands.begin(), operands.end());
     mostOperands_ = operands_.size();
     fullestOperands_ = shown(operands_);
-    // The digit asked about: one of the line's, chosen by the exercise's
-    // seed (or by the line).
+    // The digit asked about: in an exercise one of the line's, chosen by its
+    // seed; else the first read once opter is at its fullest.
+    if (teaching::currentExercise() == nullptr) return;
+    chosen_ = true;
     std::vector<std::size_t> digits;
     for (std::size_t i = 0; i < line.size(); ++i)
         if (isDigit(line[i])) digits.push_back(i + 1);
@@ -39,6 +41,7 @@ void ExpressionWholeRun::operatorPushed(char c) {
         mostOperators_ = held;
         fullestOperators_ = "[" + symbols(operators_) + "]";
         fullestPush_ = c;
+        awaitingDigit_ = true;
     }
 }
 
@@ -66,6 +69,12 @@ void ExpressionWholeRun::operandPopped() {
 void ExpressionWholeRun::digitRead(double value, bool more) {
     // Each character read is the line's next.
     ++read_;
+    if (!chosen_ && awaitingDigit_) {
+        // The first digit since opter was last at a new fullest.
+        awaitingDigit_ = false;
+        askedAt_ = read_;
+        askedRead_ = false;
+    }
     if (read_ == askedAt_ && !askedRead_) {
         askedRead_ = true;
         operatorsAt_ = symbols(operators_);
@@ -85,6 +94,7 @@ void ExpressionWholeRun::notice() {
     ++read_;
     whole_ = false;
     askedAt_ = 0;
+    chosen_ = true;
 }
 
 void ExpressionWholeRun::reduced(char op, bool missing) {

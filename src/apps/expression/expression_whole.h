@@ -1,7 +1,8 @@
 // What a run of expression values shows as a whole, read off its events as
 // they go out (the pushes and pops of opter and opval, the table's rows),
 // never computed again: the most operators opter holds, what it holds when a
-// chosen digit is read, the most values opval holds, the expression's postfix
+// chosen digit is read (in an exercise one its seed chooses, else the first
+// read once opter is at its fullest), the most values opval holds, the expression's postfix
 // form; and the questions about them, asked after the run's steps.
 #pragma once
 
@@ -56,9 +57,13 @@ class ExpressionWholeRun {
     std::size_t mostOperands_ = 0;
     std::string fullestOperands_;
     std::string fullestOperand_;
-    // The character asked about (its position from 1; 0: none), the
-    // characters read so far, and what opter held when it was read.
+    // The character asked about (its position from 1; 0: none), whether it
+    // was chosen before the run (else it is the first digit read once opter
+    // is at its fullest, and `awaitingDigit_` while that digit is to come),
+    // the characters read so far, and what opter held when it was read.
     std::size_t askedAt_ = 0;
+    bool chosen_ = false;
+    bool awaitingDigit_ = true;
     std::size_t read_ = 0;
     bool askedRead_ = false;
     std::string operatorsAt_;
