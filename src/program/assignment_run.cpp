@@ -8,6 +8,7 @@
 #include "console/interrupt.h"
 #include "program/assignment_words.h"
 #include "program/attempt_end.h"
+#include "program/attempt_end_words.h"
 #include "program/exercises.h"
 #include "program/farewell.h"
 #include "program/menu.h"
@@ -110,6 +111,12 @@ int runAssignment(const Assignment& assignment, const AssignmentStart& start) {
         if (assignment.attempts && attempt >= *assignment.attempts) {
             out << teaching::say(AssignmentWord::kLastAttempt, *assignment.attempts).c_str()
                 << console::endl;
+            // An exam's answers stay on the screen until the student has
+            // read them: the farewell would push them off it.
+            if (assignment.mode == Assignment::Mode::kExam) {
+                out << teaching::say(AttemptEndWord::kLeave).c_str();
+                console::in().readAside();
+            }
             break;
         }
         if (!another()) break;

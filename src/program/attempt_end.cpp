@@ -54,10 +54,13 @@ void endAttempt(const Assignment& assignment, const std::string& student, int at
     }
     const bool exam = assignment.mode == Assignment::Mode::kExam;
     const std::string score = teaching::say(teaching::Word::kScore, right, asked);
-    setYellowon5f();
-    out << teaching::say(AssignmentWord::kScore, assignment.name, attempt, score).c_str()
-        << console::endl;
-    setWhiteon5f();
+    const auto sayScore = [&] {
+        setYellowon5f();
+        out << teaching::say(AssignmentWord::kScore, assignment.name, attempt, score).c_str()
+            << console::endl;
+        setWhiteon5f();
+    };
+    sayScore();
     if (exam && asked > 0) {
         out << console::endl;
         show(teaching::say(AttemptEndWord::kAnswers), 0);
@@ -76,6 +79,8 @@ void endAttempt(const Assignment& assignment, const std::string& student, int at
                      in);
                 for (const std::string& line : answer.reason) show(line, in + 2);
             }
+        // The score again under the answers, which take more than a screen.
+        sayScore();
     }
     // What a page needs to show the attempt's end.
     teaching::emitSessionEvent("attempt-end", [&](teaching::JsonWriter& json) {

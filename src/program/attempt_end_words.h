@@ -6,6 +6,7 @@
 enum class AttemptEndWord {
     kAnswers,  // the heading of the answers, question by question
     kReply,    // {1} the reply as typed, {2} the verdict
+    kLeave,    // the prompt after an exam's last attempt: Enter ends it
     kCount
 };
 

@@ -12,11 +12,13 @@ depend on the mode), each question answered by Enter, which shows it."""
 import json
 import os
 import re
+import shutil
 import tempfile
 import unittest
 
 from program_words import say, words
-from transcript import run_with_errors
+from tmux_screen import TmuxScreen
+from transcript import BIN, PLAIN_ENV, posix_only, run_with_errors
 
 ITEMS = "items = 12:1 10:1 11:1 1-6:1\nruns = 1\n"
 
@@ -88,8 +90,11 @@ class Exam(unittest.TestCase):
                 score = say("kScore", "midterm", 1, say("kScore", right, len(questions),
                                                         language=language),
                             place="assignment", language=language)
-                self.assertEqual(1, out.count(score))
-                before, after = out.split(score)
+                # The score, the answers, and the score again under them.
+                self.assertEqual(2, out.count(score))
+                before, after = out.split(score, 1)
+                self.assertTrue(after.rstrip("\n").split(score)[1].lstrip().startswith(
+                    say("kLastAttempt", 1, place="assignment", language=language).strip()))
                 # Every kind asked: the steps' and the whole runs'.
                 self.assertTrue({"relation", "pairs", "hanoi-move", "pop-value", "most-operators",
                                  "postfix", "deepest-brackets", "open-calls",
@@ -152,6 +157,43 @@ class Exam(unittest.TestCase):
                              os.path.join(folder, "r.jsonl"))
         self.assertIn(say("kLastAttempt", 1, place="assignment"), out)
         self.assertNotIn(say("kAnotherAttempt", place="assignment"), out)
+
+
+@posix_only("tmux")
+@unittest.skipUnless(shutil.which("tmux"), "tmux is not installed")
+class ExamOnATerminal(unittest.TestCase):
+    """The exam at a terminal of 80 by 24, in colour: while it goes on the
+    screen holds no verdict; at its end the last answers, the score again
+    under them, and a wait before the farewell would push them off."""
+
+    def test_the_screen_while_it_goes_on_and_at_its_end(self):
+        with tempfile.TemporaryDirectory() as folder:
+            _, probe = session("quiz", [""] * 200, "en", os.path.join(folder, "probe.jsonl"))
+            questions = [e for e in probe if e["event"] == "answer"]
+            path = os.path.join(folder, "exam.txt")
+            with open(path, "w", encoding="utf-8") as f:
+                f.write("name = midterm\n" + ITEMS + "mode = exam\n")
+            env = dict(os.environ, **dict(PLAIN_ENV, TERM="xterm-256color"))
+            screen = TmuxScreen("%s --assignment=%s --student=li --language=en" % (BIN, path),
+                                env)
+            try:
+                screen.wait_for("? ")
+                for i, q in enumerate(questions):
+                    screen.send(q["expected"] if i % 2 == 0 else wrong(q), pause=0.05)
+                    if i == len(questions) // 2:
+                        during = screen.wait_for("? ")
+                        for key in ("kRight", "kWrong", "kShown"):
+                            self.assertNotIn(say(key, "").strip(), during)
+                end = screen.wait_for(say("kLeave", place="attempt_end").strip())
+            finally:
+                screen.close()
+        right = (len(questions) + 1) // 2
+        lines = [line.strip() for line in end.splitlines() if line.strip()]
+        self.assertEqual(say("kLeave", place="attempt_end").strip(), lines[-1])
+        self.assertEqual(say("kScore", "midterm", 1, say("kScore", right, len(questions)),
+                             place="assignment").strip(), lines[-3])
+        last = questions[-1]
+        self.assertIn("%d. %s" % (len(questions), last["question"]), end)
 
 
 if __name__ == "__main__":
