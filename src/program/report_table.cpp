@@ -64,8 +64,8 @@ void addLaterCells(std::vector<std::string>& row, const Counts& counts) {
         row.push_back(std::to_string(counts.wholeRight[k]));
         row.push_back(std::to_string(counts.wholeAsked[k]));
     }
-    row.push_back(std::to_string(counts.shown));
-    row.push_back(std::to_string(counts.fast));
+    row.push_back(std::to_string(counts.shownAnswers));
+    row.push_back(std::to_string(counts.fastAnswers));
 }
 
 }  // namespace
@@ -86,8 +86,8 @@ void Counts::countAnswer(const std::string& kind, bool isRight) {
 }
 
 void Counts::countSigns(bool empty, long long ms) {
-    if (empty) ++shown;
-    if (ms >= 0 && ms < 1000) ++fast;
+    if (empty) ++shownAnswers;
+    if (ms >= 0 && ms < 1000) ++fastAnswers;
 }
 
 void Counts::add(const Counts& other) {
@@ -103,8 +103,8 @@ void Counts::add(const Counts& other) {
         wholeAsked[k] += other.wholeAsked[k];
         wholeRight[k] += other.wholeRight[k];
     }
-    shown += other.shown;
-    fast += other.fast;
+    shownAnswers += other.shownAnswers;
+    fastAnswers += other.fastAnswers;
 }
 
 void Tally::countRun(const ExerciseRecord* exercise) {

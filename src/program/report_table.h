@@ -47,8 +47,8 @@ struct Counts {
     std::vector<long long> wholeRight = std::vector<long long>(wholeKindNames().size());
     // Signs worth a teacher's look: the answers shown rather than given (an
     // empty reply), and those that came in under a second.
-    long long shown = 0;
-    long long fast = 0;
+    long long shownAnswers = 0;
+    long long fastAnswers = 0;
 
     void countAnswer(const std::string& kind, bool right);
     // The signs of one answer: whether its reply was empty, and its

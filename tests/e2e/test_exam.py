@@ -146,7 +146,7 @@ class Exam(unittest.TestCase):
                          [(a["run"], a["step"], a["question"], a["given"], a["expected"],
                            a["right"], a["verdict"], a["reason"]) for a in end["answers"]])
         # The report checks the exam as a quiz; nothing was shown.
-        heading, row = report.split("\r\n")[:2]
+        heading, row = report.splitlines()[:2]
         cells = dict(zip(heading.split(","), row.split(",")))
         self.assertEqual(("yes", "0"), (cells["checked"], cells["answers shown"]))
         self.assertEqual(str(len(answers)), cells["asked"])
