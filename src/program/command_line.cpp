@@ -58,7 +58,14 @@ const char kOptionsAfterDevice[] =
     "  --attempt=N\n"
     "            start at attempt N of the assignment (1)\n"
     "  --language=zh|en\n"
-    "            the assignment's language, over the file's\n"
+    "            the language of an assignment (over its file's) or of practice\n"
+    "  --practice --record=FILE\n"
+    "            practice to mastery: from your answers in FILE, exercises aimed at\n"
+    "            the rules you do not hold yet, then those due for review, then\n"
+    "            new ones; each run says what changed; q and Enter, Ctrl-C or the\n"
+    "            end of the input ends it with the table of your rules. A rule is\n"
+    "            mastered when your last 3 answers about it were right, in 2 runs\n"
+    "            or more; it is due for review 3 days later\n"
     "  --report FILE...\n"
     "            read students' records (or --trace-json files) and write one\n"
     "            CSV table to standard output: a row per file with its runs,\n"
@@ -152,6 +159,11 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
             line.trace = true;
             line.quiz = true;
             sessionOption = "--assignment";
+        } else if (std::strcmp(arg, "--practice") == 0) {
+            line.practice = true;
+            line.trace = true;
+            line.quiz = true;
+            sessionOption = arg;
         } else if (isOption(arg, "--student", value)) {
             // The id as given, its blanks at the ends trimmed, its case kept.
             std::string id = value != nullptr ? value : "";
@@ -209,12 +221,17 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
                           "sqstack --report FILE...");
         line.action = CommandLine::Action::kReport;
         line.reportFiles = std::move(operands);
-    } else if (line.assignment.empty() &&
-               (!line.student.empty() || line.attempt != 1 || !line.language.empty())) {
+    } else if (line.practice && line.record.empty()) {
+        return failed(line, "sqstack: '--practice' needs the student's record: --practice "
+                            "--record=FILE");
+    } else if (line.practice && !line.assignment.empty()) {
+        return failed(line, "sqstack: '--practice' does not go with --assignment");
+    } else if (line.assignment.empty() && !line.language.empty() && !line.practice) {
+        return failed(line, "sqstack: '--language' goes with --assignment=FILE or --practice; "
+                            "see 'sqstack --help'");
+    } else if (line.assignment.empty() && (!line.student.empty() || line.attempt != 1)) {
         return failed(line, std::string("sqstack: '") +
-                                (!line.student.empty() ? "--student"
-                                 : line.attempt != 1   ? "--attempt"
-                                                       : "--language") +
+                                (!line.student.empty() ? "--student" : "--attempt") +
                                 "' goes with --assignment=FILE; see 'sqstack --help'");
     } else if (!line.traceJson.empty() && line.traceJson == line.record) {
         return failed(line,
@@ -228,6 +245,7 @@ void writeHelp(std::ostream& out) {
     out << "Usage: sqstack [--trace | --step | --quiz] [--trace-json=FILE] [--record=FILE]\n"
         << "       sqstack --assignment=FILE [--student=ID] [--attempt=N]\n"
         << "               [--language=zh|en] [--record=FILE] [--trace-json=FILE]\n"
+        << "       sqstack --practice --record=FILE [--language=zh|en]\n"
         << "       sqstack --report[=mistakes] FILE...\n"
         << "       sqstack -h | --help | " << (texts.slashQuestion ? "/? | " : "")
         << "--version\n\n";

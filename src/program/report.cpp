@@ -150,9 +150,37 @@ std::string countEventLine(std::string_view line, Tally& tally) {
         details.right = right->get<bool>();
         if (const std::string* expected = stringMember(event, "expected")) details.expected = *expected;
         if (const std::string* given = stringMember(event, "given")) details.given = *given;
-        tally.countAnswer(*question, *explanation, *answer, right->get<bool>(), &details);
+        const std::string* at = stringMember(event, "at");
+        tally.countAnswer(*question, *explanation, *answer, right->get<bool>(), &details,
+                          at != nullptr ? utcDay(*at) : kUnknownDay);
     }
     return "";
+}
+
+bool readHistory(const std::string& path, std::vector<RuleAnswer>& answers, std::string& error) {
+    answers.clear();
+    if (std::FILE* file = console::platform::openFile(path, "rb")) {
+        std::fclose(file);
+    } else if (errno == ENOENT) {
+        return true;  // a record not yet begun
+    }
+    Tally tally;
+    std::string why;
+    long long line = 0;
+    long long events = 0;
+    const Ending ending = readStudentFile(path, tally, why, line, events);
+    const std::string shown = console::platform::argumentAsShown(path);
+    if (ending == Ending::kUnread) {
+        error = "sqstack: " + shown + ": cannot be read (" + why + ")";
+        return false;
+    }
+    if (ending == Ending::kStopped) {
+        error = "sqstack: " + shown + ":" + std::to_string(line) + ": " + why +
+                "; practice needs the whole record";
+        return false;
+    }
+    answers = std::move(tally.ruleAnswers);
+    return true;
 }
 
 int runReport(ReportKind kind, const std::vector<std::string>& paths) {

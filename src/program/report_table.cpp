@@ -100,8 +100,9 @@ void Tally::countInterrupted() {
 
 void Tally::countAnswer(const std::string& kind, const std::string& explanation,
                         const std::string& answer, bool isRight,
-                        const ExerciseRecord::Answer* details) {
+                        const ExerciseRecord::Answer* details, long long day) {
     Counts::countAnswer(kind, isRight);
+    ruleAnswers.push_back({explanation, isRight, day, runs});
     if (attempt_ > 0) attempts[attempt_].countAnswer(kind, isRight);
     if (exerciseAt_ >= 0 && details != nullptr)
         exercises[static_cast<std::size_t>(exerciseAt_)].answers.push_back(*details);

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "program/mastery.h"
+
 namespace program {
 
 // The kinds of question, in the order of the table's columns: the order of
@@ -72,13 +74,15 @@ struct Tally : Counts {
     // what each attempt of it counted.
     std::vector<ExerciseRecord> exercises;
     std::map<int, Counts> attempts;
+    // Every answer in order, about its rule, for the student's mastery.
+    std::vector<RuleAnswer> ruleAnswers;
 
     // A run, which names an exercise (null for a run of no assignment).
     void countRun(const ExerciseRecord* exercise = nullptr);
     void countInterrupted();
     void countAnswer(const std::string& kind, const std::string& explanation,
                      const std::string& answer, bool right,
-                     const ExerciseRecord::Answer* details = nullptr);
+                     const ExerciseRecord::Answer* details = nullptr, long long day = kUnknownDay);
     void add(const Tally& other);
 
     // What the file's row counts: its best attempt (the most right, then the

@@ -6,11 +6,14 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace teaching {
 
 struct ExerciseRuns {
+    // Empty for an exercise of no assignment (practice): its runs then name
+    // none.
     std::string assignment;
     std::string student;
     int attempt = 1;
@@ -30,6 +33,14 @@ struct ExerciseRuns {
     std::size_t runs = 0;
     int asked = 0;
     int right = 0;
+    // Each question answered: its rule, whether the answer was right, and
+    // the run of the exercise it came in (from 1).
+    struct Answered {
+        std::string rule;
+        bool right;
+        std::size_t run;
+    };
+    std::vector<Answered> answers;
 };
 
 // The exercise from now on (null: none). It must outlive its use.

@@ -102,6 +102,8 @@ void QuizView::asking(Run& run, const Question& question) {
     ++asked_;
     const bool right = answer && *answer == question.expected;
     const std::vector<std::string>& reason = question.reasonAfter(answer ? *answer : "");
+    if (ExerciseRuns* exercise = currentExercise())
+        exercise->answers.push_back({question.explanation, right, exercise->runs});
     const std::string verdict =
         right ? say(Word::kRight) : say(answer ? Word::kWrong : Word::kShown, question.expected);
     screen.show(verdict);
