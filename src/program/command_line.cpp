@@ -75,6 +75,9 @@ const char kOptionsAfterDevice[] =
     "            the same files, a row per rule that answers were about: how\n"
     "            many answers and students got it wrong, the most common\n"
     "            wrong answers\n"
+    "  --report=mastery FILE...\n"
+    "            the same files, a row per file and a column per rule: mastered,\n"
+    "            not yet or never asked; a last row counts the files holding each\n"
     "  --help    show this text and exit\n"
     "  -h        the same as --help\n"
     "  --version show the version and exit\n";
@@ -190,11 +193,14 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
             line.language = tag;
             sessionOption = "--language";
         } else if (isOption(arg, "--report", value)) {
-            if (value != nullptr && std::strcmp(value, "mistakes") != 0)
+            if (value != nullptr && std::strcmp(value, "mistakes") != 0 &&
+                std::strcmp(value, "mastery") != 0)
                 return failed(line, std::string("sqstack: unknown report '") + arg +
-                                        "': --report or --report=mistakes");
+                                        "': --report, --report=mistakes or --report=mastery");
             report = true;
-            line.report = value != nullptr ? ReportKind::kMistakes : ReportKind::kScores;
+            line.report = value == nullptr                       ? ReportKind::kScores
+                          : std::strcmp(value, "mistakes") == 0 ? ReportKind::kMistakes
+                                                                 : ReportKind::kMastery;
         } else if (std::strcmp(arg, "--") == 0 && report) {
             optionsEnded = true;
         } else if (arg[0] == '-' && arg[1] != '\0') {
@@ -246,7 +252,7 @@ void writeHelp(std::ostream& out) {
         << "       sqstack --assignment=FILE [--student=ID] [--attempt=N]\n"
         << "               [--language=zh|en] [--record=FILE] [--trace-json=FILE]\n"
         << "       sqstack --practice --record=FILE [--language=zh|en]\n"
-        << "       sqstack --report[=mistakes] FILE...\n"
+        << "       sqstack --report[=mistakes|=mastery] FILE...\n"
         << "       sqstack -h | --help | " << (texts.slashQuestion ? "/? | " : "")
         << "--version\n\n";
     out << kAbout << '\n';

@@ -65,6 +65,9 @@ std::vector<teaching::Question> askedQuestions(MadeExercise& exercise) {
     const console::Language language = console::menuLanguage();
     std::istringstream answers(std::string(1 << 16, '\n'));
     std::ostringstream screen;
+    // The rehearsal counts its runs and blank answers in the exercise's
+    // context: the exercise is given back as it was.
+    const teaching::ExerciseRuns before = exercise.runs;
     {
         console::ConsoleSession session(answers, screen);
         console::in().type(itemLines({&exercise}));
@@ -76,6 +79,7 @@ std::vector<teaching::Question> askedQuestions(MadeExercise& exercise) {
         }
         leaveExercise();
     }
+    exercise.runs = before;
     console::setMenuLanguage(language);
     return asked;
 }

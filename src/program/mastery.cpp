@@ -14,7 +14,7 @@ std::map<std::string, RuleState> masteryOf(const std::vector<RuleAnswer>& answer
         RuleState& state = states[answer.rule];
         ++state.answers;
         state.last.emplace_back(answer.right, answer.run);
-        if (state.last.size() > static_cast<std::size_t>(kMastery.lastRight))
+        if (state.last.size() > static_cast<std::size_t>(kMasteryRules.lastRight))
             state.last.erase(state.last.begin());
         // An answer of no known day counts as long ago: due at once.
         const long long day = answer.day == kUnknownDay ? 0 : answer.day;
@@ -26,18 +26,18 @@ std::map<std::string, RuleState> masteryOf(const std::vector<RuleAnswer>& answer
         }
         if (state.mastered) {
             // A review: a right answer on or after the day it was due.
-            if (day >= state.dueDay) state.dueDay = day + kMastery.reviewDays;
+            if (day >= state.dueDay) state.dueDay = day + kMasteryRules.reviewDays;
             continue;
         }
         std::set<long long> runs;
-        bool allRight = state.last.size() == static_cast<std::size_t>(kMastery.lastRight);
+        bool allRight = state.last.size() == static_cast<std::size_t>(kMasteryRules.lastRight);
         for (const auto& [right, run] : state.last) {
             allRight = allRight && right;
             runs.insert(run);
         }
-        if (allRight && runs.size() >= static_cast<std::size_t>(kMastery.fewestRuns)) {
+        if (allRight && runs.size() >= static_cast<std::size_t>(kMasteryRules.fewestRuns)) {
             state.mastered = true;
-            state.dueDay = day + kMastery.reviewDays;
+            state.dueDay = day + kMasteryRules.reviewDays;
         }
     }
     return states;

@@ -19,7 +19,7 @@ struct MasteryRules {
     int fewestRuns;  // the different runs they came in
     int reviewDays;  // the days to the next review
 };
-inline constexpr MasteryRules kMastery{3, 2, 3};
+inline constexpr MasteryRules kMasteryRules{3, 2, 3};
 
 // One answer of a record, about a rule.
 struct RuleAnswer {
@@ -42,7 +42,7 @@ struct RuleState {
     long long dueDay = 0;
     // The place among the record's answers of its last wrong one; -1: none.
     long long lastWrong = -1;
-    // The last answers about it (right, run), at most kMastery.lastRight.
+    // The last answers about it (right, run), at most kMasteryRules.lastRight.
     std::vector<std::pair<bool, long long>> last;
 
     bool due(long long today) const { return mastered && today >= dueDay; }

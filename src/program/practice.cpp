@@ -115,6 +115,16 @@ int runPractice(std::vector<RuleAnswer> history, std::optional<console::Language
     // The seeds of practice: new ones at each session.
     std::uint64_t seeds =
         teaching::fnv1a("practice " + std::to_string(static_cast<long long>(std::time(nullptr))));
+    // The exercise under way, whose answers the plan has not had yet: at an
+    // end in its middle (Ctrl-C, the end of the input) the table counts
+    // the answers given, as the record holds them.
+    std::unique_ptr<MadeExercise> made;
+    bool counted = true;
+    const auto count = [&] {
+        if (counted || made == nullptr) return;
+        counted = true;
+        plan.addExercise(made->runs.answers, *made->demonstration);
+    };
     try {
         {
             int mastered = 0;
@@ -128,7 +138,7 @@ int runPractice(std::vector<RuleAnswer> history, std::optional<console::Language
         std::set<std::string> passedOver;  // rules no exercise could be found for
         std::size_t free = 0;
         for (;;) {
-            std::unique_ptr<MadeExercise> made;
+            made = nullptr;
             const std::optional<std::string> rule = plan.next(passedOver);
             if (rule) {
                 const teaching::Demonstration& demonstration = *knownRule(*rule)->demonstration;
@@ -147,11 +157,16 @@ int runPractice(std::vector<RuleAnswer> history, std::optional<console::Language
             }
             const std::map<std::string, RuleState> before = plan.states();
             console::in().type(itemLines({made.get()}));
+            counted = false;
             Typist typist;
             const MenuEnd end = menuLoop(english, &typist);
             leaveExercise();
-            if (end == MenuEnd::kInterrupted) return kInterruptedStatus;
-            plan.addExercise(made->runs.answers, *made->demonstration);
+            count();
+            if (end == MenuEnd::kInterrupted) {
+                // Ctrl-C at the menu: the terminal is handed back already.
+                for (const std::string& line : masteryLines(plan.states(), today)) say(line);
+                return kInterruptedStatus;
+            }
             // The rules the run asked, and what changed.
             std::set<std::string> asked;
             std::string names;
@@ -163,8 +178,9 @@ int runPractice(std::vector<RuleAnswer> history, std::optional<console::Language
             for (const std::string& id : asked) {
                 const bool was = before.count(id) != 0 && before.at(id).mastered;
                 const bool is = plan.states().at(id).mastered;
-                if (is && !was) say(teaching::say(PracticeWord::kNowMastered, ruleWords(id)));
-                if (was && !is) say(teaching::say(PracticeWord::kNoLongerMastered, ruleWords(id)));
+                if (is && !was) say(teaching::say(PracticeWord::kNowMastered, id, ruleWords(id)));
+                if (was && !is)
+                    say(teaching::say(PracticeWord::kNoLongerMastered, id, ruleWords(id)));
             }
             if (typist.stopped) break;
             out << teaching::say(PracticeWord::kNextOrEnd).c_str();
@@ -174,10 +190,12 @@ int runPractice(std::vector<RuleAnswer> history, std::optional<console::Language
         }
     } catch (const console::EndOfInput&) {
         leaveExercise();
+        count();
         table();
         throw;
     } catch (const console::Interrupted&) {
         leaveExercise();
+        count();
     }
     table();
     byebye();

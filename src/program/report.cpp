@@ -215,8 +215,9 @@ int runReport(ReportKind kind, const std::vector<std::string>& paths) {
         if (kind == ReportKind::kScores) file.checked = checkExercises(file.tally);
         files.push_back(std::move(file));
     }
-    const std::string table =
-        kind == ReportKind::kScores ? scoresTable(files) : mistakesTable(files);
+    const std::string table = kind == ReportKind::kScores     ? scoresTable(files)
+                              : kind == ReportKind::kMistakes ? mistakesTable(files)
+                                                              : masteryTable(files);
     errno = 0;
     if (!console::platform::writeStandardOutput(table)) {
         const int error = errno;

@@ -17,7 +17,7 @@
 
 namespace program {
 
-enum class ReportKind { kScores, kMistakes };
+enum class ReportKind { kScores, kMistakes, kMastery };
 
 // Writes the report of `files` (as the command line names them) and returns
 // the program's status: 0; 1 when a file or a line could not be read, or

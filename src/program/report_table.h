@@ -121,6 +121,14 @@ std::string scoresTable(const std::vector<StudentFile>& files);
 // the most common first, each with its count: "> (5); = (2)".
 std::string mistakesTable(const std::vector<StudentFile>& files);
 
+// One row per file, one column per rule of the demonstrations' questions
+// (in their order, then any other rule a file's answers were about, by
+// name): "mastered", "not yet" or "never asked", by the rules of mastery
+// over the file's answers in order. The columns before the rules: file,
+// student (of an assignment's runs). The last row counts, per rule, the
+// files that hold it.
+std::string masteryTable(const std::vector<StudentFile>& files);
+
 // `text` as one CSV cell: quoted when it holds a comma, a quote, CR or LF,
 // its quotes doubled; led by an apostrophe, and quoted, when it starts with
 // =, +, -, @, a tab or CR, so that no spreadsheet reads it as a formula. A

@@ -47,9 +47,9 @@ TEST(Mastery, TheLastThreeRightInTwoRunsThenReviewEveryThreeDays) {
         }
         EXPECT_EQ(state.mastered && 30 >= state.dueDay, state.due(30)) << k;
     }
-    EXPECT_EQ(3, program::kMastery.lastRight);
-    EXPECT_EQ(2, program::kMastery.fewestRuns);
-    EXPECT_EQ(3, program::kMastery.reviewDays);
+    EXPECT_EQ(3, program::kMasteryRules.lastRight);
+    EXPECT_EQ(2, program::kMasteryRules.fewestRuns);
+    EXPECT_EQ(3, program::kMasteryRules.reviewDays);
 }
 
 TEST(Mastery, DaysAsTheRecordsWriteThem) {
@@ -111,6 +111,18 @@ std::set<std::string> practise(program::PracticePlan& plan, std::uint64_t& seeds
     }
     plan.addExercise(answers, *demonstration);
     return asked;
+}
+
+TEST(Practice, AnExerciseAimedAtARuleIsGivenUnanswered) {
+    // Aiming runs the candidates in-process; the one kept must not carry
+    // that rehearsal's runs and blank answers into the student's run.
+    std::uint64_t seeds = 3;
+    const program::KnownRule* pop = program::knownRule("pop-takes-top");
+    ASSERT_NE(nullptr, pop);
+    const auto made = program::aimedExercise("pop-takes-top", *pop->demonstration, 1, seeds);
+    ASSERT_NE(nullptr, made);
+    EXPECT_TRUE(made->runs.answers.empty());
+    EXPECT_EQ(0u, made->runs.runs);
 }
 
 TEST(Practice, ARuleAlwaysAnsweredWrongIsAskedAgainWithinTwoRuns) {
