@@ -15,6 +15,7 @@
 #include "program/practice_plan.h"
 #include "program/practice_words.h"
 #include "teaching/random.h"
+#include "teaching/screen.h"
 #include "teaching/words.h"
 
 namespace program {
@@ -71,31 +72,75 @@ const teaching::Demonstration& inTurn(std::size_t k) {
     return *assignable[k % assignable.size()];
 }
 
+// The columns of a rule's line of the table, after its tab and indent.
+int tableWidth() {
+    return teaching::Screen().lineWidth() + 2;
+}
+
+// Says `words`, each of its lines that starts with a tab broken into
+// lines of the window's width, continued under their start.
 void say(const std::string& words) {
-    console::out() << words.c_str() << console::endl;
+    std::string shown;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t end = words.find('\n', from);
+        const std::string line = words.substr(from, end == std::string::npos ? end : end - from);
+        if (line.size() > 1 && line[0] == '\t' && line[1] != ' ') {
+            const std::vector<std::string> parts =
+                teaching::wrapLine(line.substr(1), tableWidth() + 2,
+                                   teaching::Screen::kContinuationIndent);
+            for (std::size_t i = 0; i < parts.size(); ++i)
+                shown += (i == 0 ? "\t" : "\n\t  ") + parts[i];
+        } else {
+            shown += line;
+        }
+        if (end == std::string::npos) break;
+        shown += '\n';
+        from = end + 1;
+    }
+    console::out() << shown.c_str() << console::endl;
 }
 
 }  // namespace
 
 std::vector<std::string> masteryLines(const std::map<std::string, RuleState>& states,
-                                      long long today) {
-    std::vector<std::string> lines = {teaching::say(PracticeWord::kTable)};
+                                      long long today, int width) {
+    // The rules in four groups, each in the menu's order: the ones to work
+    // on first.
+    enum Group { kNotYet, kDue, kMastered, kNeverAsked, kGroups };
+    std::vector<std::string> groups[kGroups];
     for (const KnownRule& known : knownRules()) {
         const auto found = states.find(known.rule->id);
-        std::string state;
+        std::string words = known.rule->words(console::menuLanguage());
+        Group group = kNeverAsked;
         if (found == states.end()) {
-            state = teaching::say(PracticeWord::kNeverAsked);
+        } else if (found->second.due(today)) {
+            group = kDue;
         } else if (found->second.mastered) {
-            state = found->second.due(today)
-                        ? teaching::say(PracticeWord::kDueNow)
-                        : teaching::say(PracticeWord::kMastered, dayText(found->second.dueDay));
+            group = kMastered;
+            words += teaching::say(PracticeWord::kMastered, dayText(found->second.dueDay));
         } else {
+            group = kNotYet;
             int right = 0;
             for (const auto& answer : found->second.last) right += answer.first ? 1 : 0;
-            state = teaching::say(PracticeWord::kNotYet, right, found->second.last.size());
+            words += teaching::say(PracticeWord::kNotYet, right, found->second.last.size());
         }
-        lines.push_back("\t  " + std::string(known.rule->words(console::menuLanguage())) + ": " +
-                        state);
+        groups[group].push_back(std::move(words));
+    }
+    static const PracticeWord kHeadings[kGroups] = {
+        PracticeWord::kNotYetGroup, PracticeWord::kDueGroup, PracticeWord::kMasteredGroup,
+        PracticeWord::kNeverAskedGroup};
+    std::vector<std::string> lines = {teaching::say(PracticeWord::kTable)};
+    for (int group = 0; group < kGroups; ++group) {
+        if (groups[group].empty()) continue;
+        lines.push_back(teaching::say(kHeadings[group]));
+        // Each rule on its lines, indented under its heading.
+        for (const std::string& rule : groups[group]) {
+            const std::vector<std::string> parts =
+                teaching::wrapLine(rule, width, teaching::Screen::kContinuationIndent);
+            for (std::size_t i = 0; i < parts.size(); ++i)
+                lines.push_back((i == 0 ? "\t  " : "\t    ") + parts[i]);
+        }
     }
     return lines;
 }
@@ -109,7 +154,7 @@ int runPractice(std::vector<RuleAnswer> history, std::optional<console::Language
     console::setMenuLanguage(english ? console::Language::kEnglish : console::Language::kChinese);
     const auto table = [&] {
         setYellowon5f();
-        for (const std::string& line : masteryLines(plan.states(), today)) say(line);
+        for (const std::string& line : masteryLines(plan.states(), today, tableWidth())) say(line);
         setWhiteon5f();
     };
     // The seeds of practice: new ones at each session.
@@ -164,7 +209,7 @@ int runPractice(std::vector<RuleAnswer> history, std::optional<console::Language
             count();
             if (end == MenuEnd::kInterrupted) {
                 // Ctrl-C at the menu: the terminal is handed back already.
-                for (const std::string& line : masteryLines(plan.states(), today)) say(line);
+                for (const std::string& line : masteryLines(plan.states(), today, tableWidth())) say(line);
                 return kInterruptedStatus;
             }
             // The rules the run asked, and what changed.

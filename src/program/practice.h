@@ -31,8 +31,10 @@ std::unique_ptr<MadeExercise> aimedExercise(const std::string& rule,
                                             int level, std::uint64_t& seeds);
 
 // The mastery table's lines for `states` on `today`, in the menu's language:
-// every rule the demonstrations ask about.
+// every rule the demonstrations ask about, under four headings (not
+// mastered yet, due for review, mastered, never asked), each rule's words
+// broken into lines of `width` columns after their indent.
 std::vector<std::string> masteryLines(const std::map<std::string, RuleState>& states,
-                                      long long today);
+                                      long long today, int width);
 
 }  // namespace program

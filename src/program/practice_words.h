@@ -13,10 +13,12 @@ enum class PracticeWord {
     kNoLongerMastered,  // {1}: a rule
     kNextOrEnd,       // the prompt between exercises
     kTable,           // the table's heading
+    kNotYetGroup,     // the heading of the rules not mastered
+    kDueGroup,        // of the rules mastered and due for review
+    kMasteredGroup,   // of the rules mastered, not due
+    kNeverAskedGroup,  // of the rules never asked
+    kNotYet,          // {1} right of the last {2} answers
     kMastered,        // {1}: the day it is due
-    kDueNow,          // mastered and due for review
-    kNotYet,          // {1}: right of answers
-    kNeverAsked,
     kBetween,  // between the rules of a list
     kCount
 };

@@ -62,10 +62,48 @@ def practise(record, answers="", language="en"):
     return out.decode("utf-8"), rc, err.decode("utf-8")
 
 
+def table(out, language="en"):
+    """The session's last table of rules: {the rule's line: its heading's key},
+    each rule's line with its continuation lines joined."""
+    text = out[out.rindex(say("kTable", language=language, place="practice")):]
+    headings = {say(key, language=language, place="practice").strip(): key
+                for key in ("kNotYetGroup", "kDueGroup", "kMasteredGroup", "kNeverAskedGroup")}
+    rules, heading = {}, None
+    for line in text.split("\n")[2:]:
+        if not line.strip():
+            break
+        if line.startswith("\t    "):
+            last = next(reversed(rules))
+            rules[last + " " + line.strip()] = rules.pop(last)
+        elif line.startswith("\t  "):
+            rules[line.strip()] = heading
+        else:
+            heading = headings[line.strip()]
+    return rules
+
+
+def said(out, key, language="en"):
+    """What follows the words of `key` (before its first place) in each line
+    that says them, with the line's continuation lines (broken at the
+    window's width, indented under it) joined."""
+    head = words(key, language, "practice").split("{1}")[0].lstrip("\n\t")
+    lines = out.split("\n")
+    found = []
+    for k, line in enumerate(lines):
+        if head not in line:
+            continue
+        text = line.split(head, 1)[1]
+        for more in lines[k + 1:]:
+            if not more.startswith("\t  ") or more.startswith("\t   "):
+                break
+            text += " " + more.strip()
+        found.append(text)
+    return found
+
+
 def aimed_at(out):
     """The rules' words each exercise of the session was aimed at."""
-    head = words("kAiming", "en", "practice").split("{1}")[0].lstrip("\n\t")
-    return [line.split(head, 1)[1] for line in out.split("\n") if head in line]
+    return said(out, "kAiming")
 
 
 class Review(unittest.TestCase):
@@ -79,14 +117,12 @@ class Review(unittest.TestCase):
             # The one due comes before every rule never asked.
             self.assertEqual(rule_words(POP), aimed_at(out)[0])
             # The input ended in the exercise: the table of the rules.
-            table = out[out.index(say("kTable", place="practice")):]
-            self.assertIn("\t  %s: %s\n" % (rule_words(POP), say("kDueNow", place="practice")),
-                          table)
+            rules = table(out)
             review = (day(1) + datetime.timedelta(days=3)).isoformat()
-            self.assertIn("\t  %s: %s\n" % (rule_words(HANOI),
-                                            say("kMastered", review, place="practice")), table)
-            self.assertIn("\t  %s: %s\n" % (rule_words(CLOSES),
-                                            say("kNeverAsked", place="practice")), table)
+            self.assertEqual("kDueGroup", rules[rule_words(POP)])
+            self.assertEqual("kMasteredGroup", rules[rule_words(HANOI) +
+                                                     say("kMastered", review, place="practice")])
+            self.assertEqual("kNeverAskedGroup", rules[rule_words(CLOSES)])
 
     def test_a_rule_mastered_yesterday_is_not_offered(self):
         with tempfile.TemporaryDirectory() as folder:
@@ -105,9 +141,9 @@ class Review(unittest.TestCase):
                                   (11, 1, [(HANOI, True)])])
             out, _, _ = practise(record)
             self.assertEqual(rule_words(POP), aimed_at(out)[0])
-            table = out[out.index(say("kTable", place="practice")):]
-            self.assertIn("\t  %s: %s\n" % (rule_words(POP),
-                                            say("kNotYet", 1, 2, place="practice")), table)
+            self.assertEqual("kNotYetGroup",
+                             table(out)[rule_words(POP) + say("kNotYet", 1, 2,
+                                                                     place="practice")])
 
 
 class Session(unittest.TestCase):
@@ -123,9 +159,9 @@ class Session(unittest.TestCase):
             out, rc, _ = practise(record, "-1\n" * 40)
             self.assertEqual(0, rc)
             self.assertEqual(rule_words(POP), aimed_at(out)[0])
-            self.assertIn(say("kAsked", rule_words(POP), place="practice"), out)
-            self.assertIn(say("kNoLongerMastered", POP[0], rule_words(POP), place="practice"),
-                          out)
+            self.assertEqual(rule_words(POP), said(out, "kAsked")[0])
+            self.assertEqual(POP[0] + " (" + rule_words(POP) + ")",
+                             said(out, "kNoLongerMastered")[0])
             with open(record, encoding="utf-8") as f:
                 after = f.read()
             # Appended to, not written over.
@@ -142,8 +178,7 @@ class Session(unittest.TestCase):
             record = os.path.join(folder, "r.jsonl")
             out, rc, _ = practise(record, language="zh")
             self.assertEqual(0, rc)
-            self.assertIn(say("kTable", language="zh", place="practice"), out)
-            self.assertIn(rule_words(POP, "zh"), out)
+            self.assertEqual("kNeverAskedGroup", table(out, "zh")[rule_words(POP, "zh")])
 
     def test_errors(self):
         with tempfile.TemporaryDirectory() as folder:
