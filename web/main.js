@@ -185,6 +185,7 @@ function main() {
     assignment = createAssignment({
       assignment: address.assignment, language, term, lms, storage: window.localStorage,
       answer: driver.typeAnswer, restart: () => start.restart(), running: () => start.running(),
+      focusAway: () => term.focus(),
       parts: {
         section: $('assignment'), heading: $('assignment-heading'), who: $('assignment-who'),
         form: $('name-form'), label: $('name-label'), field: $('name-field'), start: $('name-start'),

@@ -102,8 +102,8 @@ def scenarios():
         # Enter (no) at the next one, Try again once the program has ended.
         scenario("twin", TWIN, [
             {"answerUntil": "offer"}, {"sleep": 300}, probe("offer 1"),
-            {"screenshot": artifact("assignment-zh-1280.png"), "viewport": True},
-            {"click": "#try-again"}, {"answerUntil": "offer"}, probe("offer 2"),
+            {"screenshot": artifact("assignment-zh-1280.png"), "viewport": True}, {"axe": "axe offer"},
+            {"click": "#try-again"}, {"eval": "document.activeElement.className", "as": "focus"}, {"answerUntil": "offer"}, probe("offer 2"),
             {"focus": ".xterm-helper-textarea"}, {"key": "Enter"}, {"waitAssignment": "ended"}, probe("ended"),
             {"click": "#try-again"}, {"waitQuestion": {"count": 1, "phase": "open"}}, probe("attempt 3"),
         ]),
@@ -128,7 +128,8 @@ def scenarios():
         # No student: the page asks, once.
         scenario("named", NAMED, [
             {"waitSelector": "#name-form"}, {"sleep": 300}, probe("asked"),
-            {"screenshot": artifact("assignment-name-en-1280.png"), "viewport": True},
+            {"screenshot": artifact("assignment-name-en-1280.png"), "viewport": True}, {"axe": "axe name"},
+            {"eval": "document.activeElement.id", "as": "focus"},
             {"click": "#name-start"}, {"sleep": 300}, probe("empty"),
             {"fill": ["#name-field", "  Wang Xiaoming "]}, {"click": "#name-start"},
             {"answerUntil": "offer"}, probe("offer"),
@@ -243,6 +244,16 @@ class Assignment(unittest.TestCase):
                 self.assertEqual(status, refused["exit"])
                 self.assertEqual([], refused["runs"])
                 self.assertIsNone(refused["tryAgain"])
+
+    def test_no_serious_or_critical_axe_violation_and_the_focus_where_the_keys_go(self):
+        for scenario, name in (("twin", "axe offer"), ("named", "axe name")):
+            with self.subTest(name):
+                violations = self.probes(scenario)[name]
+                self.assertEqual([], [v for v in violations if v["impact"] in ("serious", "critical")])
+        # The name's field has the focus when the page asks; after Try
+        # again, the terminal.
+        self.assertEqual("name-field", self.probes("named")["focus"])
+        self.assertEqual("xterm-helper-textarea", self.probes("twin")["focus"])
 
     def test_the_pages_in_a_phones_hand(self):
         for name in ("phone en", "phone zh", "name zh phone"):

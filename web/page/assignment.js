@@ -122,7 +122,7 @@ function localStore(storage, name) {
 //       (language.js), term (the terminal), lms (quiz/lms.js), storage
 //       (localStorage), answer(text): types text and Enter for the
 //       program, restart(): starts the program again, running(): whether
-//       it runs, parts: {section, heading, who, form, label, field, start,
+//       it runs, focusAway(): the focus to the terminal, parts: {section, heading, who, form, label, field, start,
 //       note, score, tryAgain, status, restart (the page's own "start
 //       again")}}
 export function createAssignment(env) {
@@ -193,6 +193,16 @@ export function createAssignment(env) {
   function known(id) {
     student = id;
     inLms = env.lms.connected();
+    // An id that the program would refuse (a learning system's, or one
+    // kept in this browser): refused here, in the page's words.
+    const control = controlIn(id);
+    if (control !== null) {
+      refusal = ['assignmentControl', { key: 'student', c: escaped(control) }];
+      phase = 'refused';
+      document.getElementById('loading').hidden = true;
+      show();
+      return;
+    }
     state = inLms ? env.lms.attempts(name) : local.attempts(student);
     if (!allowed(nextAttempt(state), most)) {
       phase = 'spent';
@@ -214,6 +224,7 @@ export function createAssignment(env) {
     }
     local.keepName(id);
     known(id);
+    env.focusAway();
   });
   parts.field.required = true;
 
@@ -241,9 +252,11 @@ export function createAssignment(env) {
     return promise;
   }
 
+  // The button goes once it has acted: the keys go to the terminal.
   parts.tryAgain.addEventListener('click', () => {
     if (phase === 'offer') env.answer('y');
     else if (phase === 'ended' && !env.running()) env.restart();
+    env.focusAway();
   });
 
   return {
