@@ -182,8 +182,15 @@ function main() {
     focusAway: () => term.focus(), program: () => start.program(),
   });
   if (address.assignment !== null) {
+    // A browser that keeps nothing refuses even to name its storage.
+    let storage = null;
+    try {
+      storage = window.localStorage;
+    } catch (error) {
+      // The page works on without it: the name is asked at each visit.
+    }
     assignment = createAssignment({
-      assignment: address.assignment, language, term, lms, storage: window.localStorage,
+      assignment: address.assignment, language, term, lms, storage,
       answer: driver.typeAnswer, restart: () => start.restart(), running: () => start.running(),
       focusAway: () => term.focus(),
       parts: {

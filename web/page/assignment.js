@@ -120,7 +120,7 @@ function localStore(storage, name) {
 
 // env: {assignment: {name, fields, student} (address.js), language
 //       (language.js), term (the terminal), lms (quiz/lms.js), storage
-//       (localStorage), answer(text): types text and Enter for the
+//       (localStorage, or null when the browser keeps nothing), answer(text): types text and Enter for the
 //       program, restart(): starts the program again, running(): whether
 //       it runs, focusAway(): the focus to the terminal, parts: {section, heading, who, form, label, field, start,
 //       note, score, tryAgain, status, restart (the page's own "start
