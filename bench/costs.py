@@ -8,7 +8,8 @@ they must be the same bytes (the time an answer took aside).
 
     python3 bench/costs.py OLD NEW [--rounds N] [--callgrind]
 
-OLD and NEW are two builds' programs (Release). The anchor, hanoi_out.c,
+OLD and NEW are two builds' programs (Release); --only N runs the
+sections of point N alone. The anchor, hanoi_out.c,
 is built from ../shared/bench/ into a scratch folder. --callgrind also
 counts the instructions of the sessions whose counts BENCHMARKS.md gives
 (valgrind's callgrind: the same count on every run)."""
@@ -43,6 +44,19 @@ def inputs(folder):
         # A palindrome of 400,000 characters.
         "pal400k": "7\n" + "ab" * 100000 + "ba" * 100000 + "\n0\n\n16\n\n",
     }
+    # Items 7 and 10 on lines of n characters, under --quiz (Enter shows each
+    # of the 30 questions' answer) and --step (Enter goes on a step).
+    for n in (400, 800, 1600, 3200, 20000):
+        palindrome = ("ab" * n)[:n // 2]
+        palindrome += palindrome[::-1]
+        brackets = "(" * (n // 2) + ")" * (n // 2)
+        texts["pal%d" % n] = "7\n%s\n%s0\n\n16\n\n" % (palindrome, "\n" * 30)
+        texts["br%d" % n] = "10\n%s\n%s0\n\n16\n\n" % (brackets, "\n" * 30)
+        # --step, on a terminal: an Enter for each step (the steps are fewer
+        # than 2n + 10), the rest read by the dialogue as empty lines, then
+        # the end of the input (Ctrl-D).
+        texts["steppal%d" % n] = "7\n%s\n%s\x04" % (palindrome, "\n" * (2 * n + 10))
+        texts["stepbr%d" % n] = "10\n%s\n%s\x04" % (brackets, "\n" * (2 * n + 10))
     for digits in (800, 1600, 3200):
         number = ("1234567890" * (digits // 10))[:digits]
         # From base 10 to base 2; Enter shows each question's answer.
@@ -55,13 +69,66 @@ def inputs(folder):
     return paths
 
 
+def fresh_files(command):
+    """Removes the files a command writes: a record is added to, not
+    written over, so each run starts without one."""
+    for a in command:
+        if a.startswith(("--record=", "--trace-json=")) and os.path.exists(a.split("=", 1)[1]):
+            os.remove(a.split("=", 1)[1])
+
+
 def run(command, stdin, out):
     """One run: (wall seconds, CPU seconds of the process)."""
+    fresh_files(command)
     with open(stdin, "rb") as i, open(out, "wb") as o:
         start = time.perf_counter()
         proc = subprocess.Popen(command, stdin=i, stdout=o, stderr=subprocess.DEVNULL)
         _, status, usage = os.wait4(proc.pid, 0)
         wall = time.perf_counter() - start
+    if status != 0:
+        raise SystemExit("%s exited with %d" % (command, status))
+    return wall, usage.ru_utime + usage.ru_stime
+
+
+def terminal_run(command, stdin):
+    """One run with its input and output on a pseudo-terminal (--step waits
+    only there): the input written as the terminal takes it, the output
+    read as fast as it comes. Returns (wall seconds, CPU seconds)."""
+    import pty  # noqa: F401 (os.openpty needs the pty support)
+    import select
+    with open(stdin, "rb") as f:
+        data = f.read()
+    fresh_files(command)
+    master, slave = os.openpty()
+    env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "LANG": "C.UTF-8", "TERM": "xterm",
+           "NO_COLOR": "1"}
+    start = time.perf_counter()
+    proc = subprocess.Popen(command, stdin=slave, stdout=slave, stderr=subprocess.DEVNULL,
+                            env=env, start_new_session=True)
+    os.close(slave)
+    os.set_blocking(master, False)
+    sent = 0
+    while True:
+        want_write = [master] if sent < len(data) else []
+        ready, writable, _ = select.select([master], want_write, [], 0.5)
+        if writable:
+            try:
+                sent += os.write(master, data[sent:sent + 512])
+            except BlockingIOError:
+                pass
+        if ready:
+            try:
+                if not os.read(master, 1 << 16):
+                    break
+            except (BlockingIOError, InterruptedError):
+                pass
+            except OSError:
+                break
+        elif proc.poll() is not None:
+            break
+    _, status, usage = os.wait4(proc.pid, 0)
+    wall = time.perf_counter() - start
+    os.close(master)
     if status != 0:
         raise SystemExit("%s exited with %d" % (command, status))
     return wall, usage.ru_utime + usage.ru_stime
@@ -88,7 +155,9 @@ def measure(cases, rounds, folder):
     for r in range(rounds):
         order = cases if r % 2 == 0 else list(reversed(cases))
         for label, command, stdin in order:
-            times[label].append(run(command, stdin, out))
+            on_terminal = "--step" in command
+            times[label].append(terminal_run(command, stdin) if on_terminal else
+                                run(command, stdin, out))
     return {label: (statistics.median(w for w, _ in t), statistics.median(c for _, c in t))
             for label, t in times.items()}
 
@@ -109,6 +178,8 @@ def main():
     parser.add_argument("new")
     parser.add_argument("--rounds", type=int, default=15)
     parser.add_argument("--callgrind", action="store_true")
+    parser.add_argument("--only", action="append", default=[],
+                        help="the sections of this number only (1 to 5); may be repeated")
     args = parser.parse_args()
     old, new = os.path.realpath(args.old), os.path.realpath(args.new)
     folder = tempfile.mkdtemp()
@@ -121,7 +192,18 @@ def main():
         record = "--record=" + os.path.join(folder, "r.jsonl")
         trace = "--trace-json=" + os.path.join(folder, "t.jsonl")
 
+        lines = lambda item, mode: [
+            ("%s %d" % (who, n), [prog, mode], "%s%d" % (item, n))
+            for n in (400, 800, 1600, 3200, 20000) for who, prog in (("before", old), ("after", new))
+            if who == "after" or n <= 800]
         sections = [
+            ("1. item 7, a palindrome, --quiz", lines("pal", "--quiz")),
+            ("1. item 7, a palindrome, --step on a terminal", lines("steppal", "--step")),
+            ("1. item 10, nested brackets, --quiz", lines("br", "--quiz")),
+            ("1. item 10, nested brackets, --step on a terminal", lines("stepbr", "--step")),
+            ("1. items 7 and 10, 20,000 characters, --trace", [
+                ("after item 7", [new, "--trace"], "pal20000"),
+                ("after item 10", [new, "--trace"], "br20000")]),
             ("2. Hanoi 14, --quiz (30 asked)", [
                 ("before --quiz", [old, "--quiz"], "h14quiz"),
                 ("after --quiz", [new, "--quiz"], "h14quiz"),
@@ -146,11 +228,20 @@ def main():
         ]
         stdin = lambda name: os.path.join(folder, name + ".txt")
         for title, cases in sections:
-            # The same bytes from both programs, session by session.
+            if args.only and not any(title.startswith(o + ".") for o in args.only):
+                continue
+            # The same bytes from both programs, session by session: but
+            # items 7 and 10 now show their stack's growth (a line and an
+            # event of each), and a run's title in the record is the start
+            # of a long line.
             for label, command, name in cases:
-                if label.startswith("before"):
+                if label.startswith("before") and not title.startswith("1."):
                     twin = [new] + command[1:]
-                    if outputs(command, stdin(name), folder) != outputs(twin, stdin(name), folder):
+                    mine, theirs = outputs(command, stdin(name), folder), outputs(
+                        twin, stdin(name), folder)
+                    if name.startswith("pal") and record in command:
+                        mine, theirs = mine[:1], theirs[:1]
+                    if mine != theirs:
                         raise SystemExit("%s: %s writes other bytes" % (title, label))
             print(title)
             result = measure([(l, c, stdin(n)) for l, c, n in cases], args.rounds, folder)

@@ -9,9 +9,10 @@
 # before, for work on the page alone.
 # With --scorm 'QUERY', also makes the page a SCORM 1.2 package for a
 # course's learning-management system: build-web/sqstack-VERSION-scorm12.zip,
-# which opens index.html?QUERY (the teacher's assignment, such as
-# 'quiz&run=0&run=12&run=1%2B2'); --mastery N gives the score, out of 100,
-# that passes.
+# which opens index.html?QUERY (the teacher's quiz, such as
+# 'quiz&run=0&run=12&run=1%2B2', or an assignment, such as
+# 'assignment=hw3&items=12:2+11:1', whose title names it: "sqstack: hw3");
+# --mastery N gives the score, out of 100, that passes.
 #   tools/build_web.sh [--page] [--scorm QUERY [--mastery N]]
 set -euo pipefail
 cd "$(dirname "$0")/.."

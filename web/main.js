@@ -18,8 +18,8 @@
 // through `Module.sqstack` (page/start.js). What the page's tests and a
 // learning system reach is on `window`, deliberately and only this: the
 // terminal as `window.term`; `window.sqstackPage` (the stepper, the quiz,
-// the results, the learning system, the lines typed, settled(), the play
-// speeds); `window.sqstackStarted` (the start, a promise),
+// the results, the learning system, the assignment, the lines typed,
+// settled(), the play speeds); `window.sqstackStarted` (the start, a promise),
 // `window.sqstackFirstPrompt` (when the first prompt was shown, in ms) and
 // `window.sqstackExitStatus` (the program's exit status once it has
 // ended). The quiz's buttons are in #quiz-choices.
@@ -33,6 +33,7 @@ import { createMazeFile } from './page/maze_file.js';
 import { createLinks } from './page/links.js';
 import { createExamples } from './page/examples.js';
 import { createStart } from './page/start.js';
+import { createAssignment } from './page/assignment.js';
 import { createSteps } from './panel/steps.js';
 import { SPEEDS } from './panel/stepper.js';
 import { createQuiz } from './quiz/quiz.js';
@@ -47,9 +48,14 @@ const $ = (id) => document.getElementById(id);
 function main() {
   const address = parseAddress(window.location.search);
   const { mode } = address;
-  document.body.className = 'mode-' + mode;
+  document.body.className = 'mode-' + mode + (address.assignment !== null ? ' assignment' : '');
 
   const language = createLanguage($('language'));
+  // An assignment in English is in English from the start, as its menu will be.
+  if (address.assignment !== null &&
+      address.assignment.fields.some(([key, value]) => key === 'language' && value.trim() === 'en')) {
+    language.menuSaid('en');
+  }
   inEveryLanguage($('loading-words'), 'loading');
 
   // A page opened from the disk has said why it cannot run (from_disk.js).
@@ -68,12 +74,19 @@ function main() {
   let steps = null;
   let layout = null;
   let start = null;
+  let assignment = null;
 
   // The terminal driver: what the program writes, the lines it reads, Ctrl-C.
   const driver = createTerminalDriver(term, {
-    lineTaken: (line) => quiz.lineTaken(line),
+    lineTaken: (line) => {
+      quiz.lineTaken(line);
+      if (assignment !== null) assignment.lineTaken(line);
+    },
     firstRead: () => start.firstRead(),
-    reading: () => layout.programReads(),
+    reading: () => {
+      layout.programReads();
+      if (assignment !== null) assignment.reading();
+    },
     interrupt: (atPrompt) => start.interrupt(atPrompt),
     idleKeys: (data) => start.idleKeys(data),
     atQuestion: () => quiz.open(),
@@ -128,6 +141,7 @@ function main() {
   // The run's events that a record keeps (quiz mode).
   function record(event, text) {
     if (mode !== 'quiz') return;
+    if (assignment !== null) assignment.record(event);
     results.record(event, text);
     if (event.event === 'answer') lms.answered(event);
     if (event.event === 'end') lms.runEnded();
@@ -167,25 +181,53 @@ function main() {
     input: $('maze-file'), status: $('maze-status'), forget: $('maze-forget'), language,
     focusAway: () => term.focus(), program: () => start.program(),
   });
+  if (address.assignment !== null) {
+    // A browser that keeps nothing refuses even to name its storage.
+    let storage = null;
+    try {
+      storage = window.localStorage;
+    } catch (error) {
+      // The page works on without it: the name is asked at each visit.
+    }
+    assignment = createAssignment({
+      assignment: address.assignment, language, term, lms, storage,
+      answer: driver.typeAnswer, restart: () => start.restart(), running: () => start.running(),
+      focusAway: () => term.focus(),
+      parts: {
+        section: $('assignment'), heading: $('assignment-heading'), who: $('assignment-who'),
+        form: $('name-form'), label: $('name-label'), field: $('name-field'), start: $('name-start'),
+        note: $('name-note'), score: $('assignment-score'), tryAgain: $('try-again'),
+        status: $('assignment-status'), restart: $('restart'),
+      },
+    });
+  }
   createLinks({ address, language, typed: driver.typed });
   createExamples($('example-list'), language);
 
-  start = createStart({
+  start = createStart(Object.assign({
     mode, term, driver, steps, quiz, language, rows, maze, layout, pasted,
     events: {
       firstPrompt: (ms) => { window.sqstackFirstPrompt = ms; },
       exited: (status) => { window.sqstackExitStatus = status; },
     },
-  });
+  }, assignment === null ? {} : {
+    arguments: assignment.arguments, put: assignment.put, mayStart: assignment.mayStart,
+    started: () => {
+      assignment.started();
+      // The record's download goes under the student's name.
+      if ($('student-name').value === '') $('student-name').value = assignment.student();
+    },
+    ended: assignment.ended, said: assignment.programSaid,
+  }));
 
   window.sqstackPage = {
-    stepper: steps, quiz, results, lms, typed: driver.typed, speeds: SPEEDS,
+    stepper: steps, quiz, results, lms, assignment, typed: driver.typed, speeds: SPEEDS,
     // The terminal shows all the program wrote, the panel what it was told
     // and the quiz has said what it is to say: what a test sees then will
     // not change until the program takes another step.
     settled: () => driver.backlog() === 0 && steps.drawn() && quiz.settled(),
   };
-  return start.open(linkLines);
+  return start.open(linkLines, assignment === null ? undefined : assignment.ready());
 }
 
 window.sqstackStarted = main();

@@ -48,8 +48,11 @@ class LineTrace : public StackGrowthObserver {
         // run's fields had them: only while a view follows the run.
         if (typed_.empty() && run_->followed()) typed_ = console::characters(line, encoding_);
         if (!stack.empty()) run_->event("clear", [](teaching::Event& e) { e.stack("s"); });
-        watched_ = &stack;
-        stack.setGrowthObserver(this);
+        // Its growths are steps only while a view follows the run.
+        if (run_->followed()) {
+            watched_ = &stack;
+            stack.setGrowthObserver(this);
+        }
         // The stack emptied is the state the first question finds.
         run_->beginStep();
     }

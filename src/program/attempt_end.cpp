@@ -67,7 +67,7 @@ void endAttempt(const Assignment& assignment, const std::string& student, int at
         int number = 0;
         long long run = -1;
         for (const auto& exercise : made)
-            for (const teaching::ExerciseRuns::Answered& answer : exercise->runs.answered) {
+            for (const teaching::ExerciseRuns::ExamAnswer& answer : exercise->runs.examAnswers) {
                 // The run's title over its questions.
                 if (answer.run != run) show(answer.title, 0);
                 run = answer.run;
@@ -95,7 +95,7 @@ void endAttempt(const Assignment& assignment, const std::string& student, int at
         json.key("heading").value(teaching::say(AttemptEndWord::kAnswers));
         json.key("answers").beginArray();
         for (const auto& exercise : made)
-            for (const teaching::ExerciseRuns::Answered& answer : exercise->runs.answered) {
+            for (const teaching::ExerciseRuns::ExamAnswer& answer : exercise->runs.examAnswers) {
                 json.beginObject();
                 json.key("item").value(answer.item);
                 json.key("run").value(answer.run);

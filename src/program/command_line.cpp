@@ -58,7 +58,14 @@ const char kOptionsAfterDevice[] =
     "  --attempt=N\n"
     "            start at attempt N of the assignment (1)\n"
     "  --language=zh|en\n"
-    "            the assignment's language, over the file's\n"
+    "            the language of an assignment (over its file's) or of practice\n"
+    "  --practice --record=FILE\n"
+    "            practice to mastery: from your answers in FILE, exercises aimed at\n"
+    "            the rules you do not hold yet, then those due for review, then\n"
+    "            new ones; each run says what changed; q and Enter, Ctrl-C or the\n"
+    "            end of the input ends it with the table of your rules. A rule is\n"
+    "            mastered when your last 3 answers about it were right, in 2 runs\n"
+    "            or more; it is due for review 3 days later\n"
     "  --report FILE...\n"
     "            read students' records (or --trace-json files) and write one\n"
     "            CSV table to standard output: a row per file with its runs,\n"
@@ -68,6 +75,9 @@ const char kOptionsAfterDevice[] =
     "            the same files, a row per rule that answers were about: how\n"
     "            many answers and students got it wrong, the most common\n"
     "            wrong answers\n"
+    "  --report=mastery FILE...\n"
+    "            the same files, a row per file and a column per rule: mastered,\n"
+    "            not yet or never asked; a last row counts the files holding each\n"
     "  --report=moodle FILE...   --report=canvas FILE...\n"
     "  --report=blackboard FILE...\n"
     "            the grades of assignments' records as the learning system's\n"
@@ -163,6 +173,11 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
             line.trace = true;
             line.quiz = true;
             sessionOption = "--assignment";
+        } else if (std::strcmp(arg, "--practice") == 0) {
+            line.practice = true;
+            line.trace = true;
+            line.quiz = true;
+            sessionOption = arg;
         } else if (isOption(arg, "--student", value)) {
             // The id as given, its blanks at the ends trimmed, its case kept.
             std::string id = value != nullptr ? value : "";
@@ -190,8 +205,9 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
             sessionOption = "--language";
         } else if (isOption(arg, "--report", value)) {
             static const std::pair<const char*, ReportKind> kReports[] = {
-                {"mistakes", ReportKind::kMistakes}, {"moodle", ReportKind::kMoodle},
-                {"canvas", ReportKind::kCanvas}, {"blackboard", ReportKind::kBlackboard}};
+                {"mistakes", ReportKind::kMistakes}, {"mastery", ReportKind::kMastery},
+                {"moodle", ReportKind::kMoodle},     {"canvas", ReportKind::kCanvas},
+                {"blackboard", ReportKind::kBlackboard}};
             line.report = ReportKind::kScores;
             bool known = value == nullptr;
             for (const auto& [name, kind] : kReports)
@@ -201,8 +217,9 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
                 }
             if (!known)
                 return failed(line, std::string("sqstack: unknown report '") + arg +
-                                        "': --report, or --report=mistakes, moodle, canvas or "
-                                        "blackboard");
+                                        "': --report, --report=mistakes, --report=mastery, "
+                                        "--report=moodle, --report=canvas or "
+                                        "--report=blackboard");
             report = true;
         } else if (std::strcmp(arg, "--") == 0 && report) {
             optionsEnded = true;
@@ -230,12 +247,17 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
                           "sqstack --report FILE...");
         line.action = CommandLine::Action::kReport;
         line.reportFiles = std::move(operands);
-    } else if (line.assignment.empty() &&
-               (!line.student.empty() || line.attempt != 1 || !line.language.empty())) {
+    } else if (line.practice && line.record.empty()) {
+        return failed(line, "sqstack: '--practice' needs the student's record: --practice "
+                            "--record=FILE");
+    } else if (line.practice && !line.assignment.empty()) {
+        return failed(line, "sqstack: '--practice' does not go with --assignment");
+    } else if (line.assignment.empty() && !line.language.empty() && !line.practice) {
+        return failed(line, "sqstack: '--language' goes with --assignment=FILE or --practice; "
+                            "see 'sqstack --help'");
+    } else if (line.assignment.empty() && (!line.student.empty() || line.attempt != 1)) {
         return failed(line, std::string("sqstack: '") +
-                                (!line.student.empty() ? "--student"
-                                 : line.attempt != 1   ? "--attempt"
-                                                       : "--language") +
+                                (!line.student.empty() ? "--student" : "--attempt") +
                                 "' goes with --assignment=FILE; see 'sqstack --help'");
     } else if (!line.traceJson.empty() && line.traceJson == line.record) {
         return failed(line,
@@ -250,7 +272,9 @@ void writeHelp(std::ostream& out) {
         << "               [--record=FILE]\n"
         << "       sqstack --assignment=FILE [--student=ID] [--attempt=N]\n"
         << "               [--language=zh|en] [--record=FILE] [--trace-json=FILE]\n"
-        << "       sqstack --report[=mistakes|moodle|canvas|blackboard] FILE...\n"
+        << "       sqstack --practice --record=FILE [--language=zh|en]\n"
+        << "       sqstack --report[=mistakes|=mastery] FILE...\n"
+        << "       sqstack --report=moodle|canvas|blackboard FILE...\n"
         << "       sqstack -h | --help | " << (texts.slashQuestion ? "/? | " : "")
         << "--version\n\n";
     out << kAbout << '\n';

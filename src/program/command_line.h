@@ -27,6 +27,7 @@ struct CommandLine {
     std::string assignment;
     std::string student;
     int attempt = 1;
+    bool practice = false;  // --practice (with --record=FILE)
     // --language=zh|en: the menu's language to start with ("" the menu's own).
     std::string language;
     // kReport: which table, of which files.

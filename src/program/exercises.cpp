@@ -61,12 +61,15 @@ std::vector<teaching::Question> askedQuestions(MadeExercise& exercise) {
     views.push_back(std::make_unique<teaching::TextView>(teaching::TextView::kNoBudget, false));
     views.push_back(std::make_unique<teaching::QuizView>());
     views.push_back(std::make_unique<Questions>(asked));
-    teaching::installViews(std::move(views));
+    const teaching::ViewsAside aside(std::move(views));
+    const console::Language language = console::menuLanguage();
     std::istringstream answers(std::string(1 << 16, '\n'));
     std::ostringstream screen;
+    // The rehearsal counts its runs and blank answers in the exercise's
+    // context: the exercise is given back as it was.
+    const teaching::ExerciseRuns before = exercise.runs;
     // Enter alone shows each answer: an exam's questions are the same, but
     // would ask again.
-    const bool exam = exercise.runs.exam;
     exercise.runs.exam = false;
     {
         console::ConsoleSession session(answers, screen);
@@ -79,8 +82,8 @@ std::vector<teaching::Question> askedQuestions(MadeExercise& exercise) {
         }
         leaveExercise();
     }
-    exercise.runs.exam = exam;
-    teaching::installViews({});
+    exercise.runs = before;
+    console::setMenuLanguage(language);
     return asked;
 }
 
@@ -88,16 +91,25 @@ std::unique_ptr<MadeExercise> makeExercise(const std::string& assignment,
                                            const std::string& student, int attempt, int place,
                                            const teaching::Demonstration& demonstration, int level,
                                            int number, int questions) {
-    auto made = std::make_unique<MadeExercise>();
-    made->demonstration = &demonstration;
-    const std::uint64_t seed = teaching::exerciseSeed(assignment, student, attempt, place, number);
-    teaching::Random random(seed);
-    made->exercise = demonstration.assignable->exercise(random, level, number);
+    std::unique_ptr<MadeExercise> made = seededExercise(
+        demonstration, level, number,
+        teaching::exerciseSeed(assignment, student, attempt, place, number), questions);
     teaching::ExerciseRuns& runs = made->runs;
     runs.assignment = assignment;
     runs.student = student;
     runs.attempt = attempt;
     runs.place = place;
+    return made;
+}
+
+std::unique_ptr<MadeExercise> seededExercise(const teaching::Demonstration& demonstration,
+                                             int level, int number, std::uint64_t seed,
+                                             int questions) {
+    auto made = std::make_unique<MadeExercise>();
+    made->demonstration = &demonstration;
+    teaching::Random random(seed);
+    made->exercise = demonstration.assignable->exercise(random, level, number);
+    teaching::ExerciseRuns& runs = made->runs;
     runs.exercise = number;
     runs.level = level;
     runs.seed = seed;

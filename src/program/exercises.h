@@ -30,6 +30,12 @@ std::unique_ptr<MadeExercise> makeExercise(const std::string& assignment,
                                            const teaching::Demonstration& demonstration, int level,
                                            int number, int questions);
 
+// The `number`-th exercise of `demonstration` at `level` from `seed`, for
+// no assignment (practice): its runs name none.
+std::unique_ptr<MadeExercise> seededExercise(const teaching::Demonstration& demonstration,
+                                             int level, int number, std::uint64_t seed,
+                                             int questions);
+
 // The lines typed for the exercises of one item, as a student would type
 // them: the item's choice, each exercise's lines and what leaves the item
 // (each exercise its own visit, for an item that runs once a choice), and
@@ -42,9 +48,9 @@ std::vector<console::Input::Typed> itemLines(const std::vector<MadeExercise*>& e
 void leaveExercise();
 
 // The questions the exercise's runs ask, in order, made in-process with
-// every one answered by Enter on views of its own, which it takes away
-// again (it is for the report and the measures of the exercises, which
-// install no others). An exam's exercise asks the same as a quiz's.
+// every one answered by Enter, on a console and views of its own, aside:
+// the program's console, views and menu language are as they were after. An exam's
+// exercise asks the same as a quiz's.
 std::vector<teaching::Question> askedQuestions(MadeExercise& exercise);
 
 }  // namespace program

@@ -13,7 +13,9 @@
 #include "program/assignment.h"
 #include "program/assignment_run.h"
 #include "program/command_line.h"
+#include "program/practice.h"
 #include "program/report.h"
+#include "program/mastery.h"
 #include "program/session.h"
 #include "program/teaching_views.h"
 #include "teaching/event_file.h"
@@ -54,6 +56,15 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // Practice starts from the student's history, read whole first.
+    std::vector<program::RuleAnswer> history;
+    if (line.practice) {
+        std::string error;
+        if (!program::readHistory(line.record, history, error)) {
+            console::platform::writeErrorLine(error);
+            return 2;
+        }
+    }
     std::unique_ptr<teaching::EventFile> eventFile;
     if (!line.traceJson.empty()) {
         std::string error;
@@ -88,9 +99,13 @@ int main(int argc, char** argv) {
         if (!line.language.empty())
             start.language =
                 line.language == "en" ? console::Language::kEnglish : console::Language::kChinese;
-        const int status = line.assignment.empty()
-                               ? program::runSession(console)
-                               : program::runSession(console, assignment, start);
+        int status = 0;
+        if (line.practice)
+            status = program::runPracticeSession(console, std::move(history), start.language);
+        else if (!line.assignment.empty())
+            status = program::runSession(console, assignment, start);
+        else
+            status = program::runSession(console);
         teaching::flushViews();
         return status;
     } catch (const console::OutputError& error) {

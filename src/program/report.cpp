@@ -155,9 +155,37 @@ std::string countEventLine(std::string_view line, Tally& tally) {
         if (const std::string* given = stringMember(event, "given")) details.given = *given;
         const auto ms = event.find("ms");
         if (ms != event.end() && ms->is_number_integer()) details.ms = ms->get<long long>();
-        tally.countAnswer(*question, *explanation, *answer, right->get<bool>(), &details);
+        const std::string* at = stringMember(event, "at");
+        tally.countAnswer(*question, *explanation, *answer, right->get<bool>(), &details,
+                          at != nullptr ? utcDay(*at) : kUnknownDay);
     }
     return "";
+}
+
+bool readHistory(const std::string& path, std::vector<RuleAnswer>& answers, std::string& error) {
+    answers.clear();
+    if (std::FILE* file = console::platform::openFile(path, "rb")) {
+        std::fclose(file);
+    } else if (errno == ENOENT) {
+        return true;  // a record not yet begun
+    }
+    Tally tally;
+    std::string why;
+    long long line = 0;
+    long long events = 0;
+    const Ending ending = readStudentFile(path, tally, why, line, events);
+    const std::string shown = console::platform::argumentAsShown(path);
+    if (ending == Ending::kUnread) {
+        error = "sqstack: " + shown + ": cannot be read (" + why + ")";
+        return false;
+    }
+    if (ending == Ending::kStopped) {
+        error = "sqstack: " + shown + ":" + std::to_string(line) + ": " + why +
+                "; practice needs the whole record";
+        return false;
+    }
+    answers = std::move(tally.ruleAnswers);
+    return true;
 }
 
 int runReport(ReportKind kind, const std::vector<std::string>& paths) {
@@ -199,6 +227,8 @@ int runReport(ReportKind kind, const std::vector<std::string>& paths) {
         table = scoresTable(files);
     } else if (kind == ReportKind::kMistakes) {
         table = mistakesTable(files);
+    } else if (kind == ReportKind::kMastery) {
+        table = masteryTable(files);
     } else {
         std::vector<LeftOut> leftOut;
         table = gradebookTable(kind == ReportKind::kMoodle   ? Gradebook::kMoodle

@@ -19,13 +19,19 @@
 
 namespace program {
 
-enum class ReportKind { kScores, kMistakes, kMoodle, kCanvas, kBlackboard };
+enum class ReportKind { kScores, kMistakes, kMastery, kMoodle, kCanvas, kBlackboard };
 
 // Writes the report of `files` (as the command line names them) and returns
 // the program's status: 0; 1 when a file or a line could not be read, a
 // file has no grade in a gradebook's table, or the table could not be
 // written; 2 when this build has no report.
 int runReport(ReportKind kind, const std::vector<std::string>& files);
+
+// The answers of the record at `path`, in order, about their rules: the
+// history that practice starts from (none when the file is not there yet).
+// False, with the one line that says why in `error`, when the file cannot
+// be read or holds a line that is no event, or this build reads no records.
+bool readHistory(const std::string& path, std::vector<RuleAnswer>& answers, std::string& error);
 
 // Counts one line of an event file into `tally`. Returns "" when the line
 // is an event (or blank), else the few words that say what is wrong with it.

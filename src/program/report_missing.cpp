@@ -11,4 +11,9 @@ int runReport(ReportKind, const std::vector<std::string>&) {
     return 2;
 }
 
+bool readHistory(const std::string&, std::vector<RuleAnswer>&, std::string& error) {
+    error = "sqstack: this build has no --practice (it was built without nlohmann-json)";
+    return false;
+}
+
 }  // namespace program

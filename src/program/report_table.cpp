@@ -1,10 +1,13 @@
 #include "program/report_table.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 #include "console/characters.h"
 #include "program/demonstrations.h"
+#include "program/mastery.h"
+#include "program/practice_plan.h"
 
 namespace program {
 
@@ -136,8 +139,9 @@ void Tally::countInterrupted() {
 
 void Tally::countAnswer(const std::string& kind, const std::string& explanation,
                         const std::string& answer, bool isRight,
-                        const ExerciseRecord::Answer* details) {
+                        const ExerciseRecord::Answer* details, long long day) {
     Counts::countAnswer(kind, isRight);
+    ruleAnswers.push_back({explanation, isRight, day, runs});
     const long long ms = details != nullptr ? details->ms : -1;
     Counts::countSigns(answer.empty(), ms);
     if (attempt_ > 0) {
@@ -256,6 +260,46 @@ std::string mistakesTable(const std::vector<StudentFile>& files) {
                {row.explanation, std::to_string(row.count.answers), std::to_string(row.count.wrong),
                 std::to_string(row.students), std::to_string(row.studentsWrong), common});
     }
+    return table;
+}
+
+std::string masteryTable(const std::vector<StudentFile>& files) {
+    std::vector<std::string> rules;
+    for (const KnownRule& known : knownRules()) rules.push_back(known.rule->id);
+    std::set<std::string> others;
+    std::vector<std::map<std::string, RuleState>> states;
+    for (const StudentFile& file : files) {
+        states.push_back(masteryOf(file.tally.ruleAnswers));
+        for (const auto& entry : states.back())
+            if (knownRule(entry.first) == nullptr) others.insert(entry.first);
+    }
+    rules.insert(rules.end(), others.begin(), others.end());
+
+    std::string table = kByteOrderMark;
+    std::vector<std::string> heading = {"file", "student"};
+    heading.insert(heading.end(), rules.begin(), rules.end());
+    addRow(table, heading);
+    std::vector<long long> holding(rules.size(), 0);
+    for (std::size_t f = 0; f < files.size(); ++f) {
+        const StudentFile& file = files[f];
+        std::vector<std::string> row = {
+            file.name, file.tally.exercises.empty() ? "" : file.tally.exercises.front().student};
+        for (std::size_t r = 0; r < rules.size(); ++r) {
+            const auto found = states[f].find(rules[r]);
+            if (found == states[f].end()) {
+                row.push_back("never asked");
+            } else if (found->second.mastered) {
+                row.push_back("mastered");
+                ++holding[r];
+            } else {
+                row.push_back("not yet");
+            }
+        }
+        addRow(table, row);
+    }
+    std::vector<std::string> row = {"(students holding each rule)", ""};
+    for (const long long n : holding) row.push_back(std::to_string(n));
+    addRow(table, row);
     return table;
 }
 

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "program/mastery.h"
+
 namespace program {
 
 // The kinds of question, in the order of the table's columns: the order of
@@ -90,13 +92,15 @@ struct Tally : Counts {
     // what each attempt of it counted.
     std::vector<ExerciseRecord> exercises;
     std::map<int, Counts> attempts;
+    // Every answer in order, about its rule, for the student's mastery.
+    std::vector<RuleAnswer> ruleAnswers;
 
     // A run, which names an exercise (null for a run of no assignment).
     void countRun(const ExerciseRecord* exercise = nullptr);
     void countInterrupted();
     void countAnswer(const std::string& kind, const std::string& explanation,
                      const std::string& answer, bool right,
-                     const ExerciseRecord::Answer* details = nullptr);
+                     const ExerciseRecord::Answer* details = nullptr, long long day = kUnknownDay);
     void add(const Tally& other);
 
     // What the file's row counts: its best attempt (the most right, then the
@@ -136,6 +140,14 @@ std::string scoresTable(const std::vector<StudentFile>& files);
 // those with a wrong one; the last cell holds at most three wrong answers,
 // the most common first, each with its count: "> (5); = (2)".
 std::string mistakesTable(const std::vector<StudentFile>& files);
+
+// One row per file, one column per rule of the demonstrations' questions
+// (in their order, then any other rule a file's answers were about, by
+// name): "mastered", "not yet" or "never asked", by the rules of mastery
+// over the file's answers in order. The columns before the rules: file,
+// student (of an assignment's runs). The last row counts, per rule, the
+// files that hold it.
+std::string masteryTable(const std::vector<StudentFile>& files);
 
 // `text` as one CSV cell: quoted when it holds a comma, a quote, CR or LF,
 // its quotes doubled; led by an apostrophe, and quoted, when it starts with

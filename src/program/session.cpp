@@ -1,6 +1,7 @@
 #include "program/session.h"
 
 #include "program/menu.h"
+#include "program/practice.h"
 
 namespace program {
 
@@ -17,6 +18,16 @@ int runSession(console::ConsoleSession& /*console*/, const Assignment& assignmen
                const AssignmentStart& start) {
     try {
         return runAssignment(assignment, start);
+    } catch (const console::EndOfInput&) {
+        console::finishAtEndOfInput();
+    }
+    return 0;
+}
+
+int runPracticeSession(console::ConsoleSession& /*console*/, std::vector<RuleAnswer> history,
+                       std::optional<console::Language> language) {
+    try {
+        return runPractice(std::move(history), language);
     } catch (const console::EndOfInput&) {
         console::finishAtEndOfInput();
     }

@@ -9,6 +9,7 @@
 #include "console/output.h"
 #include "program/assignment.h"
 #include "program/assignment_run.h"
+#include "program/mastery.h"
 
 namespace program {
 
@@ -18,6 +19,9 @@ int runSession(console::ConsoleSession& console);
 // The same, taking an assignment (see assignment_run.h).
 int runSession(console::ConsoleSession& console, const Assignment& assignment,
                const AssignmentStart& start);
+// The same, practising (see practice.h).
+int runPracticeSession(console::ConsoleSession& console, std::vector<RuleAnswer> history,
+                       std::optional<console::Language> language);
 int runSession(std::istream& source, std::ostream& sink, console::OutputOptions options = {});
 
 }  // namespace program

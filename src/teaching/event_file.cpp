@@ -28,8 +28,17 @@ namespace {
 bool looksLikeAnEvent(std::string line) {
     if (line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
     while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
-    return line.size() >= 2 && line.front() == '{' && line.back() == '}' &&
-           line.find("\"event\":\"") != std::string::npos;
+    if (line.size() < 2 || line.front() != '{' || line.back() != '}') return false;
+    // "event": "..." with or without blanks about the colon, as other
+    // programs write JSON.
+    for (std::size_t at = line.find("\"event\""); at != std::string::npos;
+         at = line.find("\"event\"", at + 1)) {
+        std::size_t next = line.find_first_not_of(" \t", at + 7);
+        if (next == std::string::npos || line[next] != ':') continue;
+        next = line.find_first_not_of(" \t", next + 1);
+        if (next != std::string::npos && line[next] == '"') return true;
+    }
+    return false;
 }
 
 }  // namespace

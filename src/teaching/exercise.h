@@ -7,11 +7,14 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace teaching {
 
 struct ExerciseRuns {
+    // Empty for an exercise of no assignment (practice): its runs then name
+    // none.
     std::string assignment;
     std::string student;
     int attempt = 1;
@@ -40,8 +43,16 @@ struct ExerciseRuns {
     std::size_t runs = 0;
     int asked = 0;
     int right = 0;
-    // In an exam, each answer as the end of the assignment says it.
+    // Each question answered: its rule, whether the answer was right, and
+    // the run of the exercise it came in (from 1).
     struct Answered {
+        std::string rule;
+        bool right;
+        std::size_t run;
+    };
+    std::vector<Answered> answers;
+    // In an exam, each answer as the end of the assignment says it.
+    struct ExamAnswer {
         int item = 0;
         long long run = 0;
         long long step = 0;  // the answer event's number in its run (0: none made)
@@ -53,7 +64,7 @@ struct ExerciseRuns {
         std::string verdict;
         std::vector<std::string> reason;
     };
-    std::vector<Answered> answered;
+    std::vector<ExamAnswer> examAnswers;
 };
 
 // The exercise from now on (null: none). It must outlive its use.

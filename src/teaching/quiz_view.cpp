@@ -121,6 +121,8 @@ void QuizView::asking(Run& run, const Question& question) {
     if (!question.aboutRun) ++stepsAsked_;
     const bool right = answer && *answer == question.expected;
     const std::vector<std::string>& reason = question.reasonAfter(answer ? *answer : "");
+    if (ExerciseRuns* exercise = currentExercise())
+        exercise->answers.push_back({question.explanation, right, exercise->runs});
     const std::string verdict =
         right ? say(Word::kRight) : say(answer ? Word::kWrong : Word::kShown, question.expected);
     if (right) ++right_;
@@ -155,7 +157,7 @@ void QuizView::asking(Run& run, const Question& question) {
         if (exam_) e.field("exam", true);
     });
     if (ExerciseRuns* exercise = currentExercise(); exercise != nullptr && exam_) {
-        ExerciseRuns::Answered kept;
+        ExerciseRuns::ExamAnswer kept;
         kept.item = run.item();
         kept.run = run.number();
         kept.step = step;
@@ -166,7 +168,7 @@ void QuizView::asking(Run& run, const Question& question) {
         kept.right = right;
         kept.verdict = verdict;
         if (!right) kept.reason = reason;
-        exercise->answered.push_back(std::move(kept));
+        exercise->examAnswers.push_back(std::move(kept));
     }
 }
 

@@ -36,6 +36,16 @@ void installViews(std::vector<std::unique_ptr<View>> list) {
     views() = std::move(list);
 }
 
+ViewsAside::ViewsAside(std::vector<std::unique_ptr<View>> list)
+    : saved_(std::move(views())), runs_(runsSoFar) {
+    views() = std::move(list);
+}
+
+ViewsAside::~ViewsAside() {
+    views() = std::move(saved_);
+    runsSoFar = runs_;
+}
+
 const std::vector<std::unique_ptr<View>>& installedViews() {
     return views();
 }
@@ -58,10 +68,11 @@ void Shot::appendFitted(std::string& out, int width, StackFit& fit) const {
     const char* pattern = teaching::text(Word::kMoreBelow);
     if (fit.pattern != pattern) {
         const char* place = std::strstr(pattern, "{1}");
-        fit.below = place != nullptr
-                        ? LeftOut{std::string_view(pattern, static_cast<std::size_t>(place - pattern)),
-                                  std::string_view(place + 3)}
-                        : LeftOut{std::string_view(pattern), std::string_view()};
+        fit.below =
+            place != nullptr
+                ? LeftOut{std::string_view(pattern, static_cast<std::size_t>(place - pattern)),
+                          std::string_view(place + 3)}
+                : LeftOut{std::string_view(pattern), std::string_view()};
         fit.pattern = pattern;
     }
     appendFittedStack(out, fit, size_, text_, width, fit.below);
@@ -116,8 +127,8 @@ void withStack(std::string& line, const std::string& words, const Shot& shown, i
     const int left = width - fit.wordsWidth - 2;
     line.assign(words);
     line += "  ";
-    shown.appendFitted(line, left >= kLeastStackColumns ? left : width - Screen::kContinuationIndent,
-                       fit);
+    shown.appendFitted(
+        line, left >= kLeastStackColumns ? left : width - Screen::kContinuationIndent, fit);
 }
 
 }  // namespace
@@ -170,7 +181,8 @@ Run::Run(Visit& visit, const Title& title, std::initializer_list<Shot> stacks,
         start.json_.key("version").value(kFormatVersion);
         start.json_.key("title").value(title.english);
         // An assignment's exercise names it: what a record keeps of it.
-        if (const ExerciseRuns* exercise = currentExercise()) {
+        if (const ExerciseRuns* exercise = currentExercise();
+            exercise && !exercise->assignment.empty()) {
             start.json_.key("assignment").value(exercise->assignment);
             start.json_.key("student").value(exercise->student);
             start.json_.key("attempt").value(exercise->attempt);

@@ -77,6 +77,21 @@ class View {
 // program (tests install theirs and take them away again).
 void installViews(std::vector<std::unique_ptr<View>> views);
 const std::vector<std::unique_ptr<View>>& installedViews();
+
+// Views of its own for its lifetime (a rehearsal of an exercise, run
+// aside): the views installed before, and the numbers the runs go on from,
+// are put back when it ends, as if its runs had not been.
+class ViewsAside {
+   public:
+    explicit ViewsAside(std::vector<std::unique_ptr<View>> views);
+    ~ViewsAside();
+    ViewsAside(const ViewsAside&) = delete;
+    ViewsAside& operator=(const ViewsAside&) = delete;
+
+   private:
+    std::vector<std::unique_ptr<View>> saved_;
+    long long runs_;
+};
 // Tells every view that the program ends.
 void flushViews();
 

@@ -14,6 +14,10 @@ using Clock = std::chrono::steady_clock;
 // started.
 Clock::duration timeWaited();
 
+// The days since 1970-01-01 of a date of the civil calendar, and the date
+// of such a day ("2027-01-06").
+long long daysSinceEpoch(long long year, long long month, long long day);
+std::string dateOfDay(long long days);
 // `when` in UTC as ISO 8601 with whole seconds: "2027-01-03T01:13:27Z".
 std::string utcText(std::time_t when);
 // The present moment so written.

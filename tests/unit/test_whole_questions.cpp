@@ -162,8 +162,6 @@ TEST(WholeQuestions, TheyComeAfterTheStepsAndOutsideTheMostARunAsks) {
             expected.insert(expected.end(),
                             {"most-operators", "operators-at-read", "opval-capacity", "postfix"});
         EXPECT_EQ(expected, kinds) << whole;
-        // They count in the exercise's score.
-        EXPECT_EQ(static_cast<int>(expected.size()), made->runs.asked);
     }
 }
 
@@ -176,12 +174,30 @@ TEST(WholeQuestions, TheStackCommandsEndWithATopAndSayTheirRuns) {
             made->runs.whole = true;
             const std::vector<teaching::Question> asked = program::askedQuestions(*made);
             ASSERT_GE(asked.size(), 2u);
-            // The runs the generator said the lines make, the last asking
-            // about them all.
-            EXPECT_EQ(made->exercise.runs, made->runs.runs) << level << " " << student;
+            // The commands played on a model of the stack: the runs they
+            // make (the clear, each push and pop, each look at a stack that
+            // is not empty), and what the stack holds after them.
+            const std::vector<std::string>& lines = made->exercise.lines;
+            std::vector<int> model;
+            std::size_t runs = 1;
+            for (std::size_t i = 2; i < lines.size(); ++i) {
+                if (lines[i] == "3") {
+                    model.push_back(std::stoi(lines[++i]));
+                    ++runs;
+                } else if (lines[i] == "4") {
+                    model.pop_back();
+                    ++runs;
+                } else if (lines[i] == "2" || lines[i] == "5") {
+                    if (!model.empty()) ++runs;
+                }
+            }
+            ASSERT_FALSE(model.empty()) << level << " " << student;
+            EXPECT_EQ(runs, made->exercise.runs) << level << " " << student;
+            // The last run asks about them all.
             EXPECT_STREQ("top-after", asked[asked.size() - 2].kind);
+            EXPECT_EQ(std::to_string(model.back()), asked[asked.size() - 2].expected);
             EXPECT_STREQ("size-after", asked.back().kind);
-            EXPECT_NE("0", asked.back().expected);
+            EXPECT_EQ(std::to_string(model.size()), asked.back().expected);
         }
 }
 

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "console/console.h"
+#include "program/assignment_words.h"
 #include "program/demonstrations.h"
+#include "program/practice_words.h"
 #include "puzzles/hanoi/hanoi_words.h"
 #include "stack/stack_commands/stack_words.h"
 #include "teaching/words.h"
@@ -24,9 +26,11 @@ std::set<int> places(const char* words) {
     return found;
 }
 
-// Every book of words: the teaching floor's and each demonstration's.
+// Every book of words: the teaching floor's, the program's own (the
+// assignments', the practice's) and each demonstration's.
 std::vector<const teaching::WordBook*> everyBook() {
-    std::vector<const teaching::WordBook*> books = {&teaching::wordsOf(Word{})};
+    std::vector<const teaching::WordBook*> books = {
+        &teaching::wordsOf(Word{}), &wordsOf(AssignmentWord{}), &wordsOf(PracticeWord{})};
     for (const teaching::Demonstration* demonstration : program::demonstrations())
         for (const teaching::WordBook* book : demonstration->words)
             if (std::find(books.begin(), books.end(), book) == books.end()) books.push_back(book);
@@ -36,7 +40,7 @@ std::vector<const teaching::WordBook*> everyBook() {
 TEST(Words, EveryCompleteLanguageHasEveryWordOfEveryPlace) {
     // The teaching floor's, and the demonstrations' (four with the words of
     // their questions about whole runs).
-    EXPECT_EQ(16u, everyBook().size());
+    EXPECT_EQ(18u, everyBook().size());
     for (const console::LanguageRow& row : console::kLanguageTable) {
         if (!row.complete) continue;
         for (const teaching::WordBook* book : everyBook())

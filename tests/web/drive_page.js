@@ -57,6 +57,12 @@
 //   {"waitQuestion": {"count", "phase"}} the quiz has asked its Nth question
 //                                        of the run and it is in that phase
 //                                        ("open" or "answered")
+//   {"waitAssignment": PHASE}            the assignment is in that phase
+//                                        ("asking", "running", "offer",
+//                                        "ended", "spent", "refused")
+//   {"answerUntil": PHASE}               answers every question the quiz
+//                                        asks with Enter in the terminal,
+//                                        until the assignment is in PHASE
 //   {"focus": SELECTOR}                  gives an element the focus
 //   {"sleep": MS}                        waits MS ms
 //   {"eval": JS, "as": NAME}             records what an expression gives
@@ -81,7 +87,10 @@
 //                                        controls stand on the screen, and
 //                                        how much of the drawing is below
 //                                        its box's fold, with its cue),
-//                                        "motion" (the animations running)
+//                                        "motion" (the animations running),
+//                                        "assignment" (its section's texts,
+//                                        its state, the record's run events,
+//                                        the terminal's rows)
 // A wait that times out ends its scenario with an error and the buffer as
 // it was.
 import fs from 'node:fs';
@@ -313,6 +322,30 @@ const probes = {
         }),
     };
   },
+  assignment: () => {
+    const text = (id) => {
+      const e = document.getElementById(id);
+      return e.hidden || e.getClientRects().length === 0 ? null : e.textContent;
+    };
+    const buffer = window.term.buffer.active;
+    const rows = [];
+    for (let i = 0; i <= buffer.baseY + buffer.cursorY; i++) rows.push(buffer.getLine(i).translateToString(true));
+    return {
+      heading: text('assignment-heading'), who: text('assignment-who'), score: text('assignment-score'),
+      status: text('assignment-status'), tryAgain: text('try-again'), form: text('name-form') !== null,
+      restart: text('restart'), lang: document.documentElement.lang,
+      debug: window.sqstackPage.assignment.debug(),
+      runs: window.sqstackPage.results.debug().lines.map((line) => JSON.parse(line))
+        .filter((event) => event.event === 'run'),
+      answers: window.sqstackPage.results.debug().lines.map((line) => JSON.parse(line))
+        .filter((event) => event.event === 'answer').length,
+      exit: window.sqstackExitStatus === undefined ? null : window.sqstackExitStatus,
+      downloadName: document.getElementById('student-name').value,
+      stored: Object.fromEntries(Object.keys(localStorage).filter((key) => key.startsWith('sqstack-'))
+        .map((key) => [key, localStorage.getItem(key)])),
+      rows,
+    };
+  },
   motion: () => [...document.querySelectorAll('#stacks [data-key]')]
     .filter((e) => e.getAnimations().length > 0).map((e) => e.dataset.key),
   layout: () => {
@@ -405,6 +438,25 @@ const waits = {
     const quiz = window.sqstackPage.quiz.debug();
     return quiz.reason !== null && quiz.verdictClass === kind && window.sqstackPage.settled();
   }, kind),
+  waitAssignment: (page, phase) => waitFor(page, (phase) =>
+    window.sqstackPage.assignment.debug().phase === phase && window.sqstackPage.settled(), phase),
+  answerUntil: async (page, phase) => {
+    for (let answered = 0; ; answered++) {
+      if (answered > 2000) throw new Timeout('answered 2000 questions and no ' + phase);
+      // Either the phase is there, or a question waits.
+      await waitFor(page, (phase) => window.sqstackPage.settled() &&
+        (window.sqstackPage.assignment.debug().phase === phase || window.sqstackPage.quiz.debug().phase === 'open'),
+      phase);
+      const now = await page.evaluate(() => ({ phase: window.sqstackPage.assignment.debug().phase,
+        answers: window.sqstackPage.results.debug().lines.filter((line) => line.includes('"event":"answer"')).length }));
+      if (now.phase === phase) return;
+      await page.evaluate(() => window.term.focus());
+      await page.keyboard.press('Enter');
+      // The answer is taken: its event has come.
+      await waitFor(page, (before) => window.sqstackPage.results.debug().lines
+        .filter((line) => line.includes('"event":"answer"')).length > before, now.answers);
+    }
+  },
   waitRunOver: (page) => waitFor(page, () => !window.sqstackPage.stepper.debug().runActive &&
     window.sqstackPage.settled()),
   waitSaid: (page) => waitFor(page, () => !window.sqstackPage.stepper.debug().saying &&

@@ -7,7 +7,10 @@
 // questions with its buttons: a first session, a relaunch that goes on, the
 // package opened without a system, and a system whose API refuses to start.
 // With RUNS (each run's answers, the runs apart by ';', the answers by ','),
-// one session only, its runs answered so.
+// one session only, its runs answered so. With RUNS "assignment" (the
+// package is an assignment's): the attempts of one student over two
+// sessions, with "Try again" at the offer and after the end; with
+// "long": one long attempt.
 import fs from 'node:fs';
 import path from 'node:path';
 import { openBrowser } from './static_server.js';
@@ -32,6 +35,81 @@ async function answer(frame, answers) {
     document.querySelectorAll('#results-list li').length > 0, { timeout: WAIT_MS, polling: 50 });
 }
 
+// The page's assignment: its state, the record's run events, its section.
+async function assignmentSeen(frame) {
+  return frame.evaluate(() => ({
+    debug: window.sqstackPage.assignment.debug(),
+    runs: window.sqstackPage.results.debug().lines.map((line) => JSON.parse(line))
+      .filter((event) => event.event === 'run'),
+    who: document.getElementById('assignment-who').textContent,
+    score: document.getElementById('assignment-score').textContent,
+    form: !document.getElementById('name-form').hidden,
+  }));
+}
+
+// Answers every question of the assignment with the first of its buttons
+// (or 0 in its field) until the assignment is in `phase`.
+async function answerUntil(frame, phase) {
+  const answers = () => window.sqstackPage.results.debug().lines
+    .filter((line) => line.includes('"event":"answer"')).length;
+  for (;;) {
+    await frame.waitForFunction((phase) => window.sqstackPage !== undefined && window.sqstackPage.assignment &&
+      window.sqstackPage.settled() && (window.sqstackPage.assignment.debug().phase === phase ||
+        window.sqstackPage.quiz.debug().phase === 'open'), { timeout: WAIT_MS, polling: 50 }, phase);
+    const now = await frame.evaluate(`({ phase: window.sqstackPage.assignment.debug().phase, answers: (${answers})() })`);
+    if (now.phase === phase) return;
+    if (await frame.$('#quiz-choices button') !== null) {
+      await frame.click('#quiz-choices button');
+    } else {
+      await frame.evaluate(() => { document.getElementById('quiz-field').value = '0'; });
+      await frame.click('#quiz-submit');
+    }
+    await frame.waitForFunction(`(${answers})() > ${now.answers}`, { timeout: WAIT_MS, polling: 50 });
+  }
+}
+
+// The page waits at the first question of attempt `n`.
+async function atAttempt(frame, n) {
+  await frame.waitForFunction((n) => window.sqstackPage !== undefined && window.sqstackPage.assignment &&
+    window.sqstackPage.assignment.debug().state.attempt === n && window.sqstackPage.quiz.debug().phase === 'open' &&
+    window.sqstackPage.settled(), { timeout: WAIT_MS, polling: 50 }, n);
+}
+
+const held = (page) => page.evaluate(() => window.held());
+const calls = (page) => page.evaluate(() => window.calls.map((call) => call[0]));
+
+// One student's attempts: the first answered to its end; Try again at the
+// offer; the page left at attempt 2's first question; the relaunch goes on
+// at attempt 2, answered to its end; Enter (no) at the offer, and Try again
+// once the program has ended.
+async function attempts(page, lms, result) {
+  await page.goto(lms);
+  let frame = pageFrame(page);
+  await atAttempt(frame, 1);
+  await answerUntil(frame, 'offer');
+  result.first = { held: await held(page), page: await assignmentSeen(frame), calls: await calls(page) };
+  await frame.click('#try-again');
+  await atAttempt(frame, 2);
+  result.second = { held: await held(page), page: await assignmentSeen(frame) };
+  await page.evaluate(() => { document.getElementById('sco').src = 'about:blank'; });
+  await page.waitForFunction(() => window.calls.some((call) => call[0] === 'LMSFinish'), { timeout: WAIT_MS });
+  result.left = { held: await held(page) };
+  await page.goto(lms);
+  frame = pageFrame(page);
+  await atAttempt(frame, 2);
+  result.resumed = { page: await assignmentSeen(frame),
+    entry: await page.evaluate(() => window.API.LMSGetValue('cmi.core.entry')) };
+  await answerUntil(frame, 'offer');
+  await frame.focus('.xterm-helper-textarea');
+  await page.keyboard.press('Enter');
+  await frame.waitForFunction(() => window.sqstackPage.assignment.debug().phase === 'ended' &&
+    window.sqstackExitStatus === 0, { timeout: WAIT_MS, polling: 50 });
+  result.ended = { held: await held(page), page: await assignmentSeen(frame) };
+  await frame.click('#try-again');
+  await atAttempt(frame, 3);
+  result.third = { held: await held(page), page: await assignmentSeen(frame) };
+}
+
 async function seen(frame) {
   return frame.evaluate(() => ({
     notice: document.getElementById('notice').textContent,
@@ -51,6 +129,23 @@ async function main() {
     const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
     await page.setViewport({ width: 1280, height: 900 });
+
+    if (runs === 'assignment') {
+      await attempts(page, lms, result);
+      result.errors = errors;
+      await page.close();
+      return;
+    }
+    if (runs === 'long') {
+      await page.goto(lms);
+      const frame = pageFrame(page);
+      await atAttempt(frame, 1);
+      await answerUntil(frame, 'offer');
+      result.long = { held: await held(page), page: await assignmentSeen(frame), calls: await calls(page),
+        errors };
+      await page.close();
+      return;
+    }
 
     if (runs !== undefined) {
       // One session: each run answered, and committed.

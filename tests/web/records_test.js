@@ -81,3 +81,56 @@ test('suspend_data keeps the counts of every answer and as many answers as fit i
     assert.deepEqual(Lms.readSuspendData(junk), { asked: 0, right: 0, answers: [] }, junk);
   }
 });
+
+test('suspend_data, version 2: the assignment\'s attempts and the mastery summary kept beside the answers', () => {
+  const assignment = { name: 'hw3', attempt: 2, asked: 3, right: 1, done: false,
+    best: { attempt: 1, asked: 14, right: 9 } };
+  const mastery = { 'pushed-after-open-parenthesis': ['m', '2027-01-03'], 'pair-closes-top': ['n'] };
+  const answers = [['relation', '<', '>', 0, 1], ['pop-character', '回', '回', 1, 2]];
+  const text = Lms.suspendData({ asked: 17, right: 10, answers, assignment, mastery });
+  // Printable ASCII alone: a system that counts bytes counts the same.
+  assert.match(text, /^[\x20-\x7e]+$/);
+  assert.ok(text.includes('\\u56de'), text);
+  const data = JSON.parse(text);
+  assert.deepEqual(Object.keys(data), ['v', 'asked', 'right', 'assignment', 'mastery', 'answers']);
+  assert.equal(data.v, 2);
+  assert.deepEqual(Lms.readSuspendData(text), { asked: 17, right: 10, answers, assignment, mastery });
+  // Outside an assignment, and before the mastery work writes its summary,
+  // neither is there.
+  assert.deepEqual(Object.keys(JSON.parse(Lms.suspendData({ asked: 1, right: 1, answers: [] }))),
+    ['v', 'asked', 'right', 'answers']);
+});
+
+test('suspend_data of version 1 is still read', () => {
+  const v1 = JSON.stringify({ v: 1, asked: 3, right: 2, answers: [['relation', '<', '<', 1], 'junk'] });
+  assert.deepEqual(Lms.readSuspendData(v1), { asked: 3, right: 2, answers: [['relation', '<', '<', 1]] });
+  // A version 1 never held the sections of version 2.
+  const v1More = JSON.stringify({ v: 1, asked: 0, right: 0, answers: [], assignment: { name: 'x' }, mastery: {} });
+  assert.deepEqual(Lms.readSuspendData(v1More), { asked: 0, right: 0, answers: [] });
+  assert.deepEqual(Lms.readSuspendData(JSON.stringify({ v: 3, asked: 1, right: 1 })), { asked: 0, right: 0, answers: [] },
+    'a version this page does not know');
+});
+
+test('a long assignment and a full mastery summary stay within 4,000 characters; the answers give way', () => {
+  const assignment = { name: 'a long assignment name, 作业三', attempt: 123, asked: 30, right: 29, done: true,
+    best: { attempt: 99, asked: 30, right: 30 } };
+  // The mastery summary at its most.
+  const mastery = { rules: 'x'.repeat(Lms.MOST_MASTERY - 12) };
+  assert.equal(JSON.stringify(mastery).length, Lms.MOST_MASTERY);
+  const answers = [];
+  for (let i = 0; i < 400; i++) answers.push(['pop-character', '栈', i % 2 ? '栈' : '\\x20', i % 2, 1 + (i >> 5)]);
+  const text = Lms.suspendData({ asked: 400, right: 200, answers, assignment, mastery });
+  assert.ok(text.length <= Lms.MOST_SUSPEND, text.length);
+  assert.ok(text.length > Lms.MOST_SUSPEND - 40, 'the room is used: ' + text.length);
+  const back = Lms.readSuspendData(text);
+  assert.deepEqual(back.mastery, mastery);
+  assert.deepEqual(back.assignment, assignment);
+  assert.ok(back.answers.length > 20 && back.answers.length < 400, back.answers.length);
+  assert.deepEqual(back.answers, answers.slice(400 - back.answers.length), 'the newest, in order');
+  // A summary over its room is not written; the rest is.
+  const tooBig = Lms.readSuspendData(Lms.suspendData({ asked: 1, right: 0, answers: answers.slice(0, 1), assignment,
+    mastery: { rules: 'x'.repeat(Lms.MOST_MASTERY) } }));
+  assert.equal(tooBig.mastery, undefined);
+  assert.deepEqual(tooBig.assignment, assignment);
+  assert.equal(tooBig.answers.length, 1);
+});

@@ -19,6 +19,7 @@ import xml.etree.ElementTree as ET
 import zipfile
 
 from test_page import ARTIFACTS, HERE, ROOT  # noqa: E402
+from test_page_assignment import fields, linux  # noqa: E402
 
 QUERY = "quiz&run=0&run=12&run=1%2B2"
 MASTERY = "80"
@@ -136,7 +137,7 @@ class ScormPackage(unittest.TestCase):
         # Two of three right: 67 of 100, below the mastery score of 80.
         self.assertEqual({"raw": "67", "min": "0", "max": "100"}, held["score"])
         self.assertEqual("failed", held["lesson_status"])
-        self.assertEqual({"v": 1, "asked": 3, "right": 2}, {k: v for k, v in json.loads(held["suspend_data"]).items()
+        self.assertEqual({"v": 2, "asked": 3, "right": 2}, {k: v for k, v in json.loads(held["suspend_data"]).items()
                                                             if k != "answers"})
         calls = first["calls"]
         self.assertEqual("LMSInitialize", calls[0])
@@ -221,6 +222,130 @@ class ScormWithoutMastery(unittest.TestCase):
                           ("q2-pairs", "true-false", "f", ["f"], "correct")],
                          [(i["id"], i["type"], i["student_response"], i["correct_responses"], i["result"])
                           for i in interactions])
+
+
+ASSIGNMENT_QUERY = "assignment=hw3&items=12&runs=1&language=en"
+ASSIGNMENT_FILE = "name = hw3\nitems = 12\nruns = 1\nlanguage = en\n"
+LONG_QUERY = "assignment=long+one&items=12:3+10:3&runs=8&language=en"
+
+
+def assignment_of(held):
+    return json.loads(held["suspend_data"])
+
+
+class ScormAssignment(unittest.TestCase):
+    """A package of an assignment: the student is the system's
+    cmi.core.student_id; the attempts go on from cmi.suspend_data at a
+    relaunch; Try again gives the next attempt, with other exercises."""
+    maxDiff = None
+
+    @classmethod
+    def setUpClass(cls):
+        _, cls.manifest, _, cls.href, cls.result, _ = in_a_system(
+            ASSIGNMENT_QUERY, MASTERY, LMS_ROOT + "-assignment", "result-scorm-assignment.json", runs="assignment")
+
+    def test_the_package_is_titled_by_its_assignment_and_opens_its_query(self):
+        titles = [t.text for t in self.manifest.iter(CP + "title")]
+        self.assertEqual(["sqstack: hw3"] * 2, titles)
+        self.assertEqual("index.html?" + ASSIGNMENT_QUERY, self.href)
+        self.assertEqual([], self.result["errors"])
+
+    def test_the_student_is_the_systems_id(self):
+        first = self.result["first"]["page"]
+        self.assertFalse(first["form"], "no name asked")
+        self.assertEqual("s1", first["debug"]["student"])
+        self.assertTrue(first["debug"]["inLms"])
+        self.assertEqual([("s1", 1)], [(r["student"], r["attempt"]) for r in first["runs"]])
+        _, runs = linux(ASSIGNMENT_FILE, "s1", 1)
+        self.assertEqual(fields(runs), fields(first["runs"]))
+
+    def test_the_attempt_and_its_answers_are_kept_in_suspend_data(self):
+        first = self.result["first"]
+        runs_asked = first["page"]["debug"]["state"]["asked"]
+        right = first["page"]["debug"]["state"]["right"]
+        data = assignment_of(first["held"])
+        self.assertEqual(2, data["v"])
+        self.assertEqual({"name": "hw3", "attempt": 1, "asked": runs_asked, "right": right, "done": True,
+                          "best": None}, data["assignment"])
+        self.assertEqual((runs_asked, right), (data["asked"], data["right"]))
+        self.assertEqual([1] * runs_asked, [a[4] for a in data["answers"]], "each answer's attempt")
+        self.assertEqual(str(round(100 * right / runs_asked)), first["held"]["score"]["raw"])
+        self.assertEqual("passed" if 100 * right / runs_asked >= int(MASTERY) else "failed",
+                         first["held"]["lesson_status"])
+        self.assertIn("LMSCommit", first["calls"])
+
+    def test_try_again_gives_attempt_2_with_other_exercises(self):
+        first = self.result["first"]["page"]["runs"]
+        second = [r for r in self.result["second"]["page"]["runs"] if r["attempt"] == 2]
+        _, runs = linux(ASSIGNMENT_FILE, "s1", 2)
+        self.assertEqual(fields(runs), fields(second))
+        self.assertNotEqual(first[0]["seed"], second[0]["seed"])
+        self.assertNotEqual(first[0]["title"], second[0]["title"])
+
+    def test_a_relaunch_goes_on_with_the_attempt_kept(self):
+        left = assignment_of(self.result["left"]["held"])["assignment"]
+        first = self.result["first"]["page"]["debug"]["state"]
+        # Left at attempt 2's first question, before any answer.
+        self.assertEqual((2, 0, False), (left["attempt"], left["asked"], left["done"]))
+        self.assertEqual({"attempt": 1, "asked": first["asked"], "right": first["right"]}, left["best"])
+        resumed = self.result["resumed"]
+        self.assertEqual("resume", resumed["entry"])
+        second = [r for r in self.result["second"]["page"]["runs"] if r["attempt"] == 2]
+        self.assertEqual(fields(second), fields(resumed["page"]["runs"]), "attempt 2 again, the same exercise")
+        self.assertEqual("s1 · attempt 2", resumed["page"]["who"])
+
+    def test_after_the_end_try_again_starts_the_next_attempt(self):
+        ended = self.result["ended"]
+        self.assertEqual("ended", ended["page"]["debug"]["phase"])
+        self.assertTrue(assignment_of(ended["held"])["assignment"]["done"])
+        third = self.result["third"]
+        runs = [r for r in third["page"]["runs"] if r["attempt"] == 3]
+        _, expected = linux(ASSIGNMENT_FILE, "s1", 3)
+        self.assertEqual(fields(expected), fields(runs))
+        data = assignment_of(third["held"])
+        self.assertEqual((3, 0, False), (data["assignment"]["attempt"], data["assignment"]["asked"],
+                                         data["assignment"]["done"]))
+        # The best of attempts 1 and 2 (the most right, then the fewest
+        # asked), and the score is its.
+        state = ended["page"]["debug"]["state"]
+        attempts = [self.result["first"]["page"]["debug"]["state"], state]
+        best = max(attempts, key=lambda a: (a["right"], -a["asked"], -a["attempt"]))
+        self.assertEqual({"attempt": best["attempt"], "asked": best["asked"], "right": best["right"]},
+                         data["assignment"]["best"])
+        self.assertEqual(str(round(100 * best["right"] / best["asked"])), third["held"]["score"]["raw"])
+        # Every answer of both sessions counted.
+        self.assertEqual(attempts[0]["asked"] + attempts[1]["asked"], data["asked"])
+
+
+class ScormLongAssignment(unittest.TestCase):
+    """A long assignment: suspend_data stays within SCORM 1.2's 4,096
+    characters, the newest answers in it."""
+
+    @classmethod
+    def setUpClass(cls):
+        _, cls.manifest, _, _, cls.result, _ = in_a_system(
+            LONG_QUERY, "", LMS_ROOT + "-long", "result-scorm-long.json", runs="long")
+
+    def test_suspend_data_stays_within_its_4096_characters(self):
+        long = self.result["long"]
+        self.assertEqual([], long["errors"])
+        self.assertEqual(["sqstack: long one"] * 2, [t.text for t in self.manifest.iter(CP + "title")])
+        text = long["held"]["suspend_data"]
+        self.assertLessEqual(len(text), 4000)
+        self.assertRegex(text, r"^[\x20-\x7e]+$")
+        data = json.loads(text)
+        asked = long["page"]["debug"]["state"]["asked"]
+        self.assertGreater(asked, 150)
+        self.assertEqual(asked, data["asked"])
+        self.assertEqual(asked, data["assignment"]["asked"])
+        self.assertEqual(asked, len(long["held"]["interactions"]))
+        # The answers that fit, the newest: as the last interactions.
+        kept = data["answers"]
+        self.assertLess(len(kept), asked)
+        self.assertGreater(len(kept), 50)
+        newest = long["held"]["interactions"][-len(kept):]
+        self.assertEqual([i["id"].split("-", 1)[1] for i in newest], [a[0] for a in kept])
+        self.assertEqual([i["result"] == "correct" for i in newest], [a[3] == 1 for a in kept])
 
 
 if __name__ == "__main__":

@@ -255,4 +255,26 @@ export const WORDS = {
     'there. “Download my answers” still saves them.',
   lmsMissing: 'This page was made for a course’s learning system, but there is none here: your ' +
     'answers stay in this page. “Download my answers” saves them.',
+  // An assignment: its heading, the student and the attempt, the name
+  // asked for, the attempt's score and the next, the program's reasons for
+  // refusing it (a key as the link writes it).
+  assignmentHeading: 'Assignment {name}',
+  assignmentWho: '{student} · attempt {n}',
+  assignmentAsk: 'Your name, or your student number',
+  assignmentStart: 'Start',
+  assignmentAskNote: 'Your exercises are made from it, and this browser remembers it for this assignment.',
+  assignmentScore: 'Attempt {n}: {r} of {q} right.',
+  assignmentBest: 'Best so far: attempt {n}, {r} of {q} right.',
+  assignmentNoMore: 'No attempt is left: this assignment allows {most}.',
+  assignmentTryAgain: 'Try again',
+  assignmentTryAgainTitle: 'The next attempt, with new exercises',
+  assignmentRefused: 'This assignment cannot start: {reason}.',
+  assignmentControl: 'the link’s {key} holds a control character, {c}',
+  assignmentNoItems: 'the link names no items (items=…)',
+  assignmentNoValue: '{key} has no value',
+  assignmentTwice: '{key} is given twice',
+  assignmentNoItem: 'item {item} has no exercises (the items that have them: {items})',
+  assignmentLevel: 'item {item} has the level {level}: a level is 1, 2 or 3',
+  assignmentNumber: '{key} is “{value}”: a whole number from 1 to {most}',
+  assignmentOneOf: '{key} is “{value}”: {a} or {b}',
 };

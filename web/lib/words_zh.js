@@ -237,4 +237,26 @@ export const WORDS = {
   pasteRefused: '粘贴的文字第 {n} 行含有控制字符 {c}（{line}）：没有输入。',
   lmsBroken: '没能连上课程平台：你的答案不会记录到课程里，但仍可用“下载我的答案”保存。',
   lmsMissing: '本页是为课程平台准备的，但这里没有课程平台：你的答案只留在这个页面里，可用“下载我的答案”保存。',
+  // An assignment: its heading, the student and the attempt, the name
+  // asked for, the attempt's score and the next, the program's reasons for
+  // refusing it (a key as the link writes it).
+  assignmentHeading: '作业 {name}',
+  assignmentWho: '{student} · 第 {n} 次',
+  assignmentAsk: '姓名或学号',
+  assignmentStart: '开始',
+  assignmentAskNote: '你的练习按它生成；本浏览器会为这份作业记住它。',
+  assignmentScore: '第 {n} 次：{q} 题答对 {r} 题。',
+  assignmentBest: '目前最好：第 {n} 次，{q} 题答对 {r} 题。',
+  assignmentNoMore: '没有剩下的次数了：这份作业只允许做 {most} 次。',
+  assignmentTryAgain: '再做一次',
+  assignmentTryAgainTitle: '下一次，换新的练习',
+  assignmentRefused: '这份作业无法开始：{reason}。',
+  assignmentControl: '链接的 {key} 含有控制字符 {c}',
+  assignmentNoItems: '链接没有给出题目（items=…）',
+  assignmentNoValue: '{key} 没有值',
+  assignmentTwice: '{key} 给了两次',
+  assignmentNoItem: '第 {item} 项没有练习（有练习的项：{items}）',
+  assignmentLevel: '第 {item} 项的难度是 {level}：难度只能是 1、2 或 3',
+  assignmentNumber: '{key} 是“{value}”：应为 1 到 {most} 的整数',
+  assignmentOneOf: '{key} 是“{value}”：应为 {a} 或 {b}',
 };

@@ -5,29 +5,57 @@
 // ?trace, ?step and ?quiz start it with that option; the last of them
 // counts. The lines of a link, and of a paste, are data: a line that holds
 // a control character is refused (linesRefused).
+//
+// index.html?assignment=hw3&items=12:2+11:1&student=li is an assignment:
+// the keys of a teacher's assignment file as the query (`assignment` its
+// name; items, runs, questions, mode, attempts, language and whole as the
+// file has them), and the student's id. In these a `+` is a blank, as a
+// form sends it ("12:2+11:1" is the items 12:2 and 11:1). The page runs it
+// as `sqstack --assignment=FILE --student=ID --attempt=N`, in quiz mode.
 import { controlIn, escaped } from '../terminal/driver.js';
 
 export const MODES = ['off', 'trace', 'step', 'quiz'];
 
-// {mode, runs} of a query ("?step&run=12").
+// The keys of an assignment file that a query may give, besides its name.
+export const ASSIGNMENT_KEYS = ['items', 'runs', 'questions', 'mode', 'attempts', 'language', 'whole'];
+
+function decoded(raw, plusIsBlank) {
+  const text = plusIsBlank ? raw.replace(/\+/g, ' ') : raw;
+  try {
+    return decodeURIComponent(text);
+  } catch (error) {
+    return text;
+  }
+}
+
+// {mode, runs, assignment} of a query ("?step&run=12"). `assignment` is
+// null, or {name, fields: [[key, value], ...] (the file's lines, in the
+// query's order, the name's first), student: the id or null}.
 export function parseAddress(search) {
   let mode = 'off';
   const runs = [];
+  const fields = [];
+  let name = null;
+  let student = null;
   for (const part of search.replace(/^\?/, '').split('&')) {
     if (part === '') continue;
     const equals = part.indexOf('=');
-    const name = equals < 0 ? part : part.slice(0, equals);
-    if (MODES.includes(name) && name !== 'off') mode = name;
-    else if (name === 'run') {
-      const raw = equals < 0 ? '' : part.slice(equals + 1);
-      try {
-        runs.push(decodeURIComponent(raw));
-      } catch (error) {
-        runs.push(raw);
-      }
-    }
+    const key = equals < 0 ? part : part.slice(0, equals);
+    const raw = equals < 0 ? '' : part.slice(equals + 1);
+    if (MODES.includes(key) && key !== 'off') mode = key;
+    else if (key === 'run') runs.push(decoded(raw, false));
+    else if (key === 'assignment') {
+      if (name === null) name = decoded(raw, true);
+      else fields.push(['name', decoded(raw, true)]);
+    } else if (ASSIGNMENT_KEYS.includes(key)) fields.push([key, decoded(raw, true)]);
+    else if (key === 'student') student = decoded(raw, true);
   }
-  return { mode, runs };
+  if (name === null) return { mode, runs, assignment: null };
+  const trimmed = student === null ? '' : student.trim();
+  return {
+    mode: 'quiz', runs: [],
+    assignment: { name, fields: [['name', name], ...fields], student: trimmed === '' ? null : trimmed },
+  };
 }
 
 // The address of a page in `mode` that types `runs`: its query, or the

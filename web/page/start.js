@@ -8,10 +8,15 @@
 import { LARGEST_FONT, openTerminal } from '../terminal/screen.js';
 import { showProblem } from './problem.js';
 
-// main's argc and argv: "sqstack --trace", "--step" or "--quiz", or nothing.
-function programArguments(module, mode) {
-  if (mode === 'off') return [0, 0];
-  const words = ['sqstack', '--' + mode];
+// The program's words of its command line by the page's mode: "sqstack
+// --trace", "--step" or "--quiz", or none.
+function modeArguments(mode) {
+  return mode === 'off' ? null : ['sqstack', '--' + mode];
+}
+
+// main's argc and argv of the words (none: no arguments).
+function programArguments(module, words) {
+  if (words === null) return [0, 0];
   const argv = module._malloc(4 * (words.length + 1));
   words.forEach((word, i) => {
     const size = module.lengthBytesUTF8(word) + 1;
@@ -27,7 +32,10 @@ function programArguments(module, mode) {
 //       quiz, language (language.js), rows (terminal/row_languages.js),
 //       maze (maze_file.js), layout (layout.js), pasted(text): a paste in
 //       the terminal, events: {firstPrompt(ms), exited(status)}: for the
-//       page's tests}
+//       page's tests; and, for an assignment (assignment.js): arguments():
+//       the command line's words, put(module): its files in the program's
+//       folder, mayStart(): whether a program may start again,
+//       started(), ended(status), said(line): a line on standard error}
 export function createStart(env) {
   const { mode, term, driver, steps, quiz } = env;
   let program = null;   // the running module, or null when none runs
@@ -57,6 +65,7 @@ export function createStart(env) {
   function said(text) {
     console.warn(text);
     env.maze.programSaid(text);
+    if (env.said) env.said(text);
   }
 
   function load() {
@@ -92,12 +101,15 @@ export function createStart(env) {
       return;
     }
     env.maze.put(module);
+    if (env.put) env.put(module);
     program = module;
     driver.run();
     term.focus();
     let status;
     try {
-      status = await module.ccall('main', 'number', ['number', 'number'], programArguments(module, mode),
+      const words = env.arguments ? env.arguments() : modeArguments(mode);
+      if (env.started) env.started();
+      status = await module.ccall('main', 'number', ['number', 'number'], programArguments(module, words),
         { async: true });
     } catch (error) {
       console.error(error);
@@ -109,18 +121,19 @@ export function createStart(env) {
     running = false;
     env.events.exited(status);
     endedLine.hidden = false;
+    if (env.ended) env.ended(status);
   }
 
   function restart() {
-    if (running) return;
+    if (running || (env.mayStart && !env.mayStart())) return;
     term.reset();
     env.rows.reset();
     start(load(), []);
   }
 
   // Opens the terminal and starts the program, which types `lines` (a
-  // link's).
-  async function open(lines) {
+  // link's), once `ready` (a promise, when given) has resolved.
+  async function open(lines, ready) {
     // The program loads while the fonts do.
     const loading = load();
     loading.catch(() => {});  // reported when start() awaits it
@@ -141,11 +154,14 @@ export function createStart(env) {
     env.language.onPageChange(label);
     if (tree) env.rows.watch(tree);
     env.layout.fitFont();
-    start(loading, lines);
+    if (ready === undefined) start(loading, lines);
+    else ready.then(() => start(loading, lines));
   }
 
   return {
     open,
+    restart,
+    running: () => running,
     firstRead,
     program: () => program,
     // Keys while no program takes them: Enter starts it again.

@@ -9,11 +9,32 @@
 // cmi.suspend_data, so that a relaunch goes on counting them. It commits
 // after each run and finishes when the page is left.
 //
+// In an assignment the student is the LMS's cmi.core.student_id, and
+// cmi.suspend_data keeps the assignment's attempts (attempts.js), so that a
+// relaunch goes on with them; the score is the best attempt's.
+//
+// cmi.suspend_data, version 2 (doc/web.md says it for the LMS's people):
+// JSON in printable ASCII (what lies beyond it escaped as \uXXXX), at
+// most 4,000 characters:
+//   {"v":2,"asked":A,"right":R,
+//    "assignment":{"name","attempt","asked","right","done","best"},
+//    "mastery":...,
+//    "answers":[[kind, expected, answer, right (1 or 0), attempt], ...]}
+// asked and right count every answer the package reported; "assignment" is
+// there in an assignment only; "mastery" belongs to the mastery summary per
+// rule, at most 1,500 characters, kept as it was read by a page that does
+// not write it; the answers are the newest that fit in what is left (their
+// attempt in an assignment only). Version 1 (asked, right and answers) is
+// still read.
+//
 // Without an LMS the page is as it is without SCORM (the package, which
 // expects one, says once that there is none); an LMS that does not answer
 // as it should gets one notice, and the page works on without it.
 
+import { bestAttempt, readAttempts } from './attempts.js';
+
 const MOST_SUSPEND = 4000;   // SCORM 1.2 keeps 4096 characters
+const MOST_MASTERY = 1500;   // of them, the mastery summary's most
 const MOST_RESPONSE = 255;
 
 function findApi(start) {
@@ -83,22 +104,47 @@ function interactionOf(event, n, when) {
   ];
 }
 
-// What suspend_data keeps: the counts, and the answers (the newest that fit).
-function suspendData(kept) {
-  const answers = kept.answers.slice();
-  let text;
-  for (;;) {
-    text = JSON.stringify({ v: 1, asked: kept.asked, right: kept.right, answers });
-    if (text.length <= MOST_SUSPEND || answers.length === 0) return text;
-    answers.shift();
-  }
+// JSON in printable ASCII: every other character escaped as \uXXXX, so
+// that a system that counts bytes counts what this page counts.
+function asciiJson(value) {
+  return JSON.stringify(value).replace(/[^\x20-\x7e]/g,
+    (c) => '\\u' + c.charCodeAt(0).toString(16).padStart(4, '0'));
 }
 
+// What suspend_data keeps (version 2): the counts, the assignment's
+// attempts, the mastery summary, and the answers, the newest that fit.
+function suspendData(kept) {
+  const data = { v: 2, asked: kept.asked, right: kept.right };
+  if (kept.assignment !== undefined) data.assignment = kept.assignment;
+  if (kept.mastery !== undefined && asciiJson(kept.mastery).length <= MOST_MASTERY) data.mastery = kept.mastery;
+  data.answers = [];
+  // What the answers may take: the room left, each answer and its comma.
+  let room = MOST_SUSPEND - asciiJson(data).length;
+  let first = kept.answers.length;
+  while (first > 0) {
+    const size = asciiJson(kept.answers[first - 1]).length + (first === kept.answers.length ? 0 : 1);
+    if (size > room) break;
+    room -= size;
+    first -= 1;
+  }
+  data.answers = kept.answers.slice(first);
+  return asciiJson(data);
+}
+
+// What suspend_data held: {asked, right, answers}, and the assignment's
+// attempts and the mastery summary when it has them (version 2); nothing
+// kept (or not this page's) is no answer at all.
 function readSuspendData(text) {
   try {
     const data = JSON.parse(text);
-    if (data && data.v === 1 && Number.isInteger(data.asked) && Number.isInteger(data.right)) {
-      return { asked: data.asked, right: data.right, answers: Array.isArray(data.answers) ? data.answers : [] };
+    if (data && (data.v === 1 || data.v === 2) && Number.isInteger(data.asked) && Number.isInteger(data.right)) {
+      const kept = { asked: data.asked, right: data.right,
+        answers: Array.isArray(data.answers) ? data.answers.filter(Array.isArray) : [] };
+      if (data.v === 2 && data.assignment !== null && typeof data.assignment === 'object') {
+        kept.assignment = data.assignment;
+      }
+      if (data.v === 2 && data.mastery !== undefined) kept.mastery = data.mastery;
+      return kept;
     }
   } catch (error) {
     // Nothing kept, or not ours.
@@ -114,6 +160,7 @@ function createLms(env) {
   let api = null;
   let kept = { asked: 0, right: 0, answers: [] };
   let mastery = null;
+  let student = '';
   let began = 0;
   let finished = false;
   let warned = false;
@@ -158,6 +205,7 @@ function createLms(env) {
     }
     began = now();
     kept = readSuspendData(String(call('LMSGetValue', 'cmi.suspend_data') || ''));
+    student = String(call('LMSGetValue', 'cmi.core.student_id') || '').trim();
     const score = String(call('LMSGetValue', 'cmi.student_data.mastery_score') || '').trim();
     mastery = score === '' || Number.isNaN(Number(score)) ? null : Number(score);
     const status = String(call('LMSGetValue', 'cmi.core.lesson_status') || '');
@@ -173,21 +221,40 @@ function createLms(env) {
     }
     kept.asked += 1;
     if (event.right === true) kept.right += 1;
-    kept.answers.push([String(event.kind || ''), String(event.expected), String(event.answer),
-      event.right === true ? 1 : 0]);
+    const answer = [String(event.kind || ''), String(event.expected), String(event.answer),
+      event.right === true ? 1 : 0];
+    if (kept.assignment !== undefined) answer.push(kept.assignment.attempt);
+    kept.answers.push(answer);
+  }
+
+  // The score and its status: of every answer; in an assignment, of its
+  // best attempt, the status incomplete until an attempt has reached its
+  // end or another has begun after it.
+  function scored() {
+    if (kept.assignment === undefined) {
+      if (kept.asked === 0) return null;
+      return { raw: Math.round(100 * kept.right / kept.asked), complete: true };
+    }
+    const best = bestAttempt(kept.assignment);
+    if (best === null) return null;
+    return { raw: Math.round(100 * best.right / best.asked),
+      complete: kept.assignment.done || kept.assignment.best !== null };
   }
 
   // The score, the status, what is kept and the time so far.
   function report() {
-    if (kept.asked > 0) {
-      const raw = Math.round(100 * kept.right / kept.asked);
+    const score = scored();
+    if (score !== null) {
       if (!set('cmi.core.score.min', 0) || !set('cmi.core.score.max', 100) ||
-          !set('cmi.core.score.raw', raw)) return false;
-      const status = mastery === null ? 'completed' : raw >= mastery ? 'passed' : 'failed';
+          !set('cmi.core.score.raw', score.raw)) return false;
+      const status = !score.complete ? 'incomplete' : mastery === null ? 'completed'
+        : score.raw >= mastery ? 'passed' : 'failed';
       if (!set('cmi.core.lesson_status', status)) return false;
     }
-    return set('cmi.suspend_data', suspendData(kept)) &&
-      set('cmi.core.session_time', timespan(now() - began));
+    const data = suspendData(kept);
+    // The answers that no longer fit stay out of the page's memory too.
+    kept.answers = readSuspendData(data).answers;
+    return set('cmi.suspend_data', data) && set('cmi.core.session_time', timespan(now() - began));
   }
 
   // A run is over: what it asked is committed.
@@ -203,12 +270,28 @@ function createLms(env) {
     if (report() && set('cmi.core.exit', 'suspend')) call('LMSFinish', '');
   }
 
+  // The assignment `name`'s attempts, as the attempt kept them (fresh ones
+  // when it kept none of that name).
+  function attempts(name) {
+    return readAttempts(kept.assignment === undefined ? null : kept.assignment, name);
+  }
+
+  // The assignment's attempts changed: kept, and committed when one began
+  // or reached its end (`commit`; an answer is committed with its run).
+  function keepAttempts(state, commit) {
+    if (api === null) return;
+    kept.assignment = state;
+    if (commit && report()) call('LMSCommit', '');
+  }
+
   return {
-    start, answered, runEnded, finish,
+    start, answered, runEnded, finish, attempts, keepAttempts,
     connected: () => api !== null,
+    // The student's id in the LMS ('' when it gives none, or there is none).
+    student: () => (api === null ? '' : student),
     // For the page's tests.
     debug: () => ({ connected: api !== null, kept, mastery, warned }),
   };
 }
 
-export { createLms, timespan, interactionOf, suspendData, readSuspendData, lookForApi };
+export { createLms, timespan, interactionOf, suspendData, readSuspendData, lookForApi, MOST_SUSPEND, MOST_MASTERY };

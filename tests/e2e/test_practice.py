@@ -1,0 +1,240 @@
+"""sqstack --practice --record=FILE: the student's history read from the
+record (the answers' rules, right or not, and their days), the exercise
+aimed at the rule that needs it most, what changed after each run, the
+table of the student's rules at the end; and --report=mastery, the
+teacher's table of who holds which rule.
+
+The records here are written by the tests, their answers dated days ago
+(the program's clock is the real one): a rule mastered four days ago is
+due for review, one mastered yesterday is not. The words are the
+program's own (program_words.py reads them from its tables)."""
+
+import csv
+import datetime
+import io
+import json
+import os
+import tempfile
+import unittest
+
+from program_words import say, words
+from transcript import BIN, run_with_errors
+
+POP = ("pop-takes-top", "kRulePopTakesTop", "stack")
+HANOI = ("hanoi-subproblem", "kRuleHanoiSubproblem", "hanoi")
+CLOSES = ("pair-closes-top", "kRulePairClosesTop", "brackets")
+
+
+def rule_words(rule, language="en"):
+    return words(rule[1], language, rule[2])
+
+
+def day(days_ago):
+    return datetime.datetime.now(datetime.timezone.utc).date() - datetime.timedelta(days=days_ago)
+
+
+def write_record(path, runs):
+    """A record of `runs`: each (item, days ago, [(rule, right), ...])."""
+    with open(path, "w", encoding="utf-8") as f:
+        for number, (item, days_ago, answers) in enumerate(runs, 1):
+            at = day(days_ago).isoformat() + "T10:00:00Z"
+            f.write(json.dumps({"item": item, "run": number, "step": 1, "event": "run",
+                                "version": 2, "title": "a run"}) + "\n")
+            for step, (rule, right) in enumerate(answers, 2):
+                f.write(json.dumps({
+                    "item": item, "run": number, "step": step, "event": "answer",
+                    "kind": "k", "form": "number", "question": "q?", "expected": "1",
+                    "given": "1" if right else "2", "answer": "1" if right else "2",
+                    "right": right, "ms": 0, "at": at, "explanation": rule[0]}) + "\n")
+            f.write(json.dumps({"item": item, "run": number, "step": len(answers) + 2,
+                                "event": "end", "steps": len(answers) + 2,
+                                "how": "done"}) + "\n")
+
+
+def mastered(rule, days_ago, item=4):
+    """Two runs of `days_ago` whose three answers about `rule` are right."""
+    return [(item, days_ago, [(rule, True), (rule, True)]), (item, days_ago, [(rule, True)])]
+
+
+def practise(record, answers="", language="en"):
+    out, rc, err = run_with_errors(
+        answers, args=["--practice", "--record=" + record, "--language=" + language])
+    return out.decode("utf-8"), rc, err.decode("utf-8")
+
+
+def table(out, language="en"):
+    """The session's last table of rules: {the rule's line: its heading's key},
+    each rule's line with its continuation lines joined."""
+    text = out[out.rindex(say("kTable", language=language, place="practice")):]
+    headings = {say(key, language=language, place="practice").strip(): key
+                for key in ("kNotYetGroup", "kDueGroup", "kMasteredGroup", "kNeverAskedGroup")}
+    rules, heading = {}, None
+    for line in text.split("\n")[2:]:
+        if not line.strip():
+            break
+        if line.startswith("\t    "):
+            last = next(reversed(rules))
+            rules[last + " " + line.strip()] = rules.pop(last)
+        elif line.startswith("\t  "):
+            rules[line.strip()] = heading
+        else:
+            heading = headings[line.strip()]
+    return rules
+
+
+def said(out, key, language="en"):
+    """What follows the words of `key` (before its first place) in each line
+    that says them, with the line's continuation lines (broken at the
+    window's width, indented under it) joined."""
+    head = words(key, language, "practice").split("{1}")[0].lstrip("\n\t")
+    lines = out.split("\n")
+    found = []
+    for k, line in enumerate(lines):
+        if head not in line:
+            continue
+        text = line.split(head, 1)[1]
+        for more in lines[k + 1:]:
+            if not more.startswith("\t  ") or more.startswith("\t   "):
+                break
+            text += " " + more.strip()
+        found.append(text)
+    return found
+
+
+def aimed_at(out):
+    """The rules' words each exercise of the session was aimed at."""
+    return said(out, "kAiming")
+
+
+class Review(unittest.TestCase):
+    def test_a_rule_mastered_four_days_ago_is_due_and_one_mastered_yesterday_is_not(self):
+        with tempfile.TemporaryDirectory() as folder:
+            record = os.path.join(folder, "r.jsonl")
+            write_record(record, mastered(POP, 4) + mastered(HANOI, 1, item=11))
+            out, rc, err = practise(record)
+            self.assertEqual((rc, err), (0, ""))
+            self.assertIn(say("kStart", 2, "", 1, place="practice").split(" of ")[0], out)
+            # The one due comes before every rule never asked.
+            self.assertEqual(rule_words(POP), aimed_at(out)[0])
+            # The input ended in the exercise: the table of the rules.
+            rules = table(out)
+            review = (day(1) + datetime.timedelta(days=3)).isoformat()
+            self.assertEqual("kDueGroup", rules[rule_words(POP)])
+            self.assertEqual("kMasteredGroup", rules[rule_words(HANOI) +
+                                                     say("kMastered", review, place="practice")])
+            self.assertEqual("kNeverAskedGroup", rules[rule_words(CLOSES)])
+
+    def test_a_rule_mastered_yesterday_is_not_offered(self):
+        with tempfile.TemporaryDirectory() as folder:
+            record = os.path.join(folder, "r.jsonl")
+            write_record(record, mastered(POP, 1))
+            out, rc, _ = practise(record)
+            self.assertEqual(0, rc)
+            # The next rule is a new one: the brackets' first.
+            self.assertNotIn(rule_words(POP), aimed_at(out))
+            self.assertEqual(rule_words(CLOSES), aimed_at(out)[0])
+
+    def test_the_rule_answered_wrong_most_recently_comes_first(self):
+        with tempfile.TemporaryDirectory() as folder:
+            record = os.path.join(folder, "r.jsonl")
+            write_record(record, [(10, 2, [(CLOSES, False)]), (4, 1, [(POP, True), (POP, False)]),
+                                  (11, 1, [(HANOI, True)])])
+            out, _, _ = practise(record)
+            self.assertEqual(rule_words(POP), aimed_at(out)[0])
+            self.assertEqual("kNotYetGroup",
+                             table(out)[rule_words(POP) + say("kNotYet", 1, 2,
+                                                                     place="practice")])
+
+
+class Session(unittest.TestCase):
+    def test_a_wrong_answer_unmasters_the_rule_and_the_record_keeps_the_session(self):
+        with tempfile.TemporaryDirectory() as folder:
+            record = os.path.join(folder, "r.jsonl")
+            write_record(record, mastered(POP, 4))
+            with open(record, encoding="utf-8") as f:
+                before = f.read()
+            # Every answer of the stack commands' exercises wrong (-1 is no
+            # value pushed), Enter for another exercise, to the end of the
+            # input.
+            out, rc, _ = practise(record, "-1\n" * 40)
+            self.assertEqual(0, rc)
+            self.assertEqual(rule_words(POP), aimed_at(out)[0])
+            self.assertEqual(rule_words(POP), said(out, "kAsked")[0])
+            self.assertEqual(POP[0] + " (" + rule_words(POP) + ")",
+                             said(out, "kNoLongerMastered")[0])
+            with open(record, encoding="utf-8") as f:
+                after = f.read()
+            # Appended to, not written over.
+            self.assertTrue(after.startswith(before))
+            wrong = [json.loads(line) for line in after[len(before):].splitlines()]
+            self.assertTrue(any(e["event"] == "answer" and not e["right"] for e in wrong))
+            # The next session starts from it: nothing mastered now.
+            again, _, _ = practise(record)
+            self.assertIn(say("kStart", 0, "", 0, place="practice").split(" of ")[0], again)
+            self.assertEqual(rule_words(POP), aimed_at(again)[0])
+
+    def test_the_words_are_the_language_asked_for(self):
+        with tempfile.TemporaryDirectory() as folder:
+            record = os.path.join(folder, "r.jsonl")
+            out, rc, _ = practise(record, language="zh")
+            self.assertEqual(0, rc)
+            self.assertEqual("kNeverAskedGroup", table(out, "zh")[rule_words(POP, "zh")])
+
+    def test_errors(self):
+        with tempfile.TemporaryDirectory() as folder:
+            not_a_record = os.path.join(folder, "notes.txt")
+            with open(not_a_record, "w", encoding="utf-8") as f:
+                f.write("my notes\n")
+            for args, says in [
+                (["--practice"], "--record"),
+                (["--practice", "--record=" + not_a_record], "notes.txt"),
+            ]:
+                out, rc, err = run_with_errors("", args=args)
+                self.assertEqual(2, rc, args)
+                self.assertIn(says, err.decode("utf-8"), args)
+                self.assertEqual(b"", out, args)
+            with open(not_a_record, encoding="utf-8") as f:
+                self.assertEqual("my notes\n", f.read())
+
+
+class MasteryReport(unittest.TestCase):
+    def test_three_students(self):
+        with tempfile.TemporaryDirectory() as folder:
+            paths = [os.path.join(folder, name + ".jsonl") for name in ("ann", "bo", "cy")]
+            write_record(paths[0], mastered(POP, 5) + mastered(HANOI, 1, item=11))
+            write_record(paths[1], mastered(POP, 5) + [(4, 0, [(POP, False)])])
+            write_record(paths[2], [(10, 0, [(CLOSES, True)])])
+            out, rc, err = run_with_errors("", args=["--report=mastery"] + paths)
+            self.assertEqual((0, b""), (rc, err))
+            text = out.decode("utf-8")
+            self.assertTrue(text.startswith("\ufeff"))
+            rows = list(csv.reader(io.StringIO(text[1:])))
+            heading = rows[0]
+            self.assertEqual(["file", "student"], heading[:2])
+            self.assertEqual(POP[0], heading[2])
+            self.assertEqual(len(heading), len(set(heading)))
+            for rule in (POP, HANOI, CLOSES):
+                self.assertIn(rule[0], heading)
+            cells = {row[0]: dict(zip(heading, row)) for row in rows[1:]}
+            self.assertEqual(4, len(cells))
+            expected = {
+                paths[0]: {POP: "mastered", HANOI: "mastered", CLOSES: "never asked"},
+                paths[1]: {POP: "not yet", HANOI: "never asked", CLOSES: "never asked"},
+                paths[2]: {POP: "never asked", HANOI: "never asked", CLOSES: "not yet"},
+            }
+            for path, states in expected.items():
+                for rule, state in states.items():
+                    self.assertEqual(state, cells[path][rule[0]], (path, rule))
+            holding = rows[-1]
+            self.assertEqual({POP[0]: "1", HANOI[0]: "1", CLOSES[0]: "0"},
+                             {rule[0]: dict(zip(heading, holding))[rule[0]]
+                              for rule in (POP, HANOI, CLOSES)})
+
+    def test_an_unknown_report_names_the_three(self):
+        _, rc, err = run_with_errors("", args=["--report=masteries", "x.jsonl"])
+        self.assertEqual(2, rc)
+        self.assertIn("--report=mastery", err.decode("utf-8"))
+
+
+if __name__ == "__main__":
+    unittest.main()
