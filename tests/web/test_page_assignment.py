@@ -45,10 +45,16 @@ def linux(text, student, attempt):
         with open(record, encoding="utf-8") as f:
             runs = [e for e in map(json.loads, f) if e["event"] == "run"]
     rows = []
-    for row in render(done.stdout.decode("utf-8"), COLS).text_rows():
+    screen = render(done.stdout.decode("utf-8"), COLS).text_rows()
+    asking = False
+    for i, row in enumerate(screen):
         rows.append(row)
-        if row.startswith(" " * 10 + "| ? "):
+        # The blank row follows a question's last row (a long one goes on,
+        # indented, on the next).
+        asking = row.startswith(" " * 10 + "| ? ") or (asking and row.startswith(" " * 10 + "|   "))
+        if asking and not (i + 1 < len(screen) and screen[i + 1].startswith(" " * 10 + "|   ")):
             rows.append("")
+            asking = False
         if row.strip() in OFFER.values():
             return rows, runs
     raise AssertionError("no offer in the Linux session")
@@ -228,12 +234,13 @@ class Assignment(unittest.TestCase):
 
     def test_the_last_attempt_allowed_ends_the_assignment(self):
         spent = self.probes("once")["spent"]
-        self.assertEqual("Attempt 1: 0 of 3 right. No attempt is left: this assignment allows 1.", spent["score"])
+        # Hanoi's 3 moves, and the calls open at one of them.
+        self.assertEqual("Attempt 1: 0 of 4 right. No attempt is left: this assignment allows 1.", spent["score"])
         self.assertIsNone(spent["tryAgain"])
         self.assertIsNone(spent["restart"])
         again = self.probes("once again")["spent"]
         self.assertEqual((None, []), (again["exit"], again["runs"]), "no program started")
-        self.assertEqual("Attempt 1: 0 of 3 right. No attempt is left: this assignment allows 1.", again["score"])
+        self.assertEqual("Attempt 1: 0 of 4 right. No attempt is left: this assignment allows 1.", again["score"])
         self.assertIsNone(again["tryAgain"])
 
     def test_a_refused_query_is_said_in_the_pages_words(self):
@@ -265,7 +272,8 @@ class Assignment(unittest.TestCase):
         self.assertEqual("Try again", en["tryAgain"])
         self.assertEqual("Assignment phone", en["heading"])
         zh = self.probes("phone zh")["offer"]
-        self.assertEqual("第 1 次：3 题答对 0 题。", zh["score"])
+        # Hanoi's 3 moves, and the calls open at one of them.
+        self.assertEqual("第 1 次：4 题答对 0 题。", zh["score"])
         for picture in ("assignment-zh-1280.png", "assignment-en-1280.png", "assignment-en-390.png",
                         "assignment-zh-390.png", "assignment-name-en-1280.png", "assignment-name-zh-390.png"):
             self.assertGreater(os.path.getsize(artifact(picture)), 0, picture)
