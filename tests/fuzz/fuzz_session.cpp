@@ -242,7 +242,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The first byte's low bits choose the trace's views, so that the
     // observers, step mode, the quiz and the events are fuzzed along with the
     // dialogues: bit 0 the text trace, bit 1 its waits (their keys read from
-    // the same input), bit 2 the quiz, bit 3 the events as JSON; and the
+    // the same input), bit 2 the quiz, bit 3 the events as JSON, bit 4 the
+    // quiz's questions about whole runs; and the
     // output's: bit 6 colours, bit 7 GBK (texts written and files read),
     // which a digit or a line end in the first byte leaves off.
     const unsigned views = size > 0 ? data[0] : 0u;
@@ -250,6 +251,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     line.trace = (views & 1u) != 0;
     line.step = line.trace && (views & 2u) != 0;
     line.quiz = line.trace && (views & 4u) != 0;
+    line.wholeRuns = line.quiz && (views & 16u) != 0;
     static DiscardedEvents events;
     program::ViewPlace place;
     place.inputIsTerminal = true;  // the waits read their keys from the script
