@@ -180,6 +180,37 @@ class Hanoi(unittest.TestCase):
         self.assertEqual(str(3 - disk + 1), answers[0]["expected"])
 
 
+class Assignments(unittest.TestCase):
+    def test_asked_unless_the_file_says_whole_no_and_checked_either_way(self):
+        kinds = {}
+        with tempfile.TemporaryDirectory() as folder:
+            records = []
+            for whole in ("", "whole = no\n"):
+                path = os.path.join(folder, "hw.txt")
+                with open(path, "w", encoding="utf-8") as f:
+                    f.write("name = hw\nitems = 1-6:1 10:1 11:1 12:1\nruns = 1\n" + whole)
+                record = os.path.join(folder, "r%d.jsonl" % len(records))
+                _, rc, err = run_with_errors("\n" * 300, args=[
+                    "--assignment=" + path, "--student=li", "--record=" + record])
+                self.assertEqual(0, rc, err)
+                with open(record, encoding="utf-8") as f:
+                    events = [json.loads(line) for line in f]
+                self.assertEqual({not whole}, {e["whole"] for e in events if e["event"] == "run"})
+                kinds[whole] = [e["kind"] for e in events if e["event"] == "answer"]
+                records.append(record)
+            out, rc, err = run_with_errors("", args=["--report"] + records)
+        self.assertEqual((0, b""), (rc, err))
+        rows = out.decode("utf-8-sig").splitlines()
+        heading = rows[0].split(",")
+        self.assertEqual(["yes", "yes"], [dict(zip(heading, r.split(",")))["checked"]
+                                          for r in rows[1:3]])
+        steps = ["pop-value", "pairs", "hanoi-move", "relation"]
+        self.assertEqual(set(steps), set(kinds["whole = no\n"]))
+        self.assertEqual(kinds["whole = no\n"], [k for k in kinds[""] if k in steps])
+        self.assertEqual(["top-after", "size-after", "deepest-brackets", "first-unpaired",
+                          "open-calls"] + WHOLE_KINDS_12, [k for k in kinds[""] if k not in steps])
+
+
 class PlainQuiz(unittest.TestCase):
     def test_plain_quiz_asks_what_it_asked_before_and_whole_adds_to_it(self):
         # An expression (its steps answered right), a bracket line and
