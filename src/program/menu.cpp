@@ -64,9 +64,6 @@ void showEnglishMenu() {
 
 namespace {
 
-// The choice that ends the program, after the demonstrations' choices.
-constexpr int kExit = 16;
-
 // A demonstration stopped by Ctrl-C (each leaves its shared state as its
 // normal end would): a word to the user before the usual pause.
 void reportInterrupted() {
@@ -91,7 +88,7 @@ MenuEnd menuLoop(bool& EnglishMenu, MenuDriver* driver) {
         in.discard();
         int choice = 0;
         try {
-            while (!in.readInt(choice) || choice < 0 || choice > kExit) showNotice();
+            while (!in.readInt(choice) || choice < 0 || choice > kExitChoice) showNotice();
         } catch (const console::Interrupted&) {
             // Ctrl-C at the menu ends the program, as the end of input does.
             console::out().handBack(true);
@@ -102,7 +99,7 @@ MenuEnd menuLoop(bool& EnglishMenu, MenuDriver* driver) {
             EnglishMenu = !EnglishMenu;
             continue;
         }
-        if (choice == kExit) {
+        if (choice == kExitChoice) {
             byebye();
             return MenuEnd::kExited;
         }

@@ -24,6 +24,9 @@ class MenuDriver {
     virtual void interrupted() {}
 };
 
+// The choice that ends the program, after the demonstrations' choices.
+constexpr int kExitChoice = 16;
+
 // How the menu loop ended.
 enum class MenuEnd {
     kExited,       // 16 was chosen: the farewell is shown

@@ -17,9 +17,13 @@
 #include "console/console_colors.h"
 #include "console/interrupt.h"
 #include "console/platform/windows_console.h"
+#include "program/menu.h"
 #include "program/session.h"
 
 namespace {
+
+// The exit choice and the key its farewell waits for.
+const std::string kExit = std::to_string(kExitChoice) + "\n\n";
 
 using console::windows::Console;
 
@@ -510,7 +514,7 @@ TEST(WindowsConsoleLineSource, TypeAheadIsDropped) {
 // The whole program on a console: the text is the piped text, the colours
 // are console calls, and the console is restored at the end.
 TEST(WindowsConsole, WholeSessionOnAConsole) {
-    const std::string script = "abc\n2\n\n16\n\n";
+    const std::string script = "abc\n2\n\n" + kExit;
     std::istringstream pipedIn(script);
     std::ostringstream pipedOut;
     program::runSession(pipedIn, pipedOut);
@@ -697,7 +701,7 @@ std::vector<std::string> boardLines(const std::string& text, bool gbk) {
 // glyphs take two cells, as in GBK; on a Western one as in UTF-8.
 TEST(WindowsConsole, BoardsAsWideAsInRedirectedText) {
     // The maze, then 4 queens (both searches draw boards).
-    const std::string script = "15\n\n\n14\n4\n\n16\n\n";
+    const std::string script = "15\n\n\n14\n4\n\n" + kExit;
     for (const bool chinese : {true, false}) {
         std::istringstream pipedIn(script);
         std::ostringstream pipedOut;
