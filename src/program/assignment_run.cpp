@@ -109,7 +109,10 @@ int runAssignment(const Assignment& assignment, const AssignmentStart& start) {
         if (end == MenuEnd::kInterrupted) return kInterruptedStatus;
         endAttempt(assignment, student, attempt, made);
         if (assignment.attempts && attempt >= *assignment.attempts) {
-            out << teaching::say(AssignmentWord::kLastAttempt, *assignment.attempts).c_str()
+            out << (*assignment.attempts == 1
+                        ? teaching::say(AssignmentWord::kOnlyAttempt)
+                        : teaching::say(AssignmentWord::kLastAttempt, *assignment.attempts))
+                       .c_str()
                 << console::endl;
             // An exam's answers stay on the screen until the student has
             // read them: the farewell would push them off it.

@@ -13,6 +13,7 @@ const teaching::WordBook& wordsOf(AssignmentWord) {
                  {AssignmentWord::kAnotherAttempt,
                   "\n\tAnother attempt, with new exercises? (y/n) "},
                  {AssignmentWord::kLastAttempt, "\n\tThat was the last of its {1} attempts."},
+                 {AssignmentWord::kOnlyAttempt, "\n\tThat was its only attempt."},
              }},
             {Language::kChinese,
              {
@@ -21,6 +22,7 @@ const teaching::WordBook& wordsOf(AssignmentWord) {
                  {AssignmentWord::kScore, "\n\t作业 {1} 第 {2} 次：{3}"},
                  {AssignmentWord::kAnotherAttempt, "\n\t再做一次（换新的练习）吗？(y/n) "},
                  {AssignmentWord::kLastAttempt, "\n\t这是允许的 {1} 次中的最后一次。"},
+                 {AssignmentWord::kOnlyAttempt, "\n\t这份作业只能做一次。"},
              }},
         });
     return words;

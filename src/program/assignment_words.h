@@ -10,6 +10,7 @@ enum class AssignmentWord {
     kScore,           // {1} the assignment, {2} the attempt, {3} the quiz's score
     kAnotherAttempt,  // the offer of a new attempt, y or n
     kLastAttempt,     // {1}: the attempts the assignment allows
+    kOnlyAttempt,     // the assignment allows one
     kCount
 };
 

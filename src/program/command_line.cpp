@@ -87,6 +87,7 @@ const char kOptionsAfterDevice[] =
     "  --report=mastery FILE...\n"
     "            the same files, a row per file and a column per rule: mastered,\n"
     "            not yet or never asked; a last row counts the files holding each\n"
+    "            rule\n"
     "  --report=moodle FILE...   --report=canvas FILE...\n"
     "  --report=blackboard FILE...\n"
     "            the grades of assignments' records as the learning system's\n"

@@ -45,6 +45,18 @@ std::string ruleWords(const std::string& id) {
 
 }  // namespace
 
+namespace {
+
+// An exercise of practice: its runs ask the questions about whole runs too.
+std::unique_ptr<MadeExercise> practiceExercise(const teaching::Demonstration& demonstration,
+                                               int level, int number, std::uint64_t seed) {
+    std::unique_ptr<MadeExercise> made = seededExercise(demonstration, level, number, seed, 30);
+    made->runs.whole = true;
+    return made;
+}
+
+}  // namespace
+
 std::unique_ptr<MadeExercise> aimedExercise(const std::string& rule,
                                             const teaching::Demonstration& demonstration,
                                             int level, std::uint64_t& seeds) {
@@ -53,7 +65,7 @@ std::unique_ptr<MadeExercise> aimedExercise(const std::string& rule,
             // Odd and even exercises differ for some items (a balanced line,
             // an unbalanced one): both are tried.
             std::unique_ptr<MadeExercise> made =
-                seededExercise(demonstration, tried, k % 2 + 1, ++seeds, 30);
+                practiceExercise(demonstration, tried, k % 2 + 1, ++seeds);
             for (const teaching::Question& question : askedQuestions(*made))
                 if (rule == question.explanation) return made;
         }
@@ -198,7 +210,7 @@ int runPractice(std::vector<RuleAnswer> history, std::optional<console::Language
             } else {
                 // Everything met is mastered and nothing is due.
                 if (free == 0) say(teaching::say(PracticeWord::kFree));
-                made = seededExercise(inTurn(free++), 3, 1, ++seeds, 30);
+                made = practiceExercise(inTurn(free++), 3, 1, ++seeds);
             }
             const std::map<std::string, RuleState> before = plan.states();
             console::in().type(itemLines({made.get()}));

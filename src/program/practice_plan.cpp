@@ -10,13 +10,15 @@ const std::vector<KnownRule>& knownRules() {
     static const std::vector<KnownRule> rules = [] {
         std::vector<KnownRule> all;
         for (const teaching::Demonstration* demonstration : demonstrations())
-            for (const teaching::QuestionKind& kind : demonstration->kinds)
-                for (const teaching::Rule& rule : kind.rules) {
-                    const bool known = std::any_of(all.begin(), all.end(), [&](const KnownRule& r) {
-                        return std::string(r.rule->id) == rule.id;
-                    });
-                    if (!known) all.push_back({&rule, demonstration});
-                }
+            for (const auto* kinds : {&demonstration->kinds, &demonstration->wholeKinds})
+                for (const teaching::QuestionKind& kind : *kinds)
+                    for (const teaching::Rule& rule : kind.rules) {
+                        const bool known =
+                            std::any_of(all.begin(), all.end(), [&](const KnownRule& r) {
+                                return std::string(r.rule->id) == rule.id;
+                            });
+                        if (!known) all.push_back({&rule, demonstration});
+                    }
         return all;
     }();
     return rules;

@@ -115,11 +115,18 @@ class Sessions(unittest.TestCase):
         self.assertTrue(out.rstrip("\n").endswith("Thank you for using~byebye~"), out[-200:])
 
     def test_the_attempts_allowed(self):
-        out, rc, _, _ = session("name = e\nitems = 11\nlanguage = en\nattempts = 1\n", "\n" * 5,
-                                ["--student=li"])
-        self.assertEqual(0, rc)
-        self.assertIn(say("kLastAttempt", 1, place="assignment"), out)
-        self.assertNotIn(say("kAnotherAttempt", place="assignment"), out)
+        # (attempts, the input: Enter for each of the 4 questions, y for
+        # another),
+        # what the last attempt's end says.
+        for attempts, answers, last in [
+                (1, "\n" * 5, say("kOnlyAttempt", place="assignment")),
+                (2, "\n" * 4 + "y\n" + "\n" * 4, say("kLastAttempt", 2, place="assignment"))]:
+            out, rc, _, _ = session(
+                "name = e\nitems = 11\nlanguage = en\nattempts = %d\n" % attempts, answers,
+                ["--student=li"])
+            self.assertEqual(0, rc)
+            self.assertIn(last, out)
+            self.assertEqual(attempts - 1, out.count(say("kAnotherAttempt", place="assignment")))
 
     def test_without_a_student_the_name_is_asked_first(self):
         out, rc, _, events = session("name = hw1\nitems = 11\n", "\n  王小明 \n\n\n\n\nn\n",

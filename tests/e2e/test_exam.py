@@ -94,7 +94,7 @@ class Exam(unittest.TestCase):
                 self.assertEqual(2, out.count(score))
                 before, after = out.split(score, 1)
                 self.assertTrue(after.rstrip("\n").split(score)[1].lstrip().startswith(
-                    say("kLastAttempt", 1, place="assignment", language=language).strip()))
+                    say("kOnlyAttempt", place="assignment", language=language).strip()))
                 # Every kind asked: the steps' and the whole runs'.
                 self.assertTrue({"relation", "pairs", "hanoi-move", "pop-value", "most-operators",
                                  "postfix", "deepest-brackets", "open-calls",
@@ -155,7 +155,7 @@ class Exam(unittest.TestCase):
         with tempfile.TemporaryDirectory() as folder:
             out, _ = session("exam", ["1", "<", "y", "AB", "# +"] * 60, "en",
                              os.path.join(folder, "r.jsonl"))
-        self.assertIn(say("kLastAttempt", 1, place="assignment"), out)
+        self.assertIn(say("kOnlyAttempt", place="assignment"), out)
         self.assertNotIn(say("kAnotherAttempt", place="assignment"), out)
 
 

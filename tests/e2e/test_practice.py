@@ -130,9 +130,9 @@ class Review(unittest.TestCase):
             write_record(record, mastered(POP, 1))
             out, rc, _ = practise(record)
             self.assertEqual(0, rc)
-            # The next rule is a new one: the brackets' first.
+            # The next rule is a new one, never asked.
             self.assertNotIn(rule_words(POP), aimed_at(out))
-            self.assertEqual(rule_words(CLOSES), aimed_at(out)[0])
+            self.assertEqual("kNeverAskedGroup", table(out)[aimed_at(out)[0]])
 
     def test_the_rule_answered_wrong_most_recently_comes_first(self):
         with tempfile.TemporaryDirectory() as folder:
@@ -159,7 +159,8 @@ class Session(unittest.TestCase):
             out, rc, _ = practise(record, "-1\n" * 40)
             self.assertEqual(0, rc)
             self.assertEqual(rule_words(POP), aimed_at(out)[0])
-            self.assertEqual(rule_words(POP), said(out, "kAsked")[0])
+            between = words("kBetween", "en", "practice")
+            self.assertIn(rule_words(POP), said(out, "kAsked")[0].split(between))
             self.assertEqual(POP[0] + " (" + rule_words(POP) + ")",
                              said(out, "kNoLongerMastered")[0])
             with open(record, encoding="utf-8") as f:
@@ -171,7 +172,15 @@ class Session(unittest.TestCase):
             # The next session starts from it: nothing mastered now.
             again, _, _ = practise(record)
             self.assertIn(say("kStart", 0, "", 0, place="practice").split(" of ")[0], again)
-            self.assertEqual(rule_words(POP), aimed_at(again)[0])
+            # Aimed at a rule answered wrong (the last one the session got
+            # wrong: the run's questions about the whole run come after its
+            # pops').
+            again_rules = table(again)
+            self.assertEqual("kNotYetGroup", next(
+                group for rule, group in again_rules.items() if rule.startswith(rule_words(POP))))
+            self.assertEqual("kNotYetGroup", next(
+                group for rule, group in again_rules.items()
+                if rule.startswith(aimed_at(again)[0])))
 
     def test_the_words_are_the_language_asked_for(self):
         with tempfile.TemporaryDirectory() as folder:
