@@ -116,8 +116,7 @@ class Sessions(unittest.TestCase):
 
     def test_the_attempts_allowed(self):
         # (attempts, the input: Enter for each of the 4 questions, y for
-        # another),
-        # what the last attempt's end says.
+        # another), what the last attempt's end says.
         for attempts, answers, last in [
                 (1, "\n" * 5, say("kOnlyAttempt", place="assignment")),
                 (2, "\n" * 4 + "y\n" + "\n" * 4, say("kLastAttempt", 2, place="assignment"))]:
