@@ -121,6 +121,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
     bool report = false;
     // The options of a session, which a report does not take.
     const char* sessionOption = nullptr;
+    // --trace, --step or --quiz given (which --code goes with).
+    bool traceMode = false;
     // The arguments that are no option: a report's files.
     std::vector<std::string> operands;
     bool optionsEnded = false;
@@ -136,14 +138,20 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
             version = true;
         } else if (std::strcmp(arg, "--trace") == 0) {
             line.trace = true;
+            traceMode = true;
             sessionOption = arg;
         } else if (std::strcmp(arg, "--step") == 0) {
             line.trace = true;
             line.step = true;
+            traceMode = true;
             sessionOption = arg;
         } else if (std::strcmp(arg, "--quiz") == 0) {
             line.trace = true;
             line.quiz = true;
+            traceMode = true;
+            sessionOption = arg;
+        } else if (std::strcmp(arg, "--code") == 0) {
+            line.code = true;
             sessionOption = arg;
         } else if (isOption(arg, "--trace-json", value)) {
             if (value == nullptr || *value == '\0')
@@ -227,6 +235,9 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
                           "sqstack --report FILE...");
         line.action = CommandLine::Action::kReport;
         line.reportFiles = std::move(operands);
+    } else if (line.code && !traceMode) {
+        return failed(line, "sqstack: '--code' goes with --trace, --step or --quiz; see "
+                            "'sqstack --help'");
     } else if (line.practice && line.record.empty()) {
         return failed(line, "sqstack: '--practice' needs the student's record: --practice "
                             "--record=FILE");
@@ -248,7 +259,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
 
 void writeHelp(std::ostream& out) {
     const console::platform::HelpTexts texts = console::platform::helpTexts();
-    out << "Usage: sqstack [--trace | --step | --quiz] [--trace-json=FILE] [--record=FILE]\n"
+    out << "Usage: sqstack [--trace | --step | --quiz] [--code] [--trace-json=FILE]\n"
+        << "               [--record=FILE]\n"
         << "       sqstack --assignment=FILE [--student=ID] [--attempt=N]\n"
         << "               [--language=zh|en] [--record=FILE] [--trace-json=FILE]\n"
         << "       sqstack --practice --record=FILE [--language=zh|en]\n"

@@ -40,21 +40,22 @@ bool installTeachingViews(const CommandLine& line, const ViewPlace& place,
         // run is shown. The budget is for a stream of lines nobody waits for.
         const bool everyLine = (line.step && (place.page || place.inputIsTerminal)) || line.quiz;
         auto text = std::make_unique<teaching::TextView>(
-            everyLine ? teaching::TextView::kNoBudget : kLineBudget, place.page);
+            everyLine ? teaching::TextView::kNoBudget : kLineBudget, place.page, line.code);
         const teaching::TextView& lines = *text;
         views.push_back(std::move(text));
         if (line.step && (place.page || place.inputIsTerminal)) {
             teaching::StepSource& keys =
                 place.page ? static_cast<teaching::StepSource&>(pageKeys) : typedKeys;
             // The quiz shows a question's picture itself.
-            views.push_back(std::make_unique<teaching::StepView>(keys, lines, !line.quiz));
+            views.push_back(
+                std::make_unique<teaching::StepView>(keys, lines, !line.quiz, line.code));
         } else if (line.step) {
             console::platform::writeErrorLine(std::string("sqstack: --step waits only on a ") +
                                               console::platform::helpTexts().terminal +
                                               "; the trace runs on");
             stepping = false;
         }
-        if (line.quiz) views.push_back(std::make_unique<teaching::QuizView>());
+        if (line.quiz) views.push_back(std::make_unique<teaching::QuizView>(line.code));
     }
     teaching::installViews(std::move(views));
     return stepping == line.step;

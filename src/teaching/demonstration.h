@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "teaching/code.h"
 #include "teaching/question.h"
 #include "teaching/random.h"
 #include "teaching/words.h"
@@ -107,6 +108,9 @@ struct Demonstration {
     const char* page;
     // How an assignment gives it exercises; null when it takes none.
     const Assignable* assignable = nullptr;
+    // Its code as the trace lights it: one listing or more (code.cpp), each
+    // run's steps in one of them.
+    std::vector<const Listing*> listings = {};
 };
 
 }  // namespace teaching

@@ -4,7 +4,9 @@
 // asked again when it is in none; whether it was right, and when not, the
 // right answer and the rule that decides it. Each answer is an "answer"
 // event; each run's score ends it. At most kMostQuestions a run: the quiz
-// says so when it stops asking, and later steps are shown unasked.
+// says so when it stops asking, and later steps are shown unasked. With the
+// code shown (--code), the line about to run comes before the question, and
+// a reason names first the line of code that decided.
 #pragma once
 
 #include <vector>
@@ -16,6 +18,8 @@ namespace teaching {
 class QuizView : public View {
    public:
     static constexpr int kMostQuestions = 30;
+
+    explicit QuizView(bool code = false) : code_(code) {}
 
     bool wantsQuestions(const Run& run) const override;
     bool countsQuestions(const Run& run) const override;
@@ -33,6 +37,7 @@ class QuizView : public View {
     // The run's next question goes by unasked.
     void pass(Run& run);
 
+    bool code_;
     bool quiet_ = false;  // the run in progress was asked to be quiet
     int most_ = kMostQuestions;
     // The numbers of the run's questions asked, when an exercise chose them.

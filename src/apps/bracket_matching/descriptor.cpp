@@ -1,5 +1,6 @@
 #include "apps/bracket_matching/bracket_matching.h"
 #include "apps/bracket_matching/bracket_words.h"
+#include "apps/bracket_matching/code.h"
 #include "apps/bracket_matching/generator.h"
 #include "apps/line_words.h"
 #include "teaching/demonstration.h"
@@ -24,6 +25,7 @@ const teaching::Demonstration& bracketMatchingDemonstration() {
         {&wordsOf(BracketWord{}), &wordsOf(LineWord{})},
         "characters",
         &assignable,
+        {&bracketsCode()},
     };
     return demonstration;
 }

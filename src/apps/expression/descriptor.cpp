@@ -1,3 +1,4 @@
+#include "apps/expression/code.h"
 #include "apps/expression/expression.h"
 #include "apps/expression/expression_words.h"
 #include "apps/expression/generator.h"
@@ -35,6 +36,7 @@ const teaching::Demonstration& expressionDemonstration() {
         {&wordsOf(ExpressionWord{})},
         "expression",
         &assignable,
+        {&expressionCode()},
     };
     return demonstration;
 }

@@ -1,3 +1,4 @@
+#include "puzzles/hanoi/code.h"
 #include "puzzles/hanoi/generator.h"
 #include "puzzles/hanoi/hanoi.h"
 #include "puzzles/hanoi/hanoi_words.h"
@@ -21,6 +22,7 @@ const teaching::Demonstration& hanoiDemonstration() {
         {&wordsOf(HanoiWord{})},
         "hanoi",
         &assignable,
+        {&hanoiCode()},
     };
     return demonstration;
 }

@@ -1,3 +1,4 @@
+#include "stack/stack_commands/code.h"
 #include "stack/stack_commands/generator.h"
 #include "stack/stack_commands/stack_commands.h"
 #include "stack/stack_commands/stack_words.h"
@@ -26,6 +27,7 @@ const teaching::Demonstration& stackCommandsDemonstration() {
         {&wordsOf(StackWord{})},
         "stack_commands",
         &assignable,
+        {&pushCode(), &popCode(), &getTopCode(), &clearCode()},
     };
     return demonstration;
 }
