@@ -15,7 +15,7 @@ const teaching::Listing& queensRecursiveCode() {
             comment(4, "each column j of the row, from the left", "从左到右试这一行的每一列 j"),
             code("    for (j = 0; j < N; j++)"),
             code("        if (check(Q, row, j)) {", "check"),
-            comment(12, "a queen at (row, j); back from the rows below, on",
+            comment(12, "a queen at (row, j); back from below, the next j",
                     "皇后放在 (row, j)；下面各行回来后换下一列"),
             code("            Q[row] = j;", "place"),
             code("            Queen_BFS(N, row + 1);", "back"),
