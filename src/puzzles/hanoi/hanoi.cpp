@@ -147,18 +147,21 @@ class HanoiTrace : public HanoiObserver {
     bool followed() const { return run_->followed(); }
 
     void opened(const HanoiFrame& call) override {
-        // The first half's call moves from its caller's source, the second's
-        // from its caller's spare.
-        const int line = calls_.empty()                    ? calledLine_
-                         : call.from == calls_.back().from ? firstLine_
-                                                           : secondLine_;
         calls_.push_back(call);
-        change("push", call, line);
+        run_->event("push", [&](teaching::Event& e) {
+            // The first half's call moves from its caller's source, the
+            // second's from its caller's spare.
+            const std::size_t depth = calls_.size() - 1;
+            change(e, call,
+                   depth == 0                              ? calledLine_
+                   : call.from == calls_[depth - 1].from ? firstLine_
+                                                           : secondLine_);
+        });
     }
     void closed(const HanoiFrame& call) override {
         if (texts_.size() == calls_.size()) texts_.pop_back();
         calls_.pop_back();
-        change("pop", call, returnLine_);
+        run_->event("pop", [&](teaching::Event& e) { change(e, call, returnLine_); });
     }
     void moving(const HanoiFrame& mover) override {
         run_->ask([&] { return moveQuestion(mover); });
@@ -177,12 +180,11 @@ class HanoiTrace : public HanoiObserver {
     }
 
    private:
-    void change(const char* kind, const HanoiFrame& call, int line) {
-        run_->event(kind, [&](teaching::Event& e) {
-            e.stack("frames").custom(
-                "value", [&call](teaching::JsonWriter& json) { frameJson(json, call); });
-            e.code(line);
-        });
+    // A push or pop of the frames: the call, on line `line` of the code.
+    static void change(teaching::Event& e, const HanoiFrame& call, int line) {
+        e.stack("frames").custom("value",
+                                 [&call](teaching::JsonWriter& json) { frameJson(json, call); });
+        e.code(line);
     }
 
     // The open calls as a stack; each call's words are made once, when a
