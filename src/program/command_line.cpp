@@ -41,8 +41,9 @@ const char kOptionsAfterTerminal[] =
     "            explained; each run is scored\n"
     "  --code    with --trace, --step or --quiz: before each step's line, the\n"
     "            line of the demonstration's code (short C) that it ran;\n"
-    "            --step shows the whole code at a run's first wait, the line\n"
-    "            marked with >, and the quiz's reasons name the line that decided\n"
+    "            --step shows the whole code at a run's first wait, above its\n"
+    "            step, the lines it ran marked with >; the quiz's reasons name\n"
+    "            the line that decided\n"
     "  --trace-json=FILE\n"
     "            write every step of every run to FILE as JSON Lines (one\n"
     "            event per line; ";

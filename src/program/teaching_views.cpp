@@ -39,16 +39,18 @@ bool installTeachingViews(const CommandLine& line, const ViewPlace& place,
         // Someone waits at each step or answers its question: every line of a
         // run is shown. The budget is for a stream of lines nobody waits for.
         const bool everyLine = (line.step && (place.page || place.inputIsTerminal)) || line.quiz;
+        // Each run's code is shown whole before its first step where the
+        // user waits at the steps.
+        const bool waits = line.step && (place.page || place.inputIsTerminal);
         auto text = std::make_unique<teaching::TextView>(
-            everyLine ? teaching::TextView::kNoBudget : kLineBudget, place.page, line.code);
+            everyLine ? teaching::TextView::kNoBudget : kLineBudget, place.page, line.code, waits);
         const teaching::TextView& lines = *text;
         views.push_back(std::move(text));
         if (line.step && (place.page || place.inputIsTerminal)) {
             teaching::StepSource& keys =
                 place.page ? static_cast<teaching::StepSource&>(pageKeys) : typedKeys;
             // The quiz shows a question's picture itself.
-            views.push_back(
-                std::make_unique<teaching::StepView>(keys, lines, !line.quiz, line.code));
+            views.push_back(std::make_unique<teaching::StepView>(keys, lines, !line.quiz));
         } else if (line.step) {
             console::platform::writeErrorLine(std::string("sqstack: --step waits only on a ") +
                                               console::platform::helpTexts().terminal +

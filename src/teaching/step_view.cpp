@@ -1,7 +1,6 @@
 #include "teaching/step_view.h"
 
 #include "console/console.h"
-#include "teaching/code.h"
 #include "teaching/question.h"
 #include "teaching/trace.h"
 #include "teaching/waits.h"
@@ -25,36 +24,25 @@ void StepView::asking(Run& run, const Question& question) {
 }
 
 void StepView::runStarted(Run&) {
-    listed_ = nullptr;
     quiet_ = false;
     running_ = false;
     freeSteps_ = 0;
 }
 
 void StepView::event(Run& run, const Event& event) {
-    if (event.hasLine() && lines_.shownLast() && !run.ending()) wait(run, event);
-}
-
-void StepView::showListing(Run& run, const Event& event) {
-    const Listing* listing = event.listing();
-    if (!code_ || listing == nullptr || listing == listed_ || event.codeLine() <= 0) return;
-    listed_ = listing;
-    Screen& screen = run.visit().screen();
-    for (int n = 1; n <= listing->size(); ++n)
-        screen.showCode(n, listing->text(n), n == event.codeLine());
+    if (event.hasLine() && lines_.shownLast() && !run.ending()) wait(run);
 }
 
 void StepView::quieted(Run&) {
     quiet_ = true;
 }
 
-void StepView::wait(Run& run, const Event& event) {
+void StepView::wait(Run& run) {
     if (running_) return;
     if (freeSteps_ > 0) {
         --freeSteps_;
         return;
     }
-    showListing(run, event);
     Screen& screen = run.visit().screen();
     // The step waited at is on the screen while the user decides.
     console::out().flush();

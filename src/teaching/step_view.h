@@ -3,9 +3,7 @@
 // number n the next n steps, c the rest of the run without waits, q the rest
 // of the run without lines. The first wait of a visit explains the keys.
 // Before a step that the quiz would ask about, the picture of the state it
-// finds (unless the quiz shows it). With the code shown (--code), a run's
-// first wait (and its first in each listing after) shows the whole listing,
-// the line the step ran marked.
+// finds (unless the quiz shows it).
 #pragma once
 
 #include "teaching/text_view.h"
@@ -15,8 +13,8 @@ namespace teaching {
 
 class StepView : public View {
    public:
-    StepView(StepSource& keys, const TextView& lines, bool pictures = true, bool code = false)
-        : keys_(keys), lines_(lines), pictures_(pictures), code_(code) {}
+    StepView(StepSource& keys, const TextView& lines, bool pictures = true)
+        : keys_(keys), lines_(lines), pictures_(pictures) {}
 
     bool wantsQuestions(const Run& run) const override;
     void runStarted(Run& run) override;
@@ -25,16 +23,11 @@ class StepView : public View {
     void quieted(Run& run) override;
 
    private:
-    // `event`: the step waited after.
-    void wait(Run& run, const Event& event);
-    // The whole listing of the step's code, its line marked.
-    void showListing(Run& run, const Event& event);
+    void wait(Run& run);
 
     StepSource& keys_;
     const TextView& lines_;
     bool pictures_;
-    bool code_;
-    const Listing* listed_ = nullptr;  // the listing the run showed last
     bool quiet_ = false;       // 'q': nothing more of this run
     bool running_ = false;     // 'c': no more waits in this run
     long long freeSteps_ = 0;  // steps still to go without a wait

@@ -13,6 +13,7 @@ bool TextView::wantsSteps(const Run&) const {
 
 void TextView::runStarted(Run&) {
     ran_.clear();
+    listed_ = nullptr;
     quiet_ = false;
     shown_ = 0;
     hidden_ = 0;
@@ -35,8 +36,17 @@ void TextView::event(Run& run, const Event& event) {
     }
     if (!event.hasLine()) return;
     shownLast_ = false;
-    // The step's code goes with its line, shown or not.
+    // The step's code goes with its line, shown or not; the first line in
+    // a listing first shows it whole, the lines the step ran marked.
     const bool shown = !quiet_ && !run.ending() && !full();
+    if (shown && listings_ && event.listing() != nullptr && event.listing() != listed_) {
+        listed_ = event.listing();
+        for (int n = 1; n <= listed_->size(); ++n) {
+            const bool ran =
+                std::find(ran_.begin(), ran_.end(), std::make_pair(listed_, n)) != ran_.end();
+            run.visit().screen().showCode(n, listed_->text(n), ran);
+        }
+    }
     showCode(run, shown);
     if (quiet_ || run.ending()) return;
     if (full()) {

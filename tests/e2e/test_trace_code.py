@@ -2,8 +2,8 @@
 listing that it ran (`code_line`, from 1), a run its listing (`code`), a
 question the line about to run; `--code` shows the lines before each trace
 line, dimmed and numbered ("  7 │ code"), within 80 columns in both
-languages and encodings; with --step the whole listing at a run's first
-wait, the line marked; the quiz's reason names the line that decided. The
+languages and encodings; with --step the whole listing before a run's
+first step, the line marked; the quiz's reason names the line that decided. The
 sequences of lines below are written from the listings by hand."""
 
 import json
@@ -271,7 +271,7 @@ class CodeOption(unittest.TestCase):
 class CodeInStepMode(unittest.TestCase):
     maxDiff = None
 
-    def test_the_first_wait_shows_the_whole_listing_the_line_marked(self):
+    def test_the_first_step_shows_the_whole_listing_the_line_marked(self):
         job = Job(env_extra={"NO_COLOR": "1"}, args=("--step", "--code"))
         try:
             job.expect("Please choose:")
@@ -298,8 +298,12 @@ class CodeInStepMode(unittest.TestCase):
                 " 13 │     }",
                 " 14 │ }",
             ]
-            self.assertIn("\t  | recursion stack  [hanoi(2,A,B,C) hanoi(1,A,C,B)]\n"
+            # The code whole before the run's first step, the line it ran
+            # marked; then the step's line of code and its line as always.
+            self.assertIn("\tStep 1: Move from A to B\n"
                           + "".join("\t" + l + "\n" for l in listing)
+                          + "\t  5 │         move(a, 1, c);\n"
+                          + "\t  | recursion stack  [hanoi(2,A,B,C) hanoi(1,A,C,B)]\n"
                           + "\t  | Enter: next step", text)
             # The next wait shows its step's line alone.
             job.seen = b""
