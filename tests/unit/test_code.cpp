@@ -105,9 +105,10 @@ std::vector<const teaching::Listing*> allListings() {
 TEST(Code, EveryListingIsShortNamedOnceAndFitsTheTraceInBothLanguages) {
     std::set<std::string> names;
     // The columns a line of code has after its number and bar at 80
-    // columns (the bar counted two, as GBK draws it).
-    const int width = teaching::Screen::kLineWidth + 4 - teaching::Screen::kCodePrefixColumns;
-    EXPECT_EQ(65, width);
+    // columns (the bar counted two, as GBK draws it), on a console that
+    // keeps the last column of its rows free (Windows') too.
+    const int width = teaching::Screen::kLineWidth + 4 - teaching::Screen::kCodePrefixColumns - 1;
+    EXPECT_EQ(64, width);
     for (const teaching::Demonstration* d : program::demonstrations()) {
         EXPECT_FALSE(d->listings.empty()) << d->name;
         for (const teaching::Listing* l : d->listings) {

@@ -7,7 +7,7 @@ const teaching::Listing& palindromeCode() {
     static const teaching::Listing listing(
         "palindrome",
         {
-            comment(0, "Palindrome: does str (len characters) read the same backwards?",
+            comment(0, "Palindrome: does str (len characters) read the same backward?",
                     "回文：str（len 个字符）倒过来读是否一样？"),
             code("Status Palindrome(char *str, int len) {"),
             comment(4, "every character onto s, the first at the bottom",

@@ -20,7 +20,7 @@ const teaching::Listing& knapsackCode() {
             code("            }"),
             comment(8, "T is filled exactly: s holds a solution", "T 正好装满：栈上是一个解"),
             code("        if (T == 0) { StackPrint(s); cnt++; }", "solution"),
-            comment(8, "back: the last item comes off, the next ones are tried",
+            comment(8, "back: the last item comes off, the next are tried",
                     "回溯：最后装入的出栈，试它后面的物品"),
             code("        if (!Pop(s, &tmp)) break;", "pop"),
             also("        for (i = 0; i < n; i++) if (w[i] == tmp) k = i;"),

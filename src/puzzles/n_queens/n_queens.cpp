@@ -232,7 +232,6 @@ class QueenTrace : public QueenObserver, public PlacementObserver {
         } else {
             q.codeLine = code_.line("push");
             q.decidingLine = code_.line("judge");
-            q.nextLine = code_.line("solution");
         }
         return q;
     }
