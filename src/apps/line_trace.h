@@ -1,6 +1,9 @@
 // The trace of the line-judging demonstrations (palindromes, brackets): each
 // typed line is a run, its steps numbered from 1, then the step at which the
 // verdict came. Characters are those of console::characters, shown as typed.
+// Each step names its line of the demonstration's code: the emptying of the
+// stack its "clear", a push its "push" (or the line the judge says the next
+// push is on), the growth of the array the line of the push that needed it.
 #pragma once
 
 #include <functional>
@@ -11,6 +14,7 @@
 #include "apps/line_words.h"
 #include "console/characters.h"
 #include "stack/sqstack.h"
+#include "teaching/code.h"
 #include "teaching/picture.h"
 #include "teaching/trace.h"
 
@@ -18,7 +22,13 @@ class LineTrace : public StackGrowthObserver {
    public:
     // `item`: the menu item; `title(line)`: each run's title.
     using TitleOf = teaching::Title (*)(const std::string& line);
-    LineTrace(int item, TitleOf title) : visit_(item), title_(title) {}
+    LineTrace(int item, TitleOf title, const teaching::Listing& code)
+        : visit_(item),
+          title_(title),
+          code_(code),
+          clearLine_(code.line("clear")),
+          pushLine_(code.line("push")),
+          pushingAt_(pushLine_) {}
     ~LineTrace() { unwatch(); }
     LineTrace(const LineTrace&) = delete;
     LineTrace& operator=(const LineTrace&) = delete;
@@ -43,11 +53,13 @@ class LineTrace : public StackGrowthObserver {
                          json.key("capacity").beginObject();
                          json.key("s").value(stack.capacity());
                          json.endObject();
-                     });
+                     },
+                     &code_);
         // The characters again for the questions' pictures, unless the
         // run's fields had them: only while a view follows the run.
         if (typed_.empty() && run_->followed()) typed_ = console::characters(line, encoding_);
-        if (!stack.empty()) run_->event("clear", [](teaching::Event& e) { e.stack("s"); });
+        if (!stack.empty())
+            run_->event("clear", [this](teaching::Event& e) { e.stack("s").code(clearLine_); });
         // Its growths are steps only while a view follows the run.
         if (run_->followed()) {
             watched_ = &stack;
@@ -61,10 +73,14 @@ class LineTrace : public StackGrowthObserver {
         if (!run_) return;
         run_->step("grow", [&](teaching::Event& e) {
             e.stack("s").field("from", oldCapacity).field("to", newCapacity);
-            e.field("copied", copied);
+            e.field("copied", copied).code(pushingAt_);
             e.line(teaching::say(LineWord::kGrow, oldCapacity, newCapacity, copied));
         });
     }
+    // The next push is the one of line `line` of the code (a growth before
+    // it names that line); pushes are on the "push" line until told.
+    void pushingAt(int line) { pushingAt_ = line; }
+    int line(const char* tag) const { return code_.line(tag); }
     bool running() const { return run_.has_value(); }
     // Whether a view takes the line's steps (else its run is only started
     // and ended).
@@ -85,17 +101,19 @@ class LineTrace : public StackGrowthObserver {
     // The step of a character `c` at `index` read and pushed.
     void pushed(int c, std::size_t index, const SqStack<int>& stack) {
         step("push", teaching::say(LineWord::kReadPush, character(c)), stack,
-             [&](teaching::Event& e) { e.field("value", eventText(c)).field("index", index); });
+             [&](teaching::Event& e) {
+                 e.field("value", eventText(c)).field("index", index).code(pushLine_);
+             });
     }
-    // "verdict at step N: " and `text`, N being the last step of the line;
-    // then `aboutRun(Run&)`, when given, asks about the run as a whole; the
-    // run is over.
-    void verdict(const std::string& text,
+    // "verdict at step N: " and `text`, N being the last step of the line,
+    // which is on line `line` of the code; then `aboutRun(Run&)`, when
+    // given, asks about the run as a whole; the run is over.
+    void verdict(const std::string& text, int line,
                  const std::function<void(teaching::Run&)>& aboutRun = nullptr) {
         unwatch();
         if (!run_) return;
         run_->step("note", [&](teaching::Event& e) {
-            e.line(teaching::say(LineWord::kVerdictAt, steps_, text));
+            e.code(line).line(teaching::say(LineWord::kVerdictAt, steps_, text));
         });
         if (aboutRun) aboutRun(*run_);
         run_->done();
@@ -150,6 +168,10 @@ class LineTrace : public StackGrowthObserver {
     teaching::Visit visit_;
     SqStack<int>* watched_ = nullptr;
     TitleOf title_;
+    const teaching::Listing& code_;
+    int clearLine_;
+    int pushLine_;
+    int pushingAt_;
     console::Encoding encoding_ = console::Encoding::utf8;
     std::optional<teaching::Run> run_;
     std::vector<int> typed_;  // the line's characters

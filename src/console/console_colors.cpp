@@ -103,6 +103,10 @@ void setTraceColour() {
     apply(kTraceColour);
 }
 
+void setCodeColour() {
+    apply(kCodeColour);
+}
+
 bool color(int _color) {
     return console::out().setAttribute(static_cast<unsigned>(_color) & 0xFFFFu);
 }

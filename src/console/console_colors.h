@@ -54,6 +54,10 @@ void setMagentaon5f();     // 0x5D
 // on the dialogue's purple reads at 2.2:1 to 4.5:1.
 constexpr std::uint16_t kTraceColour = 0x1E;
 void setTraceColour();
+// The lines of code beside the trace's lines (--code): grey on the trace's
+// blue, dimmer than its lines' yellow and as plain on every palette.
+constexpr std::uint16_t kCodeColour = 0x17;
+void setCodeColour();
 
 // Sets the attribute to the low 16 bits of `_color`; true when a colour
 // sequence was written (colours are on).

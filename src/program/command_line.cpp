@@ -45,6 +45,11 @@ const char kOptionsAfterTerminal[] =
     "            the calls open at a move, the most operators opter holds, what\n"
     "            it holds when a digit is read, the places opval needs, the\n"
     "            postfix form\n"
+    "  --code    with --trace, --step or --quiz: before each step's line, the\n"
+    "            line of the demonstration's code (short C) that it ran;\n"
+    "            --step shows the whole code at a run's first wait, above its\n"
+    "            step, the lines it ran marked with >; the quiz's reasons name\n"
+    "            the line that decided\n"
     "  --trace-json=FILE\n"
     "            write every step of every run to FILE as JSON Lines (one\n"
     "            event per line; ";
@@ -138,6 +143,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
     bool report = false;
     // The options of a session, which a report does not take.
     const char* sessionOption = nullptr;
+    // --trace, --step or --quiz given (which --code goes with).
+    bool traceMode = false;
     // The arguments that are no option: a report's files.
     std::vector<std::string> operands;
     bool optionsEnded = false;
@@ -153,10 +160,12 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
             version = true;
         } else if (std::strcmp(arg, "--trace") == 0) {
             line.trace = true;
+            traceMode = true;
             sessionOption = arg;
         } else if (std::strcmp(arg, "--step") == 0) {
             line.trace = true;
             line.step = true;
+            traceMode = true;
             sessionOption = arg;
         } else if (isOption(arg, "--quiz", value)) {
             if (value != nullptr && std::strcmp(value, "whole") != 0)
@@ -165,7 +174,11 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
             line.trace = true;
             line.quiz = true;
             line.wholeRuns = value != nullptr;
+            traceMode = true;
             sessionOption = "--quiz";
+        } else if (std::strcmp(arg, "--code") == 0) {
+            line.code = true;
+            sessionOption = arg;
         } else if (isOption(arg, "--trace-json", value)) {
             if (value == nullptr || *value == '\0')
                 return failed(line, "sqstack: '--trace-json' needs a file: --trace-json=FILE");
@@ -257,6 +270,9 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
                           "sqstack --report FILE...");
         line.action = CommandLine::Action::kReport;
         line.reportFiles = std::move(operands);
+    } else if (line.code && !traceMode) {
+        return failed(line, "sqstack: '--code' goes with --trace, --step or --quiz; see "
+                            "'sqstack --help'");
     } else if (line.practice && line.record.empty()) {
         return failed(line, "sqstack: '--practice' needs the student's record: --practice "
                             "--record=FILE");
@@ -278,8 +294,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
 
 void writeHelp(std::ostream& out) {
     const console::platform::HelpTexts texts = console::platform::helpTexts();
-    out << "Usage: sqstack [--trace | --step | --quiz[=whole]] [--trace-json=FILE]\n"
-        << "               [--record=FILE]\n"
+    out << "Usage: sqstack [--trace | --step | --quiz[=whole]] [--code]\n"
+        << "               [--trace-json=FILE] [--record=FILE]\n"
         << "       sqstack --assignment=FILE [--student=ID] [--attempt=N]\n"
         << "               [--language=zh|en] [--record=FILE] [--trace-json=FILE]\n"
         << "       sqstack --practice --record=FILE [--language=zh|en]\n"

@@ -1,6 +1,7 @@
 // The program's command line: no arguments runs the menu; --help and -h (and,
 // on Windows, /?) and --version answer and exit; --trace shows the stacks at
 // work, --step one step at a time, --quiz asks the steps before showing them,
+// --code shows with them the lines of code they ran,
 // --trace-json=FILE writes their events to a file, --record=FILE the runs,
 // questions and answers. --report FILE... (or --report=mistakes FILE...)
 // reads such files and writes a table instead of running the menu.
@@ -21,6 +22,7 @@ struct CommandLine {
     bool step = false;      // --step
     bool quiz = false;      // --quiz
     bool wholeRuns = false;  // --quiz=whole: also the questions about whole runs
+    bool code = false;      // --code (with --trace, --step or --quiz)
     std::string traceJson;  // --trace-json=FILE: the file, or empty
     std::string record;     // --record=FILE: the file, or empty
     // --assignment=FILE (with --student=ID, --attempt=N): the file, or empty.

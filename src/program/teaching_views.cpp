@@ -39,8 +39,11 @@ bool installTeachingViews(const CommandLine& line, const ViewPlace& place,
         // Someone waits at each step or answers its question: every line of a
         // run is shown. The budget is for a stream of lines nobody waits for.
         const bool everyLine = (line.step && (place.page || place.inputIsTerminal)) || line.quiz;
+        // Each run's code is shown whole before its first step where the
+        // user waits at the steps.
+        const bool waits = line.step && (place.page || place.inputIsTerminal);
         auto text = std::make_unique<teaching::TextView>(
-            everyLine ? teaching::TextView::kNoBudget : kLineBudget, place.page);
+            everyLine ? teaching::TextView::kNoBudget : kLineBudget, place.page, line.code, waits);
         const teaching::TextView& lines = *text;
         views.push_back(std::move(text));
         if (line.step && (place.page || place.inputIsTerminal)) {
@@ -54,7 +57,8 @@ bool installTeachingViews(const CommandLine& line, const ViewPlace& place,
                                               "; the trace runs on");
             stepping = false;
         }
-        if (line.quiz) views.push_back(std::make_unique<teaching::QuizView>(line.wholeRuns));
+        if (line.quiz)
+            views.push_back(std::make_unique<teaching::QuizView>(line.wholeRuns, line.code));
     }
     teaching::installViews(std::move(views));
     return stepping == line.step;

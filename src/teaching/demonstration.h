@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "teaching/code.h"
 #include "teaching/question.h"
 #include "teaching/random.h"
 #include "teaching/words.h"
@@ -113,6 +114,9 @@ struct Demonstration {
     // The kinds of question it asks about a whole run, after the run's
     // steps (--quiz=whole, assignments); none for most.
     std::vector<QuestionKind> wholeKinds = {};
+    // Its code as the trace lights it: one listing or more (code.cpp), each
+    // run's steps in one of them.
+    std::vector<const Listing*> listings = {};
 };
 
 }  // namespace teaching

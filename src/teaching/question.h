@@ -58,6 +58,18 @@ class Question {
     // no exercise's plan chooses it.
     bool aboutRun = false;
 
+    // The line of the run's listing the step is about to run (0: none), and
+    // the code that decides the step, which a reason names first when the
+    // code is shown: the line whose condition decided (0: `codeLine`), how
+    // (it holds, it does not, it gives a value, or the line just runs), and
+    // the line that runs because of it (0: none).
+    enum class Decides { kRuns, kHolds, kFails, kGives };
+    int codeLine = 0;
+    int decidingLine = 0;
+    Decides decides = Decides::kRuns;
+    std::string gives;  // kGives: the value, as the reason shows it
+    int nextLine = 0;
+
     // The rule's words after `answer` (a normal form; empty for an empty
     // reply).
     const std::vector<std::string>& reasonAfter(const std::string& answer) const;

@@ -6,11 +6,45 @@
 
 #include "console/characters.h"
 #include "console/console.h"
+#include "teaching/code.h"
 #include "teaching/exercise.h"
 #include "teaching/trace.h"
 #include "teaching/waits.h"
 
 namespace teaching {
+
+namespace {
+
+std::string quoted(const std::string& code) {
+    return "`" + code + "`";
+}
+
+// The line of `listing` that decided `question`'s step, in words: "line 7:
+// `w[k] <= T` holds, so line 8 runs: `Push(s, w[k]);`"; empty when the
+// question names none.
+std::string codeReason(const Listing& listing, const Question& question) {
+    const int line = question.decidingLine > 0 ? question.decidingLine : question.codeLine;
+    if (line <= 0 || line > listing.size()) return "";
+    std::string words;
+    switch (question.decides) {
+        case Question::Decides::kRuns:
+            return say(Word::kCodeRuns, line, quoted(listing.statement(line)));
+        case Question::Decides::kHolds:
+            words = say(Word::kCodeHolds, line, quoted(listing.condition(line)));
+            break;
+        case Question::Decides::kFails:
+            words = say(Word::kCodeFails, line, quoted(listing.condition(line)));
+            break;
+        case Question::Decides::kGives:
+            words = say(Word::kCodeGives, line, quoted(listing.condition(line)), question.gives);
+            break;
+    }
+    const int next = question.nextLine;
+    if (next <= 0 || next > listing.size()) return words;
+    return say(Word::kCodeSoRuns, words, next, quoted(listing.firstStatement(next)));
+}
+
+}  // namespace
 
 bool QuizView::asks() const {
     if (quiet_ || stepsAsked_ >= most_) return false;
@@ -96,8 +130,13 @@ void QuizView::asking(Run& run, const Question& question) {
             e.field("row", question.picture.front());
         if (question.aboutRun) e.field("whole", true);
         if (exam_) e.field("exam", true);
+        // The line of code the step is about to run.
+        if (question.codeLine > 0) e.field("code_line", question.codeLine);
     });
     for (const std::string& line : question.picture) screen.show(line);
+    const Listing* listing = run.listing();
+    if (code_ && listing != nullptr && question.codeLine > 0 && question.codeLine <= listing->size())
+        screen.showCode(question.codeLine, listing->text(question.codeLine));
     screen.show(say(Word::kAsk, question.text));
     console::Input& in = console::in();
     const Clock::time_point asked = Clock::now();
@@ -120,7 +159,13 @@ void QuizView::asking(Run& run, const Question& question) {
     ++asked_;
     if (!question.aboutRun) ++stepsAsked_;
     const bool right = answer && *answer == question.expected;
-    const std::vector<std::string>& reason = question.reasonAfter(answer ? *answer : "");
+    // The rule's words, after the line of code that decided when the code
+    // is shown.
+    std::vector<std::string> reason = question.reasonAfter(answer ? *answer : "");
+    if (code_ && listing != nullptr) {
+        std::string line = codeReason(*listing, question);
+        if (!line.empty()) reason.insert(reason.begin(), std::move(line));
+    }
     if (ExerciseRuns* exercise = currentExercise())
         exercise->answers.push_back({question.explanation, right, exercise->runs});
     const std::string verdict =

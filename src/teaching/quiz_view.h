@@ -10,6 +10,9 @@
 // run's score, not against its most. In an exam's exercise every question
 // must be answered (Enter alone asks again) and nothing is said of the
 // answer: the assignment's end says it (the exercise keeps each answer).
+// says so when it stops asking, and later steps are shown unasked. With the
+// code shown (--code), the line about to run comes before the question, and
+// a reason names first the line of code that decided.
 #pragma once
 
 #include <vector>
@@ -24,7 +27,9 @@ class QuizView : public View {
 
     // `aboutRuns`: the questions about whole runs are asked outside an
     // assignment too (an assignment's exercise says for its own runs).
-    explicit QuizView(bool aboutRuns = false) : aboutRuns_(aboutRuns) {}
+    // `code`: the code is shown (--code).
+    explicit QuizView(bool aboutRuns = false, bool code = false)
+        : aboutRuns_(aboutRuns), code_(code) {}
 
     bool wantsQuestions(const Run& run) const override;
     bool wantsRunQuestions(const Run& run) const override;
@@ -44,6 +49,7 @@ class QuizView : public View {
     void pass(Run& run);
 
     bool aboutRuns_;
+    bool code_;
     bool quiet_ = false;  // the run in progress was asked to be quiet
     // Of the run in progress: whether it asks about the whole run, and
     // whether it is an exam's.

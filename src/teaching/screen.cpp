@@ -118,7 +118,7 @@ Screen::Screen() {
     lineWidth_ = window - 8 - 4 - console::platform::rowEndMargin();
 }
 
-void Screen::show(const std::string& text, const std::string& mark, std::size_t whole) {
+void Screen::begin() {
     console::Output& output = console::out();
     if (breakPending_) {
         output << "\n";
@@ -130,6 +130,34 @@ void Screen::show(const std::string& text, const std::string& mark, std::size_t 
         headed_ = true;
         write(output, teaching::text(Word::kHeading), 0);
     }
+}
+
+void Screen::showCode(int number, const std::string& code, bool marked) {
+    begin();
+    console::Output& output = console::out();
+    std::string digits = std::to_string(number);
+    if (digits.size() < 3) digits.insert(0, 3 - digits.size(), ' ');
+    if (marked) digits[0] = '>';
+    const std::vector<std::string> lines =
+        wrapLine(code, codeWidth(), Screen::kContinuationIndent);
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        std::string text = (k == 0 ? digits : std::string("   ")) + " " + kCodeBar + " ";
+        if (k > 0) text.append(static_cast<std::size_t>(Screen::kContinuationIndent), ' ');
+        text += lines[k];
+        output << "\t";
+        if (marked)
+            setTraceColour();
+        else
+            setCodeColour();
+        output << (output.gbk() ? console::utf8ToGbk(text) : text);
+        setWhiteon5f();
+        output << console::endl;
+    }
+}
+
+void Screen::show(const std::string& text, const std::string& mark, std::size_t whole) {
+    console::Output& output = console::out();
+    begin();
     if (!mark.empty()) output.write(mark.data(), mark.size());
     const std::vector<std::string> lines =
         wrapLine(text, lineWidth_, Screen::kContinuationIndent, whole);

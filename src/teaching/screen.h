@@ -38,6 +38,19 @@ class Screen {
     // `mark`, when not empty, right before the line.
     void show(const std::string& text, const std::string& mark = "",
               std::size_t whole = std::string::npos);
+    // A line of code (--code), dimmed: "  7 │ " and the code, wrapped to the
+    // screen's lines (continuation lines with no number). `marked`: the line
+    // a step ran, in a whole listing: lit, and ">" before its number.
+    void showCode(int number, const std::string& code, bool marked = false);
+    // The columns of a line of code after its number and bar: the bar is
+    // counted two columns wide, as a GBK terminal draws it.
+    int codeWidth() const { return lineWidth_ + 4 - kCodePrefixColumns; }
+    // "NNN │ ": the number in three columns, a blank, the bar (two columns
+    // at most) and a blank.
+    static constexpr int kCodePrefixColumns = 7;
+    // The bar between a line's number and its code.
+    static constexpr const char* kCodeBar = "│";
+
     // The output stands in the middle of a line: the next line shown starts
     // with a line end.
     void breakLine() { breakPending_ = true; }
@@ -46,6 +59,10 @@ class Screen {
     void setHinted(bool hinted) { hinted_ = hinted; }
 
    private:
+    // What goes before a visit's first line: the line end the output
+    // waits for, the heading.
+    void begin();
+
     int lineWidth_;
     bool breakPending_ = false;
     bool headed_ = false;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "teaching/code.h"
 #include "teaching/exercise.h"
 
 namespace teaching {
@@ -25,6 +26,12 @@ bool anyWantsFields() {
 bool anyWantsStepFields() {
     for (const auto& view : views())
         if (view->wantsStepFields()) return true;
+    return false;
+}
+
+bool anyWantsCodeLines() {
+    for (const auto& view : views())
+        if (view->wantsCodeLines()) return true;
     return false;
 }
 
@@ -87,8 +94,12 @@ std::string Shot::fitted(int width) const {
 
 // ---- events -----------------------------------------------------------------------
 
-void Event::begin(const char* kind, bool fields, bool questions, int screenWidth) {
+void Event::begin(const char* kind, bool fields, bool questions, int screenWidth,
+                  const Listing* listing) {
     kind_ = kind;
+    runListing_ = listing;
+    listing_ = listing;
+    codeLine_ = 0;
     fields_ = fields;
     questions_ = questions;
     screenWidth_ = screenWidth;
@@ -144,6 +155,10 @@ Event& Event::line(std::string words, const Shot& shown) {
 
 void Event::close() {
     if (!fields_) return;
+    if (codeLine_ > 0) {
+        json_.key("code_line").value(codeLine_);
+        if (listing_ != runListing_ && listing_ != nullptr) json_.key("code").name(listing_->name());
+    }
     if (hasLine_) json_.key("text").value(line_);
     json_.endObject();
 }
@@ -159,12 +174,14 @@ void Visit::note(const std::string& text) {
 // ---- a run -----------------------------------------------------------------------------
 
 Run::Run(Visit& visit, const Title& title, std::initializer_list<Shot> stacks,
-         const std::function<void(JsonWriter&)>& fields)
+         const std::function<void(JsonWriter&)>& fields, const Listing* listing)
     : visit_(visit),
       title_(title),
       outer_(visit.run_),
+      listing_(listing),
       fields_(visit.on_ && anyWantsFields()),
       stepFields_(visit.on_ && anyWantsStepFields()),
+      codeLines_(visit.on_ && anyWantsCodeLines()),
       uncaught_(std::uncaught_exceptions()),
       number_(visit.on_ ? ++runsSoFar : 0) {
     visit.run_ = this;
@@ -198,6 +215,7 @@ Run::Run(Visit& visit, const Title& title, std::initializer_list<Shot> stacks,
     }
     if (stepFields_) {
         start.json_.key("heading").value(title.shown);
+        if (listing_ != nullptr) start.json_.key("code").name(listing_->name());
         start.json_.key("stacks").beginObject();
         for (const Shot& shot : stacks) {
             start.json_.key(shot.name());
@@ -284,12 +302,12 @@ Event& Run::next(const char* kind) {
     const bool questions = holding_ && wantsQuestions();
     const int width = visit_.screen().lineWidth();
     if (!holding_) {
-        current_.begin(kind, stepFields_, questions, width);
+        current_.begin(kind, stepFields_, questions, width, listing_);
         return current_;
     }
     if (heldCount_ == held_.size()) held_.emplace_back();
     Event& event = held_[heldCount_++];
-    event.begin(kind, stepFields_, questions, width);
+    event.begin(kind, stepFields_, questions, width, listing_);
     event.unmadeBefore_ = unmade_;
     unmade_ = 0;
     return event;

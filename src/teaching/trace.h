@@ -28,6 +28,8 @@
 
 namespace teaching {
 
+class Listing;
+
 // The fewest columns a stack is fitted to after a line's words: when fewer
 // are left, it is fitted to a continuation line of its own.
 constexpr int kLeastStackColumns = 20;
@@ -119,6 +121,17 @@ class Event {
     Event& line(std::string words, const Shot& shown);
     // A line laid out by the caller (a table row, its stacks fitted by it).
     Event& row(std::string text) { return line(std::move(text)); }
+    // The line of the run's listing that the step ran (from 1); or of
+    // another listing of the demonstration's, which the event then names.
+    Event& code(int line) {
+        codeLine_ = line;
+        return *this;
+    }
+    Event& code(const Listing& listing, int line) {
+        listing_ = &listing;
+        codeLine_ = line;
+        return *this;
+    }
 
     // The question the quiz asks before this step is shown: `make()` gives
     // it, called only when a view would ask it now (else the question is
@@ -141,6 +154,9 @@ class Event {
     // it (fitted to its width).
     const std::string& lineText() const { return line_; }
     const std::string& screenLine() const { return wideLine_.empty() ? line_ : wideLine_; }
+    // The line of code the event ran (0: none), and its listing.
+    int codeLine() const { return codeLine_; }
+    const Listing* listing() const { return listing_; }
     // Where the stack that ends the line starts in it (in both forms), or
     // npos.
     std::size_t stackAt() const { return stackAt_; }
@@ -155,8 +171,9 @@ class Event {
    private:
     friend class Run;
     // Starts the event afresh (its buffers kept); `screenWidth` is the
-    // screen's line width.
-    void begin(const char* kind, bool fields, bool questions, int screenWidth = 0);
+    // screen's line width, `listing` the run's.
+    void begin(const char* kind, bool fields, bool questions, int screenWidth = 0,
+               const Listing* listing = nullptr);
     // Closes the JSON object (with the line as "text").
     void close();
 
@@ -172,6 +189,9 @@ class Event {
     std::size_t stackAt_ = std::string::npos;
     std::optional<Question> question_;
     bool unasked_ = false;  // a question was there, not made
+    const Listing* runListing_ = nullptr;
+    const Listing* listing_ = nullptr;
+    int codeLine_ = 0;
     std::size_t namesEnd_ = 0;
     long long unmadeBefore_ = 0;  // events not made, numbered before this one
     long long number_ = 0;
@@ -220,9 +240,11 @@ class Run {
 
     // `title`: a few words, in English and as shown; `stacks`: the stacks
     // and their contents at the start; `fields(JsonWriter&)` adds the run's
-    // own fields.
+    // own fields; `listing`: the code its steps run (the events name its
+    // lines).
     Run(Visit& visit, const Title& title, std::initializer_list<Shot> stacks,
-        const std::function<void(JsonWriter&)>& fields = nullptr);
+        const std::function<void(JsonWriter&)>& fields = nullptr,
+        const Listing* listing = nullptr);
     ~Run();
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;
@@ -241,12 +263,13 @@ class Run {
     }
     // An event with no line of its own: it goes out with its step's line.
     // Like the step, it is not made while no view wants steps; while no view
-    // reads the steps' fields it is only numbered, in its place among the
-    // step's events (no view is told of it).
+    // reads the steps' fields or shows their lines of code it is only
+    // numbered, in its place among the step's events (no view is told of
+    // it).
     template <typename Fill>
     void event(const char* kind, Fill&& fill) {
-        if (!fields_ || !wantsSteps()) return;
-        if (!stepFields_) {
+        if ((!fields_ && !codeLines_) || !wantsSteps()) return;
+        if (!stepFields_ && !codeLines_) {
             unmade();
             return;
         }
@@ -304,6 +327,8 @@ class Run {
     // For the views.
     Visit& visit() { return visit_; }
     int item() const { return visit_.item(); }
+    // The code its steps run, or null.
+    const Listing* listing() const { return listing_; }
     long long number() const { return number_; }
     // The run's title, in English and as shown.
     const Title& title() const { return title_; }
@@ -344,10 +369,13 @@ class Run {
     Visit& visit_;
     Title title_;
     Run* outer_;
+    const Listing* listing_;
     // Whether a view reads fields: of the run's start and end, of the views'
     // own events; and whether one reads all of them, the steps' too.
     bool fields_;
     bool stepFields_;
+    // Whether a view shows the lines of code of every event.
+    bool codeLines_;
     bool closed_ = false;
     int uncaught_;
     long long number_;

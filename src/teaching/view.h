@@ -29,6 +29,10 @@ class View {
     // and a run's stacks and own fields. While no view does, they are not
     // made.
     virtual bool wantsStepFields() const { return wantsFields(); }
+    // Whether it shows the lines of code that the steps' events ran, those
+    // of the events without a line of their own too: they are then made,
+    // without their fields while no view reads those.
+    virtual bool wantsCodeLines() const { return false; }
     // Whether the view would take the run's next step now: while no view
     // would, a core may do its steps without describing them.
     virtual bool wantsSteps(const Run& /*run*/) const { return false; }

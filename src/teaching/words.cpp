@@ -61,6 +61,11 @@ const WordBook& wordsOf(Word) {
                  {Word::kRepliesSpace, "space|blank"},
                  {Word::kRepliesTo, "to"},
                  {Word::kRepliesFrom, "from"},
+                 {Word::kCodeRuns, "line {1} runs: {2}"},
+                 {Word::kCodeHolds, "line {1}: {2} holds"},
+                 {Word::kCodeFails, "line {1}: {2} does not hold"},
+                 {Word::kCodeGives, "line {1}: {2} gives {3}"},
+                 {Word::kCodeSoRuns, "{1}, so line {2} runs: {3}"},
              }},
             {Language::kChinese,
              {
@@ -103,6 +108,11 @@ const WordBook& wordsOf(Word) {
                  {Word::kRepliesSpace, "空格|空白"},
                  {Word::kRepliesTo, "到|移到|至"},
                  {Word::kRepliesFrom, "从"},
+                 {Word::kCodeRuns, "执行第 {1} 行：{2}"},
+                 {Word::kCodeHolds, "第 {1} 行：{2} 成立"},
+                 {Word::kCodeFails, "第 {1} 行：{2} 不成立"},
+                 {Word::kCodeGives, "第 {1} 行：{2} 得 {3}"},
+                 {Word::kCodeSoRuns, "{1}，所以执行第 {2} 行：{3}"},
              }},
         });
     return words;

@@ -54,6 +54,11 @@ enum class Word {
     kRepliesSpace,
     kRepliesTo,
     kRepliesFrom,
+    kCodeRuns,    // {1}: a line's number, {2}: its code
+    kCodeHolds,   // {1}: a line's number, {2}: its condition
+    kCodeFails,   // {1}: a line's number, {2}: its condition
+    kCodeGives,   // {1}: a line's number, {2}: what it computes, {3}: the value
+    kCodeSoRuns,  // {1}: one of the four above, {2}: the line that follows, {3}: its code
 
     kCount
 };

@@ -6,6 +6,7 @@
 
 #include "apps/bracket_matching/bracket_whole.h"
 #include "apps/bracket_matching/bracket_words.h"
+#include "apps/bracket_matching/code.h"
 #include "apps/line_dialogue.h"
 #include "apps/line_trace.h"
 #include "console/console.h"
@@ -37,7 +38,7 @@ bool scan(const std::string& str, console::Encoding encoding, SqStack<int>& stac
         const int c = line[static_cast<std::size_t>(i)];
         int tmp = 0;
         const bool bracket = c == '(' || c == '[' || c == '{' || c == ')' || c == ']' || c == '}';
-        if (bracket) observer.at(static_cast<std::size_t>(i));
+        if (bracket) observer.at(static_cast<std::size_t>(i), c);
         if (c == '(' || c == '[' || c == '{') {
             stack.push(c);
             observer.pushed(c, stack);
@@ -71,7 +72,12 @@ namespace {
 // Each bracket's step, numbered, then the verdict.
 class BracketTrace : public BracketObserver {
    public:
-    explicit BracketTrace(LineTrace& trace) : trace_(trace) {}
+    explicit BracketTrace(LineTrace& trace)
+        : trace_(trace),
+          pushLine_(trace.line("push")),
+          pairsLine_(trace.line("pairs")),
+          pairLine_(trace.line("pair")),
+          strayLine_(trace.line("stray")) {}
 
     // A line's run started: it is followed as a whole when a view asks
     // about it so.
@@ -84,7 +90,12 @@ class BracketTrace : public BracketObserver {
         if (whole_) whole_->ask(run, [this](int c) { return trace_.character(c); });
     }
 
-    void at(std::size_t index) override { index_ = index; }
+    // A bracket at `index`: an opener's push is on one line, a stray
+    // closer's on another.
+    void at(std::size_t index, int c) override {
+        index_ = index;
+        trace_.pushingAt(c == '(' || c == '[' || c == '{' ? pushLine_ : strayLine_);
+    }
     void pushed(int c, const SqStack<int>& stack) override {
         trace_.pushed(c, index_, stack);
         if (whole_) whole_->opened(c, index_);
@@ -97,7 +108,7 @@ class BracketTrace : public BracketObserver {
             stack, [&](teaching::Event& e) {
                 e.ask([&] { return pairs(c, true, opener, stack, 0); });
                 e.field("value", trace_.eventText(opener)).field("index", index_);
-                e.field("matched", trace_.eventText(c));
+                e.field("matched", trace_.eventText(c)).code(pairLine_);
             });
     }
     void stray(int c, bool hadTop, int top, const SqStack<int>& stack) override {
@@ -109,7 +120,7 @@ class BracketTrace : public BracketObserver {
                     [&](teaching::Event& e) {
                         e.ask([&] { return pairs(c, hadTop, top, stack, 1); });
                         e.field("value", trace_.eventText(c)).field("index", index_);
-                        e.field("stray", true);
+                        e.field("stray", true).code(strayLine_);
                     });
     }
 
@@ -139,10 +150,19 @@ class BracketTrace : public BracketObserver {
             q.explanation = "pair-empty-stack";
             q.reason = {teaching::say(BracketWord::kWhyEmptyStack, read)};
         }
+        // The test of the top decides: it holds for a pair, and the top comes
+        // off; else the closer is pushed.
+        q.codeLine = pairsLine_;
+        q.decides = pair ? teaching::Question::Decides::kHolds : teaching::Question::Decides::kFails;
+        q.nextLine = pair ? pairLine_ : strayLine_;
         return q;
     }
 
     LineTrace& trace_;
+    int pushLine_;
+    int pairsLine_;
+    int pairLine_;
+    int strayLine_;
     std::size_t index_ = 0;
     std::optional<BracketWholeRun> whole_;
 };
@@ -158,9 +178,10 @@ void BracketMatching() {
            "include {,},[,],(,)."
         << endl;
     setWhiteon5f();
-    LineTrace trace(10, [](const std::string& line) {
-        return teaching::title(BracketWord::kTitleBrackets, line);
-    });
+    LineTrace trace(
+        10,
+        [](const std::string& line) { return teaching::title(BracketWord::kTitleBrackets, line); },
+        bracketsCode());
     BracketTrace observer(trace);
     judgeLinesUntilZero(
         "\n\tPress 0 to return to the menu. Please input a string:", [&](const std::string& str) {
@@ -174,6 +195,7 @@ void BracketMatching() {
                                                 : bracketsMatch(str, encoding, s);
             trace.verdict(match ? teaching::say(BracketWord::kCanMatch)
                                 : teaching::say(BracketWord::kCannotMatch, s.size()),
+                          trace.line("verdict"),
                           [&observer](teaching::Run& run) { observer.askAboutRun(run); });
             if (match)
                 console::out() << "\n\tThe brackets can exactly match." << endl;

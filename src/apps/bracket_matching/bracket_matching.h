@@ -11,9 +11,9 @@
 // Characters are ints as console::characters holds them.
 class BracketObserver {
    public:
-    // The bracket at `index` (its position among the line's characters, from
-    // 0) is the one the next step is about.
-    virtual void at(std::size_t /*index*/) {}
+    // The bracket `c` at `index` (its position among the line's characters,
+    // from 0) is the one the next step is about.
+    virtual void at(std::size_t /*index*/, int /*c*/) {}
     // The opener `c` pushed.
     virtual void pushed(int /*c*/, const SqStack<int>& /*stack*/) {}
     // The closer `c` closes the top `opener`, which was popped.

@@ -1,6 +1,7 @@
 #include "apps/bracket_matching/bracket_matching.h"
 #include "apps/bracket_matching/bracket_whole_words.h"
 #include "apps/bracket_matching/bracket_words.h"
+#include "apps/bracket_matching/code.h"
 #include "apps/bracket_matching/generator.h"
 #include "apps/line_words.h"
 #include "teaching/demonstration.h"
@@ -35,6 +36,7 @@ const teaching::Demonstration& bracketMatchingDemonstration() {
               teaching::rule("unclosed-opener", BracketWholeWord::kRuleUnclosedOpener),
               teaching::rule("every-bracket-pairs", BracketWholeWord::kRuleEveryBracketPairs)}},
         },
+        {&bracketsCode()},
     };
     return demonstration;
 }

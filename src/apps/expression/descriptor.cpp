@@ -1,3 +1,4 @@
+#include "apps/expression/code.h"
 #include "apps/expression/expression.h"
 #include "apps/expression/expression_whole_words.h"
 #include "apps/expression/expression_words.h"
@@ -50,6 +51,7 @@ const teaching::Demonstration& expressionDemonstration() {
              AnswerForm::kSymbols,
              {teaching::rule("postfix-as-reduced", ExpressionWholeWord::kRulePostfix)}},
         },
+        {&expressionCode()},
     };
     return demonstration;
 }

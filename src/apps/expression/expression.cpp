@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "apps/expression/code.h"
 #include "apps/expression/expression_whole.h"
 #include "apps/expression/expression_words.h"
 #include "console/console.h"
@@ -145,6 +146,7 @@ double evaluate(Observer& observer, Source& source, SqStack<char>& operators,
             // without one, what an earlier line left there. Only when opval is
             // empty does the line give 0, which is pushed so that it can be
             // taken off like any result.
+            observer.doing(Action::kValue);
             double value = 0;
             if (!operands.getTop(value)) pushOperand(value);
             report({Action::kValue, ch, 0, 0, 0, value});
@@ -152,6 +154,7 @@ double evaluate(Observer& observer, Source& source, SqStack<char>& operators,
         }
         if (isDecimalDigit(ch)) {
             const double digit = ch - '0';
+            observer.doing(count == 1 ? Action::kMoreDigits : Action::kOperand);
             if (count == 1) {
                 bool none = false;
                 const double top = takeOperand(none);
@@ -174,11 +177,13 @@ double evaluate(Observer& observer, Source& source, SqStack<char>& operators,
         operators.getTop(top);
         switch (Compare(top, ch)) {
             case '<':
+                observer.doing(Action::kPushOperator);
                 pushOperator(ch);
                 report({Action::kPushOperator, ch, ch});
                 ch = source.next();
                 break;
             case '=':
+                observer.doing(Action::kPairRemoved);
                 popOperator();
                 if (ch == ')') {
                     report({Action::kPairRemoved, ch});
@@ -192,6 +197,7 @@ double evaluate(Observer& observer, Source& source, SqStack<char>& operators,
                 }
                 break;
             case '>': {
+                observer.doing(Action::kReduce);
                 const char op = popOperator();
                 bool noRight = false;
                 bool noLeft = false;
@@ -288,6 +294,33 @@ class ExpressionTrace : public ExpressionObserver {
    public:
     explicit ExpressionTrace(teaching::Visit& visit) : visit_(visit) {}
 
+    // The line of the code each action is on (a reduction's pops on one, its
+    // result's push and its row on the next).
+    static int lineOf(ExpressionStep::Action action) {
+        using Action = ExpressionStep::Action;
+        const teaching::Listing& code = expressionCode();
+        switch (action) {
+            case Action::kOperand:
+                return code.line("operand");
+            case Action::kMoreDigits:
+                return code.line("digit");
+            case Action::kLineEnd:
+                return code.line("line-end");
+            case Action::kPushOperator:
+                return code.line("push");
+            case Action::kPairRemoved:
+            case Action::kEnd:
+                return code.line("pair");
+            case Action::kReduce:
+                return code.line("result");
+            case Action::kNotice:
+                return code.line("notice");
+            case Action::kValue:
+                return code.line("value");
+        }
+        return 0;
+    }
+
     // A new expression follows the prompt: its steps count from 1.
     void begin() {
         steps_ = 0;
@@ -300,7 +333,10 @@ class ExpressionTrace : public ExpressionObserver {
         sizeColumns(line);
         run_.emplace(visit_, teaching::title(ExpressionWord::kTitleExpression, teaching::abridgedLine(line)),
                      std::initializer_list<teaching::Shot>{operators(), operands()},
-                     [&line](teaching::JsonWriter& json) { json.key("line").value(line); });
+                     [&line](teaching::JsonWriter& json) { json.key("line").value(line); },
+                     &expressionCode());
+        // The stacks made ready: the first line of the code.
+        changesLine_ = expressionCode().line("start");
         // What the run shows as a whole, for the questions about it.
         whole_.reset();
         if (run_->wantsRunQuestions()) whole_.emplace().start(line, opter, opval);
@@ -325,6 +361,11 @@ class ExpressionTrace : public ExpressionObserver {
         opterText_ = operators().fitted(opterColumn_ - 2);
         opvalText_ = operands().fitted(opvalColumn_ - 2);
     }
+    void doing(ExpressionStep::Action action) override {
+        action_ = action;
+        changesLine_ = action == ExpressionStep::Action::kReduce ? expressionCode().line("reduce")
+                                                                 : lineOf(action);
+    }
     void operatorPushed(char c) override {
         change("push", "opter", std::string(1, c));
         if (whole_) whole_->operatorPushed(c);
@@ -334,6 +375,8 @@ class ExpressionTrace : public ExpressionObserver {
         if (whole_) whole_->operatorPopped();
     }
     void operandPushed(double v) override {
+        // A reduction's result goes onto opval on the line after its pops.
+        if (action_ == ExpressionStep::Action::kReduce) changesLine_ = lineOf(action_);
         change("push", "opval", v);
         if (whole_) whole_->operandPushed(v);
     }
@@ -342,7 +385,9 @@ class ExpressionTrace : public ExpressionObserver {
         if (whole_) whole_->operandPopped();
     }
     void operatorsCleared() override {
-        if (run_) run_->event("clear", [](teaching::Event& e) { e.stack("opter"); });
+        if (run_)
+            run_->event("clear",
+                        [this](teaching::Event& e) { e.stack("opter").code(changesLine_); });
         if (whole_) whole_->operatorsCleared();
     }
     void done(const ExpressionStep& step) override {
@@ -365,6 +410,7 @@ class ExpressionTrace : public ExpressionObserver {
                 .field("action", action(step, console::Language::kEnglish))
                 .field("words", what);
             if (step.missing != 0) e.field("missing", missingName(step.missing));
+            e.code(lineOf(step.action));
             e.row(row(std::to_string(steps_), opterText_, opvalText_,
                       teaching::shownByte(step.read), what));
         });
@@ -461,6 +507,13 @@ class ExpressionTrace : public ExpressionObserver {
             q.explanation = id;
             q.reason = {std::move(words)};
         };
+        // The table decides: what it gives for the top and the character
+        // read says which case runs.
+        const teaching::Listing& code = expressionCode();
+        q.codeLine = code.line("table");
+        q.decides = teaching::Question::Decides::kGives;
+        q.gives = std::string(1, relation);
+        q.nextLine = code.line(relation == '<' ? "push" : relation == '=' ? "pair" : "reduce");
         if (relation == '=') {
             if (topBefore_ == '(')
                 because("pair-of-parentheses", teaching::say(ExpressionWord::kWhyPairParen));
@@ -506,7 +559,9 @@ class ExpressionTrace : public ExpressionObserver {
     template <typename V>
     void change(const char* kind, const char* stack, const V& value) {
         if (run_)
-            run_->event(kind, [&](teaching::Event& e) { e.stack(stack).field("value", value); });
+            run_->event(kind, [&](teaching::Event& e) {
+                e.stack(stack).field("value", value).code(changesLine_);
+            });
     }
 
     static std::string number(double v) { return teaching::numberText(v); }
@@ -577,6 +632,10 @@ class ExpressionTrace : public ExpressionObserver {
     std::string opterText_;
     std::string opvalText_;
     char topBefore_ = '#';  // the top of opter as the step finds it
+    // What the step under way does, and the line its changes of the stacks
+    // are on.
+    ExpressionStep::Action action_ = ExpressionStep::Action::kValue;
+    int changesLine_ = 0;
 };
 
 }  // namespace

@@ -52,6 +52,10 @@ class ExpressionObserver {
     virtual void reading(const std::string& /*line*/) {}
     // A step begins: opter and opval stand as the step finds them.
     virtual void starting() {}
+    // The step is about to do `action` (for a pair of '=', kPairRemoved,
+    // also when it turns out to be the end): the changes of the stacks
+    // that follow are its.
+    virtual void doing(ExpressionStep::Action /*action*/) {}
     // A value went on or came off `opter` or `opval`, which stand as it left
     // them; `opter` emptied at once.
     virtual void operatorPushed(char /*c*/) {}

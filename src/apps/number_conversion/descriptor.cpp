@@ -1,3 +1,4 @@
+#include "apps/number_conversion/code.h"
 #include "apps/number_conversion/conversion_words.h"
 #include "apps/number_conversion/generator.h"
 #include "apps/number_conversion/number_conversion.h"
@@ -21,6 +22,8 @@ const teaching::Demonstration& numberConversionDemonstration() {
         {&wordsOf(ConversionWord{})},
         "conversion",
         &assignable,
+        {},  // no questions about whole runs
+        {&conversionCode(), &exactConversionCode()},
     };
     return demonstration;
 }

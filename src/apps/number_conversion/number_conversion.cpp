@@ -5,6 +5,7 @@
 #include <string>
 
 #include "apps/digit_alphabet.h"
+#include "apps/number_conversion/code.h"
 #include "apps/number_conversion/conversion_observer.h"
 #include "apps/number_conversion/conversion_words.h"
 #include "apps/number_conversion/exact_conversion.h"
@@ -129,18 +130,25 @@ void rejectObjectiveBase() {
 }
 
 // One conversion as a run: the running sum of the value, then each division
-// that makes a digit.
+// that makes a digit; in the code of the terms, or, when they do not fit 32
+// bits, in the exact code.
 class ConversionTrace : public ConversionObserver {
    public:
     ConversionTrace(teaching::Visit& visit, const std::string& number, int from, int to)
-        : visit_(visit) {
-        run_.emplace(visit, teaching::title(ConversionWord::kTitleConvert, number, from, to),
-                     std::initializer_list<teaching::Shot>{},
-                     [&number, from, to](teaching::JsonWriter& json) {
-                         json.key("from").value(from);
-                         json.key("to").value(to);
-                         json.key("number").value(number);
-                     });
+        : visit_(visit),
+          code_(termsFit32(number, from) ? conversionCode() : exactConversionCode()),
+          termLine_(code_.line("term")),
+          digitLine_(code_.line("digit")),
+          divisionLine_(code_.line("division")) {
+        run_.emplace(
+            visit, teaching::title(ConversionWord::kTitleConvert, number, from, to),
+            std::initializer_list<teaching::Shot>{},
+            [&number, from, to](teaching::JsonWriter& json) {
+                json.key("from").value(from);
+                json.key("to").value(to);
+                json.key("number").value(number);
+            },
+            &code_);
     }
     void done() { run_->done(); }
 
@@ -149,7 +157,7 @@ class ConversionTrace : public ConversionObserver {
                long long sum) override {
         run_->step("note", [&](teaching::Event& e) {
             e.field("digit", std::string(1, digit)).field("value", value);
-            e.field("power", power).field("term", term).field("sum", sum);
+            e.field("power", power).field("term", term).field("sum", sum).code(termLine_);
             e.line(teaching::say(ConversionWord::kTerm, teaching::shownByte(digit), value, srcBase,
                                  power, term, sum));
         });
@@ -162,7 +170,7 @@ class ConversionTrace : public ConversionObserver {
         }
         run_->step("note", [&](teaching::Event& e) {
             e.field("digit", std::string(1, digit)).field("value", value);
-            e.field("previous", previous).field("sum", now);
+            e.field("previous", previous).field("sum", now).code(digitLine_);
             e.line(teaching::say(ConversionWord::kAccumulated, teaching::shownByte(digit), value,
                                  previous, srcBase, now));
         });
@@ -179,6 +187,7 @@ class ConversionTrace : public ConversionObserver {
             e.ask([&] { return remainderQuestion(dividend, base, quotient, remainder); });
             e.field("dividend", dividend).field("base", base).field("quotient", quotient);
             e.field("remainder", remainder).field("digit", std::string(1, digit));
+            e.code(divisionLine_);
             e.line(
                 teaching::say(ConversionWord::kDivided, dividend, base, quotient, remainder, digit),
                 digits(digits_.size()));
@@ -220,10 +229,15 @@ class ConversionTrace : public ConversionObserver {
         // line; the reason names them abridged.
         q.reason = {teaching::say(ConversionWord::kWhyRemainder, teaching::abridgedNumber(dividend),
                                   teaching::abridgedNumber(quotient), base, remainder, digit)};
+        q.codeLine = divisionLine_;
         return q;
     }
 
     teaching::Visit& visit_;
+    const teaching::Listing& code_;
+    int termLine_;
+    int digitLine_;
+    int divisionLine_;
     std::optional<teaching::Run> run_;
     bool explained_ = false;
     std::string digits_;  // the digits found so far, the first found at the bottom

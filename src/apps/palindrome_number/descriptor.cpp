@@ -1,3 +1,4 @@
+#include "apps/palindrome_number/code.h"
 #include "apps/palindrome_number/palindrome_number.h"
 #include "apps/palindrome_number/palindrome_number_words.h"
 #include "teaching/demonstration.h"
@@ -18,6 +19,9 @@ const teaching::Demonstration& palindromeNumbersDemonstration() {
         },
         {&wordsOf(PalindromeNumberWord{})},
         "palindrome_numbers",
+        nullptr,
+        {},  // no questions about whole runs
+        {&palindromeNumberCode()},
     };
     return demonstration;
 }

@@ -1,6 +1,7 @@
 #include "apps/palindrome_number/palindrome_number.h"
 
 #include "apps/digit_alphabet.h"
+#include "apps/palindrome_number/code.h"
 #include "apps/palindrome_number/palindrome_number_words.h"
 #include "console/console.h"
 #include "console/console_colors.h"
@@ -45,10 +46,14 @@ std::vector<PalindromeBase> examine(long long number, Observer& observer) {
 class BaseTrace : public BaseObserver {
    public:
     BaseTrace(teaching::Visit& visit, long long number)
-        : run_(visit, teaching::title(PalindromeNumberWord::kTitlePalindromeNumber, number), {},
-               [number](teaching::JsonWriter& json) {
-                   json.key("number").value(std::to_string(number));
-               }) {}
+        : run_(
+              visit, teaching::title(PalindromeNumberWord::kTitlePalindromeNumber, number), {},
+              [number](teaching::JsonWriter& json) {
+                  json.key("number").value(std::to_string(number));
+              },
+              &palindromeNumberCode()),
+          testLine_(palindromeNumberCode().line("test")),
+          printLine_(palindromeNumberCode().line("print")) {}
     void done() { run_.done(); }
     // Whether a view takes the steps (else the run is only started and ended).
     bool followed() const { return run_.followed(); }
@@ -56,6 +61,8 @@ class BaseTrace : public BaseObserver {
     void examined(int base, const std::string& digits, bool palindrome) override {
         run_.step("note", [&](teaching::Event& e) {
             e.field("base", base).field("digits", digits).field("palindrome", palindrome);
+            // A palindrome is printed; the other bases end at the test.
+            e.code(palindrome ? printLine_ : testLine_);
             e.line(teaching::say(palindrome ? PalindromeNumberWord::kBasePalindrome
                                             : PalindromeNumberWord::kBaseNotPalindrome,
                                  base, digits));
@@ -64,6 +71,8 @@ class BaseTrace : public BaseObserver {
 
    private:
     teaching::Run run_;
+    int testLine_;
+    int printLine_;
 };
 
 }  // namespace

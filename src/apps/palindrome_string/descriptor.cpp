@@ -1,4 +1,5 @@
 #include "apps/line_words.h"
+#include "apps/palindrome_string/code.h"
 #include "apps/palindrome_string/generator.h"
 #include "apps/palindrome_string/palindrome_string.h"
 #include "apps/palindrome_string/palindrome_words.h"
@@ -22,6 +23,8 @@ const teaching::Demonstration& palindromeStringDemonstration() {
         {&wordsOf(PalindromeWord{}), &wordsOf(LineWord{})},
         "characters",
         &assignable,
+        {},  // no questions about whole runs
+        {&palindromeCode()},
     };
     return demonstration;
 }

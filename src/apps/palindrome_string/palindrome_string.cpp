@@ -4,6 +4,7 @@
 
 #include "apps/line_dialogue.h"
 #include "apps/line_trace.h"
+#include "apps/palindrome_string/code.h"
 #include "apps/palindrome_string/palindrome_words.h"
 #include "console/console.h"
 #include "console/console_colors.h"
@@ -57,7 +58,8 @@ namespace {
 // Each push and comparison as a numbered step, then the verdict.
 class PalindromeTrace : public PalindromeObserver {
    public:
-    explicit PalindromeTrace(LineTrace& trace) : trace_(trace) {}
+    explicit PalindromeTrace(LineTrace& trace)
+        : trace_(trace), popLine_(trace.line("pop")) {}
 
     void startLine() { pushed_ = 0; }
     void pushed(int c, const SqStack<int>& stack) override { trace_.pushed(c, pushed_++, stack); }
@@ -72,7 +74,7 @@ class PalindromeTrace : public PalindromeObserver {
                 e.ask([&] { return popQuestion(popped, position, stack); });
                 e.field("value", trace_.eventText(popped)).field("index", position);
                 e.field("expected", trace_.eventText(expected));
-                e.field("same", popped == expected);
+                e.field("same", popped == expected).code(popLine_);
             });
     }
 
@@ -90,10 +92,12 @@ class PalindromeTrace : public PalindromeObserver {
         q.picture = trace_.picture(stack, static_cast<std::size_t>(stack.size()), popped, position);
         q.explanation = "pop-takes-top";
         q.reason = {teaching::say(PalindromeWord::kWhyPopCharacter, trace_.character(popped))};
+        q.codeLine = popLine_;
         return q;
     }
 
     LineTrace& trace_;
+    int popLine_;
     std::size_t pushed_ = 0;
 };
 
@@ -109,9 +113,12 @@ void palindromeString() {
         << endl;
     out << "\n\tPlease check if a string is a Palindrome string." << endl;
     setWhiteon5f();
-    LineTrace trace(7, [](const std::string& line) {
-        return teaching::title(PalindromeWord::kTitlePalindrome, line);
-    });
+    LineTrace trace(
+        7,
+        [](const std::string& line) {
+            return teaching::title(PalindromeWord::kTitlePalindrome, line);
+        },
+        palindromeCode());
     PalindromeTrace observer(trace);
     judgeLinesUntilZero(
         "\n\tPress 0 to return to the menu. Please input a string: ", [&](const std::string& str) {
@@ -124,7 +131,8 @@ void palindromeString() {
             const bool yes = trace.followed() ? isPalindromeLine(str, encoding, s, observer)
                                               : isPalindromeLine(str, encoding, s);
             trace.verdict(
-                teaching::say(yes ? PalindromeWord::kPalindrome : PalindromeWord::kNotPalindrome));
+                teaching::say(yes ? PalindromeWord::kPalindrome : PalindromeWord::kNotPalindrome),
+                trace.line(yes ? "same" : "differs"));
             if (yes) {
                 console::out() << "\n\tYES. It is a palindrome string." << endl;
             } else {

@@ -1,3 +1,4 @@
+#include "puzzles/hanoi/code.h"
 #include "puzzles/hanoi/generator.h"
 #include "puzzles/hanoi/hanoi.h"
 #include "puzzles/hanoi/hanoi_whole_words.h"
@@ -27,6 +28,7 @@ const teaching::Demonstration& hanoiDemonstration() {
              AnswerForm::kNumber,
              {teaching::rule("open-calls-at-move", HanoiWholeWord::kRuleOpenCalls)}},
         },
+        {&hanoiCode()},
     };
     return demonstration;
 }

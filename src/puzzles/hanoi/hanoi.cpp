@@ -12,6 +12,7 @@
 #include "console/interrupt.h"
 #include "console/notice.h"
 #include "puzzles/counter.h"
+#include "puzzles/hanoi/code.h"
 #include "puzzles/hanoi/hanoi_whole_words.h"
 #include "puzzles/hanoi/hanoi_words.h"
 #include "teaching/exercise.h"
@@ -120,17 +121,27 @@ void solve(int n, char A, char B, char C, console::Output& out, Observer& observ
 
 // Each move with its recursion stack: the calls still open (the frames
 // stack, whose pushes and pops are events), the mover on top, whose disk
-// count is the disk it moves. One run per number of disks.
+// count is the disk it moves. One run per number of disks. A call opens on
+// the line that makes it (the first call on the head of hanoi) and returns
+// at its end.
 class HanoiTrace : public HanoiObserver {
    public:
-    HanoiTrace(teaching::Visit& visit, int disks) : visit_(visit) {
+    HanoiTrace(teaching::Visit& visit, int disks)
+        : visit_(visit),
+          calledLine_(hanoiCode().line("called")),
+          oneLine_(hanoiCode().line("one")),
+          moveOneLine_(hanoiCode().line("move-one")),
+          firstLine_(hanoiCode().line("first")),
+          moveLine_(hanoiCode().line("move")),
+          secondLine_(hanoiCode().line("second")),
+          returnLine_(hanoiCode().line("return")) {
         const HanoiFrame* none = nullptr;
         run_.emplace(
             visit,
             teaching::title(disks == 1 ? HanoiWord::kTitleHanoiOne : HanoiWord::kTitleHanoi, disks),
             std::initializer_list<teaching::Shot>{
                 teaching::Shot("frames", none, 0, frameText, frameJson)},
-            [disks](teaching::JsonWriter& json) { json.key("disks").value(disks); });
+            [disks](teaching::JsonWriter& json) { json.key("disks").value(disks); }, &hanoiCode());
         for (int d = disks; d >= 1; --d) pegs_[0].push_back(d);
         // The move the question about the whole run asks of: one of the
         // 2^n - 1, chosen by the exercise's seed (or by the disks).
@@ -147,12 +158,20 @@ class HanoiTrace : public HanoiObserver {
 
     void opened(const HanoiFrame& call) override {
         calls_.push_back(call);
-        change("push", call);
+        run_->event("push", [&](teaching::Event& e) {
+            // The first half's call moves from its caller's source, the
+            // second's from its caller's spare.
+            const std::size_t depth = calls_.size() - 1;
+            change(e, call,
+                   depth == 0                              ? calledLine_
+                   : call.from == calls_[depth - 1].from ? firstLine_
+                                                           : secondLine_);
+        });
     }
     void closed(const HanoiFrame& call) override {
         if (texts_.size() == calls_.size()) texts_.pop_back();
         calls_.pop_back();
-        change("pop", call);
+        run_->event("pop", [&](teaching::Event& e) { change(e, call, returnLine_); });
     }
     void moving(const HanoiFrame& mover) override {
         run_->ask([&] { return moveQuestion(mover); });
@@ -173,16 +192,17 @@ class HanoiTrace : public HanoiObserver {
             e.field("disk", mover.disks);
             e.custom("from", [&mover](teaching::JsonWriter& json) { json.character(mover.from); });
             e.custom("to", [&mover](teaching::JsonWriter& json) { json.character(mover.to); });
+            e.code(mover.disks == 1 ? moveOneLine_ : moveLine_);
             e.line(stackWords_, calls());
         });
     }
 
    private:
-    void change(const char* kind, const HanoiFrame& call) {
-        run_->event(kind, [&](teaching::Event& e) {
-            e.stack("frames").custom(
-                "value", [&call](teaching::JsonWriter& json) { frameJson(json, call); });
-        });
+    // A push or pop of the frames: the call, on line `line` of the code.
+    static void change(teaching::Event& e, const HanoiFrame& call, int line) {
+        e.stack("frames").custom("value",
+                                 [&call](teaching::JsonWriter& json) { frameJson(json, call); });
+        e.code(line);
     }
 
     // The open calls as a stack; each call's words are made once, when a
@@ -227,6 +247,15 @@ class HanoiTrace : public HanoiObserver {
                 teaching::say(first ? HanoiWord::kWhyHanoiFirst : HanoiWord::kWhyHanoiSecond,
                               frameText(outer), peg(mover.from), peg(mover.to)));
         }
+        // One disk: n == 1 holds and the call moves it at once; a call of
+        // more moves its disk between its two halves.
+        if (mover.disks == 1) {
+            q.codeLine = oneLine_;
+            q.decides = teaching::Question::Decides::kHolds;
+            q.nextLine = moveOneLine_;
+        } else {
+            q.codeLine = moveLine_;
+        }
         return q;
     }
 
@@ -259,6 +288,14 @@ class HanoiTrace : public HanoiObserver {
     std::vector<int> pegs_[3];        // each peg's disks from the bottom
     // A move's words before its stack.
     const std::string stackWords_ = teaching::say(HanoiWord::kRecursionStack);
+    // The lines of the code the steps run.
+    int calledLine_;
+    int oneLine_;
+    int moveOneLine_;
+    int firstLine_;
+    int moveLine_;
+    int secondLine_;
+    int returnLine_;
 };
 
 }  // namespace

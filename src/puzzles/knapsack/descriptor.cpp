@@ -1,3 +1,4 @@
+#include "puzzles/knapsack/code.h"
 #include "puzzles/knapsack/generator.h"
 #include "puzzles/knapsack/knapsack.h"
 #include "puzzles/knapsack/knapsack_words.h"
@@ -22,6 +23,8 @@ const teaching::Demonstration& knapsackDemonstration() {
         {&wordsOf(KnapsackWord{})},
         "knapsack",
         &assignable,
+        {},  // no questions about whole runs
+        {&knapsackCode()},
     };
     return demonstration;
 }

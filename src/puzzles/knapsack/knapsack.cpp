@@ -7,6 +7,7 @@
 #include "console/console.h"
 #include "console/console_colors.h"
 #include "puzzles/counter.h"
+#include "puzzles/knapsack/code.h"
 #include "puzzles/knapsack/knapsack_words.h"
 #include "stack/shared_stack.h"
 #include "teaching/picture.h"
@@ -91,22 +92,32 @@ namespace {
 class KnapsackTrace : public KnapsackObserver {
    public:
     KnapsackTrace(teaching::Visit& visit, const int* w, int n, int volume)
-        : visit_(visit), w_(w), n_(n), volume_(volume) {
-        run_.emplace(visit, teaching::title(KnapsackWord::kTitleKnapsack, volume),
-                     std::initializer_list<teaching::Shot>{stack(s)},
-                     [w, n, volume](teaching::JsonWriter& json) {
-                         json.key("items").beginArray();
-                         for (int i = 0; i < n; ++i) json.value(w[i]);
-                         json.endArray();
-                         json.key("capacity").value(volume);
-                     });
+        : visit_(visit),
+          w_(w),
+          n_(n),
+          volume_(volume),
+          clearLine_(knapsackCode().line("clear")),
+          fitsLine_(knapsackCode().line("fits")),
+          pushLine_(knapsackCode().line("push")),
+          solutionLine_(knapsackCode().line("solution")),
+          popLine_(knapsackCode().line("pop")) {
+        run_.emplace(
+            visit, teaching::title(KnapsackWord::kTitleKnapsack, volume),
+            std::initializer_list<teaching::Shot>{stack(s)},
+            [w, n, volume](teaching::JsonWriter& json) {
+                json.key("items").beginArray();
+                for (int i = 0; i < n; ++i) json.value(w[i]);
+                json.endArray();
+                json.key("capacity").value(volume);
+            },
+            &knapsackCode());
     }
     void done() { run_->done(); }
     // Whether a view takes the steps (else the run is only started and ended).
     bool followed() const { return run_->followed(); }
 
     void cleared(const SqStack<int>&) override {
-        run_->event("clear", [](teaching::Event& e) { e.stack("s"); });
+        run_->event("clear", [this](teaching::Event& e) { e.stack("s").code(clearLine_); });
         // The stack emptied is the state the first question finds.
         run_->beginStep();
     }
@@ -116,7 +127,7 @@ class KnapsackTrace : public KnapsackObserver {
                 std::vector<int> before(stack.begin(), stack.end() - 1);
                 return tried(volume, held - volume, before, true);
             });
-            e.stack("s").field("value", volume).field("volume", held);
+            e.stack("s").field("value", volume).field("volume", held).code(pushLine_);
             e.line(teaching::say(KnapsackWord::kPushVolume, item(volume), held),
                    KnapsackTrace::stack(stack));
         });
@@ -127,20 +138,20 @@ class KnapsackTrace : public KnapsackObserver {
                 std::vector<int> before(s.begin(), s.end());
                 return tried(volume, held, before, false);
             });
-            e.field("skip", volume).field("volume", held);
+            e.field("skip", volume).field("volume", held).code(fitsLine_);
             e.line(teaching::say(KnapsackWord::kSkipItem, item(volume), volume, held, volume_));
         });
     }
     void popped(int volume, const SqStack<int>& stack, int held) override {
         run_->step("pop", [&](teaching::Event& e) {
-            e.stack("s").field("value", volume).field("volume", held);
+            e.stack("s").field("value", volume).field("volume", held).code(popLine_);
             e.line(teaching::say(KnapsackWord::kPopVolume, item(volume), held),
                    KnapsackTrace::stack(stack));
         });
     }
     void solved(long long count, const SqStack<int>& stack) override {
         run_->step("note", [&](teaching::Event& e) {
-            e.field("solution", count);
+            e.field("solution", count).code(solutionLine_);
             e.line(teaching::say(KnapsackWord::kSolutionFound, count), KnapsackTrace::stack(stack));
         });
     }
@@ -180,6 +191,10 @@ class KnapsackTrace : public KnapsackObserver {
         q.explanation = fits ? "item-fits" : "item-does-not-fit";
         q.reason = {teaching::say(fits ? KnapsackWord::kWhyFits : KnapsackWord::kWhyTooBig, held,
                                   volume, held + volume, volume_, item(volume))};
+        // The test of the item's volume decides: it goes in when it holds.
+        q.codeLine = fitsLine_;
+        q.decides = fits ? teaching::Question::Decides::kHolds : teaching::Question::Decides::kFails;
+        q.nextLine = fits ? pushLine_ : 0;
         return q;
     }
 
@@ -187,6 +202,12 @@ class KnapsackTrace : public KnapsackObserver {
     const int* w_;
     int n_;
     int volume_;
+    // The lines of the code the steps run.
+    int clearLine_;
+    int fitsLine_;
+    int pushLine_;
+    int solutionLine_;
+    int popLine_;
     std::optional<teaching::Run> run_;
 };
 

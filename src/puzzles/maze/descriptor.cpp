@@ -1,3 +1,4 @@
+#include "puzzles/maze/code.h"
 #include "puzzles/maze/generator.h"
 #include "puzzles/maze/maze.h"
 #include "puzzles/maze/maze_words.h"
@@ -22,6 +23,8 @@ const teaching::Demonstration& mazeDemonstration() {
         {&wordsOf(MazeWord{})},
         "maze",
         &assignable,
+        {},  // no questions about whole runs
+        {&mazeSearchCode(), &mazeRoadCode()},
     };
     return demonstration;
 }

@@ -5,6 +5,7 @@
 
 #include "console/console.h"
 #include "console/console_colors.h"
+#include "puzzles/maze/code.h"
 #include "puzzles/maze/maze_file.h"
 #include "puzzles/maze/maze_search.h"
 #include "puzzles/maze/maze_words.h"
@@ -74,12 +75,15 @@ class MazeTrace : public MazeObserver {
                          cellJson(json, {1, 1});
                          json.key("goal");
                          cellJson(json, {10, 12});
-                     });
+                     },
+                     &mazeSearchCode());
     }
     void done() { run_->done(); }
     // Whether a view takes the steps (else the run is only started and ended).
     bool followed() const { return run_->followed(); }
 
+    // Each step's pushes are on the line that tests its way.
+    void visiting(int sign) override { wayLine_ = wayLines_[sign - 1]; }
     void going(int sign) override { way_ = sign; }
     void pushed(mark cell, const SqStack<mark>& stack) override {
         const int way = way_;
@@ -88,12 +92,13 @@ class MazeTrace : public MazeObserver {
         started_ = true;
         if (way == 0 && !start) {
             // The cell a step starts from, back on the stack.
-            run_->event("push",
-                        [&](teaching::Event& e) { e.stack("S").custom("value", asJson(cell)); });
+            run_->event("push", [&](teaching::Event& e) {
+                e.stack("S").custom("value", asJson(cell)).code(wayLine_);
+            });
             return;
         }
         run_->step("push", [&](teaching::Event& e) {
-            e.stack("S").custom("value", asJson(cell));
+            e.stack("S").custom("value", asJson(cell)).code(start ? startLine_ : wayLine_);
             if (way == 0) {
                 e.line(teaching::say(MazeWord::kStartAt, cellText(cell)), road(stack));
                 return;
@@ -107,27 +112,29 @@ class MazeTrace : public MazeObserver {
     }
     void popped(mark cell, const SqStack<mark>&) override {
         from_ = cell;
-        run_->event("pop", [&](teaching::Event& e) { e.stack("S").custom("value", asJson(cell)); });
+        run_->event("pop", [&](teaching::Event& e) {
+            e.stack("S").custom("value", asJson(cell)).code(popLine_);
+        });
     }
     void deadEnd(mark cell) override {
         run_->step("note", [&](teaching::Event& e) {
             e.ask([&] { return which(0, cell, S); });
             e.custom("cell", asJson(cell));
-            e.field("dead_end", true);
+            e.field("dead_end", true).code(deadEndLine_);
             e.line(teaching::say(MazeWord::kDeadEnd, cellText(cell)), road(S));
         });
     }
     void reachedGoal(mark cell) override {
         run_->step("note", [&](teaching::Event& e) {
             e.custom("cell", asJson(cell));
-            e.field("goal", true);
+            e.field("goal", true).code(goalLine_);
             e.line(teaching::say(MazeWord::kGoalReached, cellText(cell)));
         });
     }
     void numbered(mark cell, int number, const SqStack<mark>& stack) override {
         run_->step("pop", [&](teaching::Event& e) {
             e.stack("S").custom("value", asJson(cell));
-            e.field("road", number);
+            e.field("road", number).code(mazeRoadCode(), roadLine_);
             e.line(teaching::say(MazeWord::kRoadCell, number, cellText(cell)), road(stack));
         });
     }
@@ -217,9 +224,29 @@ class MazeTrace : public MazeObserver {
         q.explanation = way == 0 ? "dead-end-goes-back" : "first-open-way";
         q.reason = {teaching::say(way == 0 ? MazeWord::kWhyDeadEnd : MazeWord::kWhyWayOrder),
                     tried};
+        // The ways are tested in order from the first: the way taken holds;
+        // at a dead end the last fails, and the search goes back.
+        q.codeLine = wayLines_[0];
+        if (way == 0) {
+            q.decidingLine = wayLines_[3];
+            q.decides = teaching::Question::Decides::kFails;
+            q.nextLine = deadEndLine_;
+        } else {
+            q.decidingLine = wayLines_[way - 1];
+            q.decides = teaching::Question::Decides::kHolds;
+        }
         return q;
     }
 
+    // The lines of the code the steps run.
+    const int startLine_ = mazeSearchCode().line("start");
+    const int popLine_ = mazeSearchCode().line("pop");
+    const int goalLine_ = mazeSearchCode().line("goal");
+    const int wayLines_[4] = {mazeSearchCode().line("right"), mazeSearchCode().line("down"),
+                              mazeSearchCode().line("left"), mazeSearchCode().line("up")};
+    const int deadEndLine_ = mazeSearchCode().line("dead-end");
+    const int roadLine_ = mazeRoadCode().line("road");
+    int wayLine_ = 0;  // the line of the step under way
     std::optional<teaching::Run> run_;
     int way_ = 0;
     bool started_ = false;

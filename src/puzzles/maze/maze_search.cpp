@@ -28,6 +28,7 @@ struct Unobserved final : MazeObserver {};
 
 template <typename Observer>
 void step(mark p, int sign, Observer& observer) {
+    observer.visiting(sign);
     S.push(p);
     observer.pushed(p, S);
     switch (sign) {

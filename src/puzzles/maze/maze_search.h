@@ -41,6 +41,9 @@ void numberRoad();
 class MazeObserver {
    public:
     virtual void pushed(mark /*cell*/, const SqStack<mark>& /*stack*/) {}
+    // The search is about to step in the direction `sign` from the cell
+    // popped: that cell goes back on the stack first.
+    virtual void visiting(int /*sign*/) {}
     // The search goes one step in the direction `sign` (1 right, 2 down,
     // 3 left, 4 up): the cell pushed next is the one entered.
     virtual void going(int /*sign*/) {}

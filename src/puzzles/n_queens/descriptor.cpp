@@ -1,3 +1,4 @@
+#include "puzzles/n_queens/code.h"
 #include "puzzles/n_queens/generator.h"
 #include "puzzles/n_queens/n_queens.h"
 #include "puzzles/n_queens/queens_words.h"
@@ -22,6 +23,8 @@ const teaching::Demonstration& nQueensDemonstration() {
         {&wordsOf(QueensWord{})},
         "queens",
         &assignable,
+        {},  // no questions about whole runs
+        {&queensRecursiveCode(), &queensStackCode()},
     };
     return demonstration;
 }

@@ -9,6 +9,7 @@
 #include "console/console_colors.h"
 #include "console/notice.h"
 #include "console/progress.h"
+#include "puzzles/n_queens/code.h"
 #include "puzzles/n_queens/queen_search.h"
 #include "puzzles/n_queens/queens_words.h"
 #include "teaching/trace.h"
@@ -44,7 +45,10 @@ class QueenTrace : public QueenObserver, public PlacementObserver {
    public:
     // `search` is "recursive" or "stack", as the run event says.
     QueenTrace(teaching::Visit& visit, int n, const char* search)
-        : n_(n), tryFrom_(static_cast<std::size_t>(n) + 1, 0) {
+        : n_(n),
+          recursive_(std::string(search) == "recursive"),
+          code_(recursive_ ? queensRecursiveCode() : queensStackCode()),
+          tryFrom_(static_cast<std::size_t>(n) + 1, 0) {
         const QueensWord searchWord = std::string(search) == "recursive"
                                           ? QueensWord::kSearchRecursive
                                           : QueensWord::kSearchStack;
@@ -53,11 +57,19 @@ class QueenTrace : public QueenObserver, public PlacementObserver {
             teaching::sayIn(console::Language::kEnglish, QueensWord::kTitleQueens, n,
                             teaching::sayIn(console::Language::kEnglish, searchWord)),
             teaching::say(QueensWord::kTitleQueens, n, teaching::say(searchWord)));
-        run_.emplace(visit, title, std::initializer_list<teaching::Shot>{stack(Q, 0)},
-                     [n, search](teaching::JsonWriter& json) {
-                         json.key("n").value(n);
-                         json.key("search").value(search);
-                     });
+        run_.emplace(
+            visit, title, std::initializer_list<teaching::Shot>{stack(Q, 0)},
+            [n, search](teaching::JsonWriter& json) {
+                json.key("n").value(n);
+                json.key("search").value(search);
+            },
+            &code_);
+        // A queen goes on on the line that places it (a trial's push), comes
+        // off where the search goes back (the recursive one: its call
+        // returned; the stack one: its pop).
+        pushLine_ = code_.line(recursive_ ? "place" : "push");
+        popLine_ = code_.line(recursive_ ? "back" : "pop");
+        solutionLine_ = code_.line("solution");
     }
     void done() { run_->done(); }
     // Whether a view takes the steps (else the run is only started and ended).
@@ -77,7 +89,9 @@ class QueenTrace : public QueenObserver, public PlacementObserver {
         if (lastPushSafe_.size() > static_cast<std::size_t>(size) &&
             !lastPushSafe_[static_cast<std::size_t>(size)]) {
             // A column found attacked comes off again at once.
-            run_->event("pop", [&](teaching::Event& e) { e.stack("Q").field("value", col); });
+            run_->event("pop", [&](teaching::Event& e) {
+                e.stack("Q").field("value", col).code(popLine_);
+            });
             note(size, col);
             return;
         }
@@ -85,7 +99,7 @@ class QueenTrace : public QueenObserver, public PlacementObserver {
     }
     void solved(long long count, const int* columns, int size) override {
         run_->step("note", [&](teaching::Event& e) {
-            e.field("solution", count);
+            e.field("solution", count).code(solutionLine_);
             e.line(teaching::say(QueensWord::kSolutionFound, count), stack(columns, size));
         });
     }
@@ -114,7 +128,7 @@ class QueenTrace : public QueenObserver, public PlacementObserver {
         lastPushSafe_[static_cast<std::size_t>(row)] = safe;
         if (!safe) {
             run_->event("push", [&](teaching::Event& e) {
-                e.stack("Q").field("value", col).field("safe", false);
+                e.stack("Q").field("value", col).field("safe", false).code(pushLine_);
             });
             return;
         }
@@ -123,7 +137,7 @@ class QueenTrace : public QueenObserver, public PlacementObserver {
         tryFrom_[static_cast<std::size_t>(row) + 1] = 0;
         run_->step("push", [&](teaching::Event& e) {
             e.ask([&] { return placing(row, col, static_cast<int>(from), columns); });
-            e.stack("Q").field("value", col).field("safe", true);
+            e.stack("Q").field("value", col).field("safe", true).code(pushLine_);
             std::string words = attackedBefore();
             words += words.empty() ? teaching::say(QueensWord::kRowPush, row + 1, columnText(col))
                                    : teaching::say(QueensWord::kPushColumn, columnText(col));
@@ -134,7 +148,7 @@ class QueenTrace : public QueenObserver, public PlacementObserver {
         // The row goes on from the column after the queen taken away.
         tryFrom_[static_cast<std::size_t>(row)] = static_cast<std::size_t>(col) + 1;
         run_->step("pop", [&](teaching::Event& e) {
-            e.stack("Q").field("value", col);
+            e.stack("Q").field("value", col).code(popLine_);
             const std::string before = attackedBefore();
             e.line(before.empty()
                        ? teaching::say(QueensWord::kBackPop, columnText(col), row + 1)
@@ -208,10 +222,26 @@ class QueenTrace : public QueenObserver, public PlacementObserver {
                 why = teaching::say(QueensWord::kWhyFreeLater, columnText(c));
             q.reasonsFor.push_back({columnText(c), {why, first}});
         }
+        // The test of the column decides, holding for the first column no
+        // queen attacks: the recursive search tests before it places, the
+        // stack one pushes the trial first.
+        q.decides = teaching::Question::Decides::kHolds;
+        if (recursive_) {
+            q.codeLine = code_.line("check");
+            q.nextLine = code_.line("place");
+        } else {
+            q.codeLine = code_.line("push");
+            q.decidingLine = code_.line("judge");
+        }
         return q;
     }
 
     int n_;
+    bool recursive_;
+    const teaching::Listing& code_;
+    int pushLine_ = 0;
+    int popLine_ = 0;
+    int solutionLine_ = 0;
     std::vector<std::size_t> tryFrom_;  // per row: the column the search tries next
     std::optional<teaching::Run> run_;
     std::string attacked_;  // the columns found attacked since the last line

@@ -1,3 +1,4 @@
+#include "stack/stack_commands/code.h"
 #include "stack/stack_commands/generator.h"
 #include "stack/stack_commands/stack_commands.h"
 #include "stack/stack_commands/stack_whole_words.h"
@@ -35,6 +36,7 @@ const teaching::Demonstration& stackCommandsDemonstration() {
              AnswerForm::kNumber,
              {teaching::rule("size-after-commands", StackWholeWord::kRuleSizeAfter)}},
         },
+        {&pushCode(), &popCode(), &getTopCode(), &clearCode()},
     };
     return demonstration;
 }

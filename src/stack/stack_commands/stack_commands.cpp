@@ -8,6 +8,7 @@
 #include "console/console_colors.h"
 #include "console/notice.h"
 #include "stack/shared_stack.h"
+#include "stack/stack_commands/code.h"
 #include "stack/stack_commands/stack_whole_words.h"
 #include "stack/stack_commands/stack_words.h"
 #include "teaching/exercise.h"
@@ -21,19 +22,30 @@ extern const int initNum = 60;
 namespace {
 
 // The trace of one command on `s` (one run): each push and pop with the
-// stack after it, and each growth of the array. Commands run right after an
-// entry, so the first line starts on a line of its own.
+// stack after it, and each growth of the array, each naming its line of
+// `code` (none for showing the stack). Commands run right after an entry,
+// so the first line starts on a line of its own.
 class CommandTrace : public StackGrowthObserver {
    public:
-    CommandTrace(int item, const teaching::Title& title) : visit_(item) {
+    CommandTrace(int item, const teaching::Title& title, const teaching::Listing* code = nullptr)
+        : visit_(item) {
         if (!visit_.on()) return;
         visit_.afterEntry();
-        run_.emplace(visit_, title, std::initializer_list<teaching::Shot>{stack()},
-                     [](teaching::JsonWriter& json) {
-                         json.key("capacity").beginObject();
-                         json.key("s").value(s.capacity());
-                         json.endObject();
-                     });
+        run_.emplace(
+            visit_, title, std::initializer_list<teaching::Shot>{stack()},
+            [](teaching::JsonWriter& json) {
+                json.key("capacity").beginObject();
+                json.key("s").value(s.capacity());
+                json.endObject();
+            },
+            code);
+        if (code != nullptr) {
+            growLine_ = code->line("grow");
+            pushLine_ = code->line("push");
+            popLine_ = code->line("pop");
+            topLine_ = code->line("top");
+            clearLine_ = code->line("clear");
+        }
         s.setGrowthObserver(this);
         // The last run of an assignment's commands is asked about them as a
         // whole: the stack from the run's start, as its events change it.
@@ -50,6 +62,7 @@ class CommandTrace : public StackGrowthObserver {
         run_->step("grow", [&](teaching::Event& e) {
             e.stack("s").field("from", oldCapacity).field("to", newCapacity);
             e.field("copied", copied);
+            e.code(growLine_);
             e.line(teaching::say(StackWord::kGrow, oldCapacity, newCapacity, copied));
         });
     }
@@ -57,7 +70,7 @@ class CommandTrace : public StackGrowthObserver {
         if (!run_) return;
         if (after_) after_->push_back(value);
         run_->step("push", [&](teaching::Event& e) {
-            e.stack("s").field("value", value);
+            e.stack("s").field("value", value).code(pushLine_);
             e.line(teaching::say(StackWord::kPushValue, value), stack());
         });
     }
@@ -66,15 +79,22 @@ class CommandTrace : public StackGrowthObserver {
         if (after_ && !after_->empty()) after_->pop_back();
         run_->step("pop", [&](teaching::Event& e) {
             e.ask([&] { return popQuestion(value); });
-            e.stack("s").field("value", value);
+            e.stack("s").field("value", value).code(popLine_);
             e.line(teaching::say(StackWord::kPopValue, value), stack());
+        });
+    }
+    // The top looked at: an event without a line (the command shows it).
+    void lookedAtTop(int value) {
+        if (!run_) return;
+        run_->event("note", [&](teaching::Event& e) {
+            e.stack("s").field("top", value).code(topLine_);
         });
     }
     void cleared(int dropped) {
         if (!run_) return;
         if (after_) after_->clear();
         run_->step("clear", [&](teaching::Event& e) {
-            e.stack("s").field("dropped", dropped);
+            e.stack("s").field("dropped", dropped).code(clearLine_);
             e.line(teaching::say(StackWord::kCleared, dropped, s.capacity()), stack());
         });
     }
@@ -136,6 +156,7 @@ class CommandTrace : public StackGrowthObserver {
                                     }))};
         q.explanation = "pop-takes-top";
         q.reason = {teaching::say(StackWord::kWhyPopValue, value)};
+        q.codeLine = popLine_;
         return q;
     }
 
@@ -143,6 +164,12 @@ class CommandTrace : public StackGrowthObserver {
     std::optional<teaching::Run> run_;
     // In the last run of an assignment's commands: s as its events leave it.
     std::optional<std::vector<int>> after_;
+    // The lines of the command's code its steps run.
+    int growLine_ = 0;
+    int pushLine_ = 0;
+    int popLine_ = 0;
+    int topLine_ = 0;
+    int clearLine_ = 0;
 };
 
 void heading(const char* text) {
@@ -167,7 +194,7 @@ void reportEmpty() {
 }  // namespace
 
 void createStack() {
-    CommandTrace trace(1, teaching::title(StackWord::kTitleCreate));
+    CommandTrace trace(1, teaching::title(StackWord::kTitleCreate), &pushCode());
     for (int i = 1; i <= initNum; ++i)
         if (s.push(i)) trace.pushed(i);
     trace.finish();
@@ -190,7 +217,7 @@ void push() {
     console::out() << "\n\tPlease input a number: ";
     int number = 0;
     while (!console::in().readInt(number)) showNotice();
-    CommandTrace trace(3, teaching::title(StackWord::kTitlePush, number));
+    CommandTrace trace(3, teaching::title(StackWord::kTitlePush, number), &pushCode());
     const bool pushed = s.push(number);
     if (pushed) trace.pushed(number);
     trace.finish();
@@ -208,7 +235,7 @@ void pop() {
         reportEmpty();
         return;
     }
-    CommandTrace trace(4, teaching::title(StackWord::kTitlePop));
+    CommandTrace trace(4, teaching::title(StackWord::kTitlePop), &popCode());
     int value = s.pop();
     trace.popped(value);
     trace.finish();
@@ -223,16 +250,18 @@ void getTop() {
         reportEmpty();
         return;
     }
-    CommandTrace(5, teaching::title(StackWord::kTitleGetTop)).finish();
+    CommandTrace trace(5, teaching::title(StackWord::kTitleGetTop), &getTopCode());
     int tmp = 0;
     s.getTop(tmp);
+    trace.lookedAtTop(tmp);
+    trace.finish();
     setGreenon5f();
     console::out() << "\n\tThe top data of the stack is: " << tmp << "." << endl;
     statusBlock();
 }
 
 void clear() {
-    CommandTrace trace(6, teaching::title(StackWord::kTitleClear));
+    CommandTrace trace(6, teaching::title(StackWord::kTitleClear), &clearCode());
     const int dropped = s.size();
     s.clear();
     trace.cleared(dropped);
