@@ -105,7 +105,7 @@ void Tally::countAnswer(const std::string& kind, const std::string& explanation,
                         const std::string& answer, bool isRight,
                         const ExerciseRecord::Answer* details, long long day) {
     Counts::countAnswer(kind, isRight);
-    ruleAnswers.push_back({explanation, isRight, day, runs});
+    ruleAnswers.push_back({explanation, isRight, day, runs + summaryRuns_});
     if (attempt_ > 0) attempts[attempt_].countAnswer(kind, isRight);
     if (exerciseAt_ >= 0 && details != nullptr)
         exercises[static_cast<std::size_t>(exerciseAt_)].answers.push_back(*details);
@@ -115,6 +115,11 @@ void Tally::countAnswer(const std::string& kind, const std::string& explanation,
         ++rule.wrong;
         ++rule.wrongAnswers[answer];
     }
+}
+
+void Tally::countSummary(const std::vector<ShortRule>& summary) {
+    const long long first = runs + summaryRuns_;
+    summaryRuns_ += shortAnswers(summary, first, ruleAnswers) - first;
 }
 
 void Tally::add(const Tally& other) {

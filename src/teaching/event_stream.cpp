@@ -30,6 +30,11 @@ void EventStream::event(Run& run, const Event& event) {
         drop();
 }
 
+void EventStream::sessionEvent(std::string_view json) {
+    if (sink_ == nullptr) return;
+    if (!sink_->write(json) || !sink_->flush()) drop();
+}
+
 void EventStream::runEnded(Run&, const char*) {
     flush();
 }

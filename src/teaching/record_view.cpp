@@ -41,7 +41,12 @@ void RecordView::event(Run& run, const Event& event) {
     } else {
         written = sink_->write(line_, body.substr(1));
     }
-    if (!written) drop();
+    if (!written)
+        drop();
+    else if (std::strcmp(kind, "answer") == 0)
+        // An answer is in the file once it is given: a session cut off
+        // (a page closed, a terminal gone) keeps every answer given.
+        flush();
 }
 
 void RecordView::runEnded(Run&, const char*) {

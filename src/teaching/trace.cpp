@@ -54,6 +54,10 @@ void flushViews() {
     for (const auto& view : views()) view->flush();
 }
 
+void sendSessionEvent(std::string_view json) {
+    for (const auto& view : views()) view->sessionEvent(json);
+}
+
 // ---- stacks -----------------------------------------------------------------------
 
 void Shot::contents(JsonWriter& out) const {

@@ -62,6 +62,9 @@ class View {
     // The run is over (after its "end" event): "done", "interrupted" or
     // "input ended".
     virtual void runEnded(Run& /*run*/, const char* /*how*/) {}
+    // An event of the session that belongs to no run (practice's table of
+    // the student's rules), a JSON object whole.
+    virtual void sessionEvent(std::string_view /*json*/) {}
     // The program ends: what the view holds goes out.
     virtual void flush() {}
 };
@@ -87,6 +90,8 @@ class ViewsAside {
 };
 // Tells every view that the program ends.
 void flushViews();
+// Tells every view an event of the session that belongs to no run.
+void sendSessionEvent(std::string_view json);
 
 // Where trace events go, one JSON object at a time (a file, the web page).
 class EventSink {

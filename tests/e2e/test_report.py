@@ -24,6 +24,7 @@ import re
 import shutil
 import subprocess
 import tempfile
+import time
 import unittest
 
 from test_puzzles_hanoi import moves
@@ -182,6 +183,28 @@ class Record(unittest.TestCase):
         self.assertEqual(3, kinds.count("run"))
         self.assertEqual(7 + 3 + 30, kinds.count("answer"))
         self.assertEqual(kinds.count("answer"), kinds.count("note"))
+
+    def test_an_answer_is_in_the_record_once_given(self):
+        # The program is stopped for good at the next question (a closed
+        # page, a terminal gone): the answer before it is in the file.
+        with tempfile.TemporaryDirectory() as folder:
+            record = os.path.join(folder, "record.jsonl")
+            proc = subprocess.Popen([BIN, "--quiz", "--record=" + record], stdin=subprocess.PIPE,
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=PLAIN_ENV)
+            try:
+                proc.stdin.write(english("12\n%s\n%s\n" % (EXPRESSION, RIGHT[0])).encode())
+                proc.stdin.flush()
+                answers = []
+                deadline = time.monotonic() + 20
+                while not answers and time.monotonic() < deadline and proc.poll() is None:
+                    time.sleep(0.05)
+                    with open(record, encoding="utf-8") as f:
+                        answers = [e for e in map(json.loads, f.read().splitlines()) if e["event"] == "answer"]
+                self.assertIsNone(proc.poll(), "the program waits at the second question")
+            finally:
+                proc.kill()
+                proc.wait()
+            self.assertEqual([(RIGHT[0], True)], [(a["answer"], a["right"]) for a in answers])
 
     def test_alone_it_keeps_the_same_lines(self):
         # Without the event trace beside it, the record makes no step's
