@@ -82,11 +82,14 @@ std::vector<ShortRule> shortHistory(const std::map<std::string, RuleState>& stat
 }
 
 bool isShortAnswers(const std::string& answers) {
-    // Letters, one run after another, no run empty.
+    // Letters, one run after another, no run empty; no more of them than a
+    // state in short takes.
     bool letter = false;
+    int letters = 0;
     for (const char c : answers) {
         if (c == 'r' || c == 'w') {
             letter = true;
+            if (++letters > kMasteryRules.lastRight + 1) return false;
         } else if (c == '.' && letter) {
             letter = false;
         } else {

@@ -7,6 +7,7 @@
 // mastered again.
 #pragma once
 
+#include <cstddef>
 #include <ctime>
 #include <map>
 #include <string>
@@ -67,8 +68,12 @@ struct ShortRule {
 // wrong most recently last.
 std::vector<ShortRule> shortHistory(const std::map<std::string, RuleState>& states);
 
-// Whether `answers` are letters of a short history ("rr.r").
+// Whether `answers` are letters of a short history ("rr.r"), at most one
+// more than the last answers mastery looks at.
 bool isShortAnswers(const std::string& answers);
+// The most rules a summary of a record may hold (the program knows a few
+// dozen): a line of a record makes no more answers than this allows.
+inline constexpr std::size_t kMostShortRules = 1000;
 
 // The answers of `rules` (a short history) in order, appended to `out`, in
 // runs counted from `run` + 1; returns the last run they took (`run` when

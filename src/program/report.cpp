@@ -138,7 +138,8 @@ std::string countEventLine(std::string_view line, Tally& tally) {
         const auto version = event.find("v");
         const auto rules = event.find("rules");
         const char* const bad = "a summary without its \"v\": 1 and its \"rules\"";
-        if (version == event.end() || *version != 1 || rules == event.end() || !rules->is_array())
+        if (version == event.end() || *version != 1 || rules == event.end() || !rules->is_array() ||
+            rules->size() > kMostShortRules)
             return bad;
         std::vector<ShortRule> shortRules;
         for (const nlohmann::json& rule : *rules) {

@@ -287,7 +287,10 @@ class MasteryEvents(unittest.TestCase):
             self.assertEqual(reports[0], reports[1])
             # A summary the program cannot read stops practice, naming its line.
             for bad in ({"v": 2, "rules": []}, {"v": 1, "rules": [["pop-takes-top", "rx"]]},
-                        {"v": 1, "rules": [["pop-takes-top", "rr.r", "yesterday"]]}, {"v": 1}):
+                        {"v": 1, "rules": [["pop-takes-top", "rr.r", "yesterday"]]}, {"v": 1},
+                        # No more answers than a state in short takes.
+                        {"v": 1, "rules": [["pop-takes-top", "r" * 100000]]},
+                        {"v": 1, "rules": [["pop-takes-top", "r"]] * 1001}):
                 with open(short, "w", encoding="utf-8") as f:
                     f.write(json.dumps(dict({"event": "summary"}, **bad)) + "\n")
                 out, rc, err = run_with_errors("", args=["--practice", "--record=" + short])

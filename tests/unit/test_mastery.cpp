@@ -142,7 +142,9 @@ TEST(Mastery, AHistoryInShortMakesTheSameStatesAndGoesOnAsTheWholeOne) {
     EXPECT_EQ("pop-takes-top", summary[1].rule);
     EXPECT_EQ("w.rrr", summary[1].answers);
     EXPECT_EQ(program::kUnknownDay, summary[1].day);
-    for (const char* bad : {"", ".", "r.", ".r", "r..r", "rx", "R"}) EXPECT_FALSE(program::isShortAnswers(bad)) << bad;
+    for (const char* bad : {"", ".", "r.", ".r", "r..r", "rx", "R", "rrrrr", "w.r.r.r.r"})
+        EXPECT_FALSE(program::isShortAnswers(bad)) << bad;
+    for (const char* good : {"r", "w.rrr", "w.r.r.r", "rr.r"}) EXPECT_TRUE(program::isShortAnswers(good)) << good;
 }
 
 TEST(Practice, TheRulesNotMasteredFirstTheLatestWrongOfAll) {
