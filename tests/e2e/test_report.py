@@ -22,6 +22,7 @@ from decimal import ROUND_HALF_UP, Decimal
 import os
 import re
 import shutil
+import signal
 import subprocess
 import tempfile
 import time
@@ -189,20 +190,26 @@ class Record(unittest.TestCase):
         # page, a terminal gone): the answer before it is in the file.
         with tempfile.TemporaryDirectory() as folder:
             record = os.path.join(folder, "record.jsonl")
+            # In a session of its own, so that under Wine the program goes
+            # with the script that starts it.
             proc = subprocess.Popen([BIN, "--quiz", "--record=" + record], stdin=subprocess.PIPE,
-                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=PLAIN_ENV)
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=PLAIN_ENV,
+                                    start_new_session=True)
             try:
                 proc.stdin.write(english("12\n%s\n%s\n" % (EXPRESSION, RIGHT[0])).encode())
                 proc.stdin.flush()
                 answers = []
-                deadline = time.monotonic() + 20
+                deadline = time.monotonic() + 60
                 while not answers and time.monotonic() < deadline and proc.poll() is None:
                     time.sleep(0.05)
-                    with open(record, encoding="utf-8") as f:
-                        answers = [e for e in map(json.loads, f.read().splitlines()) if e["event"] == "answer"]
+                    if os.path.exists(record):
+                        with open(record, encoding="utf-8") as f:
+                            # Whole lines only: one may be on its way.
+                            lines = f.read().split("\n")[:-1]
+                        answers = [e for e in map(json.loads, lines) if e["event"] == "answer"]
                 self.assertIsNone(proc.poll(), "the program waits at the second question")
             finally:
-                proc.kill()
+                os.killpg(proc.pid, signal.SIGKILL)
                 proc.wait()
             self.assertEqual([(RIGHT[0], True)], [(a["answer"], a["right"]) for a in answers])
 
