@@ -86,7 +86,7 @@ fi
 
 # ---- what the build needs ----------------------------------------------------
 source tools/ensure_packages.sh
-packages=(cmake make emscripten fonts-dejavu-core fonts-wqy-microhei python3 python3-fonttools
+packages=(cmake make emscripten nlohmann-json3-dev fonts-dejavu-core fonts-wqy-microhei python3 python3-fonttools
           python3-brotli gzip)
 command -v npm >/dev/null 2>&1 || packages+=(npm)
 ensure_packages "${packages[@]}"

@@ -5,9 +5,11 @@
 # pure parts on their own in node, as the ES modules they are
 # (tests/web/*_test.js: the panel's state and the registry of its entries,
 # the history, the play rates and the step controls, the terminal driver,
-# the words, the quiz's record and SCORM's formats), and runs
+# the words, the quiz's record and SCORM's formats, practice's table and
+# record), and runs
 # tests/web/test_page.py, test_page_panel.py, test_page_student.py,
-# test_page_assignment.py and test_page_scorm.py, which drive the page in
+# test_page_assignment.py, test_page_practice.py, test_page_long_line.py and
+# test_page_scorm.py, which drive the page in
 # headless Chromium (the last as a SCORM package in a learning system
 # played by scorm-again; the phone views once under each of the phones' CJK
 # fonts). An assignment on the page is held to the same assignment run by
@@ -40,4 +42,5 @@ export SQSTACK_WEB_ARTIFACTS=$(pwd)/build-web/browser-test
 export SQSTACK_LINUX=$(pwd)/build-web/linux/sqstack
 cd tests/web
 node --test ./*_test.js
-python3 -m unittest -v test_page test_page_panel test_page_student test_page_assignment test_page_scorm
+python3 -m unittest -v test_page test_page_panel test_page_student test_page_assignment test_page_practice \
+    test_page_long_line test_page_scorm

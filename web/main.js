@@ -18,7 +18,7 @@
 // through `Module.sqstack` (page/start.js). What the page's tests and a
 // learning system reach is on `window`, deliberately and only this: the
 // terminal as `window.term`; `window.sqstackPage` (the stepper, the quiz,
-// the results, the learning system, the assignment, the lines typed,
+// the results, the learning system, the assignment, the practice, the lines typed,
 // settled(), the play speeds); `window.sqstackStarted` (the start, a promise),
 // `window.sqstackFirstPrompt` (when the first prompt was shown, in ms) and
 // `window.sqstackExitStatus` (the program's exit status once it has
@@ -34,6 +34,7 @@ import { createLinks } from './page/links.js';
 import { createExamples } from './page/examples.js';
 import { createStart } from './page/start.js';
 import { createAssignment } from './page/assignment.js';
+import { createPractice } from './page/practice.js';
 import { createSteps } from './panel/steps.js';
 import { SPEEDS } from './panel/stepper.js';
 import { createQuiz } from './quiz/quiz.js';
@@ -48,12 +49,15 @@ const $ = (id) => document.getElementById(id);
 function main() {
   const address = parseAddress(window.location.search);
   const { mode } = address;
-  document.body.className = 'mode-' + mode + (address.assignment !== null ? ' assignment' : '');
+  document.body.className = 'mode-' + mode + (address.assignment !== null ? ' assignment' : '') +
+    (address.practice !== null ? ' practice' : '');
 
   const language = createLanguage($('language'));
-  // An assignment in English is in English from the start, as its menu will be.
-  if (address.assignment !== null &&
-      address.assignment.fields.some(([key, value]) => key === 'language' && value.trim() === 'en')) {
+  // An assignment or practice in English is in English from the start, as
+  // its menu will be.
+  if ((address.assignment !== null &&
+      address.assignment.fields.some(([key, value]) => key === 'language' && value.trim() === 'en')) ||
+      (address.practice !== null && address.practice.language === 'en')) {
     language.menuSaid('en');
   }
   inEveryLanguage($('loading-words'), 'loading');
@@ -75,6 +79,7 @@ function main() {
   let layout = null;
   let start = null;
   let assignment = null;
+  let practice = null;
 
   // The terminal driver: what the program writes, the lines it reads, Ctrl-C.
   const driver = createTerminalDriver(term, {
@@ -125,23 +130,27 @@ function main() {
   });
   language.onMenuChange(() => quiz.languageChanged());
 
-  const results = createResults({
+  const results = createResults(Object.assign({
     section: $('results'), heading: $('results-heading'), list: $('results-list'),
     form: $('download-form'), nameLabel: $('student-name-label'), name: $('student-name'),
     button: $('download'), note: $('download-note'), t: language.tMenu, lang: language.menu,
     now: () => new Date(),
-  });
+  }, address.practice === null ? {} : { recordText: () => (practice === null ? '' : practice.recordText()) }));
   language.onMenuChange(() => results.languageChanged());
 
   const packaged = document.querySelector('meta[name="sqstack-package"]') !== null;
   const lms = createLms({ notice: (key) => notice.say(key), packaged, win: window });
   if (mode === 'quiz' || packaged) lms.start();
-  window.addEventListener('pagehide', () => lms.finish());
+  window.addEventListener('pagehide', () => {
+    if (practice !== null) practice.leaving();
+    lms.finish();
+  });
 
   // The run's events that a record keeps (quiz mode).
   function record(event, text) {
     if (mode !== 'quiz') return;
     if (assignment !== null) assignment.record(event);
+    if (practice !== null) practice.recorded(event);
     results.record(event, text);
     if (event.event === 'answer') lms.answered(event);
     if (event.event === 'end') lms.runEnded();
@@ -172,6 +181,9 @@ function main() {
     record,
     runStarted: () => layout.runStarted(),
     runEnded: () => {},
+    sessionEvent: (event) => {
+      if (practice !== null) practice.sessionEvent(event);
+    },
   });
   language.onPageChange(() => steps.languageChanged());
 
@@ -181,14 +193,27 @@ function main() {
     input: $('maze-file'), status: $('maze-status'), forget: $('maze-forget'), language,
     focusAway: () => term.focus(), program: () => start.program(),
   });
+  // A browser that keeps nothing refuses even to name its storage.
+  let storage = null;
+  try {
+    storage = window.localStorage;
+  } catch (error) {
+    // The page works on without it: an assignment's name is asked at each
+    // visit, practice starts anew.
+  }
+  if (address.practice !== null) {
+    practice = createPractice({
+      language: address.practice.language, storage, lms,
+      notice: (key, values) => notice.say(key, values), t: language.t, onPageChange: language.onPageChange,
+      menu: language.menu, program: () => start.program(), restart: () => start.restart(),
+      running: () => start.running(), recordChanged: () => results.recordChanged(),
+      parts: {
+        section: $('practice'), heading: $('practice-heading'), line: $('practice-line'),
+        groups: $('practice-groups'), status: $('practice-status'), forget: $('practice-forget'),
+      },
+    });
+  }
   if (address.assignment !== null) {
-    // A browser that keeps nothing refuses even to name its storage.
-    let storage = null;
-    try {
-      storage = window.localStorage;
-    } catch (error) {
-      // The page works on without it: the name is asked at each visit.
-    }
     assignment = createAssignment({
       assignment: address.assignment, language, term, lms, storage,
       answer: driver.typeAnswer, restart: () => start.restart(), running: () => start.running(),
@@ -210,6 +235,8 @@ function main() {
       firstPrompt: (ms) => { window.sqstackFirstPrompt = ms; },
       exited: (status) => { window.sqstackExitStatus = status; },
     },
+  }, practice === null ? {} : {
+    arguments: practice.arguments, put: practice.put, ended: practice.ended, said: practice.programSaid,
   }, assignment === null ? {} : {
     arguments: assignment.arguments, put: assignment.put, mayStart: assignment.mayStart,
     started: () => {
@@ -221,7 +248,7 @@ function main() {
   }));
 
   window.sqstackPage = {
-    stepper: steps, quiz, results, lms, assignment, typed: driver.typed, speeds: SPEEDS,
+    stepper: steps, quiz, results, lms, assignment, practice, typed: driver.typed, speeds: SPEEDS,
     // The terminal shows all the program wrote, the panel what it was told
     // and the quiz has said what it is to say: what a test sees then will
     // not change until the program takes another step.

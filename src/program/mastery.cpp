@@ -1,7 +1,9 @@
 #include "program/mastery.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
+#include <utility>
 
 #include "teaching/waits.h"
 
@@ -41,6 +43,74 @@ std::map<std::string, RuleState> masteryOf(const std::vector<RuleAnswer>& answer
         }
     }
     return states;
+}
+
+std::vector<ShortRule> shortHistory(const std::map<std::string, RuleState>& states) {
+    std::vector<std::pair<long long, ShortRule>> placed;  // by their last wrong answer
+    for (const auto& [rule, state] : states) {
+        ShortRule short_{rule, "", kUnknownDay};
+        long long place = -1;
+        if (state.mastered) {
+            // Right answers in as few runs as mastery asks: the first run
+            // takes the rest.
+            const int runs = kMasteryRules.fewestRuns;
+            short_.answers.assign(static_cast<std::size_t>(kMasteryRules.lastRight - runs + 1), 'r');
+            for (int k = 1; k < runs; ++k) short_.answers += ".r";
+            short_.day = state.dueDay - kMasteryRules.reviewDays;
+        } else {
+            // The last answers as they came, in their runs; a wrong answer
+            // before them, when there was one, in a run of its own (it
+            // counts for the order, not among the last).
+            bool wrongAmongLast = false;
+            for (const auto& entry : state.last) wrongAmongLast = wrongAmongLast || !entry.first;
+            if (state.wrong > 0 && !wrongAmongLast) short_.answers = "w";
+            for (std::size_t k = 0; k < state.last.size(); ++k) {
+                const bool newRun = k == 0 ? !short_.answers.empty()
+                                           : state.last[k].second != state.last[k - 1].second;
+                if (newRun) short_.answers += '.';
+                short_.answers += state.last[k].first ? 'r' : 'w';
+            }
+            place = state.lastWrong;
+        }
+        if (!short_.answers.empty()) placed.emplace_back(place, std::move(short_));
+    }
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<ShortRule> rules;
+    for (auto& entry : placed) rules.push_back(std::move(entry.second));
+    return rules;
+}
+
+bool isShortAnswers(const std::string& answers) {
+    // Letters, one run after another, no run empty; no more of them than a
+    // state in short takes.
+    bool letter = false;
+    int letters = 0;
+    for (const char c : answers) {
+        if (c == 'r' || c == 'w') {
+            letter = true;
+            if (++letters > kMasteryRules.lastRight + 1) return false;
+        } else if (c == '.' && letter) {
+            letter = false;
+        } else {
+            return false;
+        }
+    }
+    return letter;
+}
+
+long long shortAnswers(const std::vector<ShortRule>& rules, long long run,
+                       std::vector<RuleAnswer>& out) {
+    for (const ShortRule& rule : rules) {
+        ++run;
+        for (const char c : rule.answers) {
+            if (c == '.')
+                ++run;
+            else
+                out.push_back({rule.rule, c == 'r', rule.day, run});
+        }
+    }
+    return run;
 }
 
 long long utcDay(std::time_t when) {

@@ -7,6 +7,7 @@
 // mastered again.
 #pragma once
 
+#include <cstddef>
 #include <ctime>
 #include <map>
 #include <string>
@@ -50,6 +51,35 @@ struct RuleState {
 
 // The state of each rule the answers are about.
 std::map<std::string, RuleState> masteryOf(const std::vector<RuleAnswer>& answers);
+
+// A rule's state in short (a learning system keeps a few characters of a
+// student's history, not the history): the fewest answers that make the
+// same state again under the rules, oldest first, as letters, `r` right and
+// `w` wrong, with a `.` between runs ("w.rr"); of a mastered rule also the
+// day those answers came, so that it is due when it was.
+struct ShortRule {
+    std::string rule;
+    std::string answers;
+    long long day = kUnknownDay;
+};
+
+// The states in short, in the order their answers must come for the
+// states (and where practice goes next) to be the same: the rules answered
+// wrong most recently last.
+std::vector<ShortRule> shortHistory(const std::map<std::string, RuleState>& states);
+
+// Whether `answers` are letters of a short history ("rr.r"), at most one
+// more than the last answers mastery looks at.
+bool isShortAnswers(const std::string& answers);
+// The most rules a summary of a record may hold (the program knows a few
+// dozen): a line of a record makes no more answers than this allows.
+inline constexpr std::size_t kMostShortRules = 1000;
+
+// The answers of `rules` (a short history) in order, appended to `out`, in
+// runs counted from `run` + 1; returns the last run they took (`run` when
+// none).
+long long shortAnswers(const std::vector<ShortRule>& rules, long long run,
+                       std::vector<RuleAnswer>& out);
 
 // The UTC day of `when`, and of a time as the records write it
 // ("2027-01-03T01:13:27Z"; kUnknownDay for anything else).

@@ -14,8 +14,10 @@
 #include "program/menu.h"
 #include "program/practice_plan.h"
 #include "program/practice_words.h"
+#include "teaching/json.h"
 #include "teaching/random.h"
 #include "teaching/screen.h"
+#include "teaching/view.h"
 #include "teaching/words.h"
 
 namespace program {
@@ -115,46 +117,139 @@ void say(const std::string& words) {
 
 }  // namespace
 
-std::vector<std::string> masteryLines(const std::map<std::string, RuleState>& states,
-                                      long long today, int width) {
-    // The rules in four groups, each in the menu's order: the ones to work
-    // on first.
-    enum Group { kNotYet, kDue, kMastered, kNeverAsked, kGroups };
-    std::vector<std::string> groups[kGroups];
+namespace {
+
+// The table's groups, in the order shown: the rules to work on first.
+enum Group { kNotYet, kDue, kMastered, kNeverAsked, kGroups };
+const PracticeWord kHeadings[kGroups] = {PracticeWord::kNotYetGroup, PracticeWord::kDueGroup,
+                                         PracticeWord::kMasteredGroup,
+                                         PracticeWord::kNeverAskedGroup};
+// The groups' names in the mastery event.
+const char* const kGroupNames[kGroups] = {"not-yet", "due", "mastered", "never-asked"};
+
+// A rule of the table: its state (null: never asked) and the words after
+// the rule's own (when it is due, how many of the last answers were right).
+struct TableRule {
+    const teaching::Rule* rule;
+    const RuleState* state;
+    std::string note;
+};
+
+// Every rule the demonstrations ask about in its group, each group in the
+// menu's order.
+std::vector<TableRule> tableOf(const std::map<std::string, RuleState>& states, long long today,
+                               Group group) {
+    std::vector<TableRule> rules;
     for (const KnownRule& known : knownRules()) {
         const auto found = states.find(known.rule->id);
-        std::string words = known.rule->words(console::menuLanguage());
-        Group group = kNeverAsked;
-        if (found == states.end()) {
-        } else if (found->second.due(today)) {
-            group = kDue;
-        } else if (found->second.mastered) {
-            group = kMastered;
-            words += teaching::say(PracticeWord::kMastered, dayText(found->second.dueDay));
+        TableRule rule{known.rule, found == states.end() ? nullptr : &found->second, ""};
+        Group in = kNeverAsked;
+        if (rule.state == nullptr) {
+        } else if (rule.state->due(today)) {
+            in = kDue;
+        } else if (rule.state->mastered) {
+            in = kMastered;
+            rule.note = teaching::say(PracticeWord::kMastered, dayText(rule.state->dueDay));
         } else {
-            group = kNotYet;
+            in = kNotYet;
             int right = 0;
-            for (const auto& answer : found->second.last) right += answer.first ? 1 : 0;
-            words += teaching::say(PracticeWord::kNotYet, right, found->second.last.size());
+            for (const auto& answer : rule.state->last) right += answer.first ? 1 : 0;
+            rule.note = teaching::say(PracticeWord::kNotYet, right, rule.state->last.size());
         }
-        groups[group].push_back(std::move(words));
+        if (in == group) rules.push_back(std::move(rule));
     }
-    static const PracticeWord kHeadings[kGroups] = {
-        PracticeWord::kNotYetGroup, PracticeWord::kDueGroup, PracticeWord::kMasteredGroup,
-        PracticeWord::kNeverAskedGroup};
+    return rules;
+}
+
+// The words of a text of the table without the line end and tab it starts
+// with on the screen, and the blanks before a note.
+std::string bare(std::string words) {
+    words.erase(0, words.find_first_not_of("\n\t "));
+    return words;
+}
+
+// What the session's first line says: the rules mastered of all, and due.
+std::string countsLine(const std::map<std::string, RuleState>& states, long long today) {
+    int mastered = 0;
+    int due = 0;
+    for (const auto& [rule, state] : states) {
+        mastered += state.mastered ? 1 : 0;
+        due += state.due(today) ? 1 : 0;
+    }
+    return teaching::say(PracticeWord::kStart, mastered, knownRules().size(), due);
+}
+
+}  // namespace
+
+std::vector<std::string> masteryLines(const std::map<std::string, RuleState>& states,
+                                      long long today, int width) {
     std::vector<std::string> lines = {teaching::say(PracticeWord::kTable)};
     for (int group = 0; group < kGroups; ++group) {
-        if (groups[group].empty()) continue;
+        const std::vector<TableRule> rules = tableOf(states, today, static_cast<Group>(group));
+        if (rules.empty()) continue;
         lines.push_back(teaching::say(kHeadings[group]));
         // Each rule on its lines, indented under its heading.
-        for (const std::string& rule : groups[group]) {
+        for (const TableRule& rule : rules) {
             const std::vector<std::string> parts =
-                teaching::wrapLine(rule, width, teaching::Screen::kContinuationIndent);
+                teaching::wrapLine(rule.rule->words(console::menuLanguage()) + rule.note, width,
+                                   teaching::Screen::kContinuationIndent);
             for (std::size_t i = 0; i < parts.size(); ++i)
                 lines.push_back((i == 0 ? "\t  " : "\t    ") + parts[i]);
         }
     }
     return lines;
+}
+
+std::string masteryEvent(const std::map<std::string, RuleState>& states, long long today,
+                         const char* when) {
+    teaching::JsonWriter json;
+    json.beginObject();
+    json.key("event").name("mastery");
+    json.key("when").name(when);
+    json.key("today").value(dayText(today));
+    json.key("line").value(bare(countsLine(states, today)));
+    json.key("heading").value(bare(teaching::say(PracticeWord::kTable)));
+    json.key("groups").beginArray();
+    for (int group = 0; group < kGroups; ++group) {
+        const std::vector<TableRule> rules = tableOf(states, today, static_cast<Group>(group));
+        if (rules.empty()) continue;
+        json.beginObject();
+        json.key("group").name(kGroupNames[group]);
+        json.key("heading").value(bare(teaching::say(kHeadings[group])));
+        json.key("rules").beginArray();
+        for (const TableRule& rule : rules) {
+            json.beginObject();
+            json.key("rule").value(rule.rule->id);
+            json.key("words").value(rule.rule->words(console::menuLanguage()));
+            if (!rule.note.empty()) json.key("note").value(bare(rule.note));
+            if (rule.state != nullptr) {
+                json.key("last").beginArray();
+                for (const auto& answer : rule.state->last) json.value(answer.first);
+                json.endArray();
+                if (rule.state->mastered) json.key("review").value(dayText(rule.state->dueDay));
+            }
+            json.endObject();
+        }
+        json.endArray();
+        json.endObject();
+    }
+    json.endArray();
+    // The states in short, for a learning system to keep.
+    json.key("summary").beginObject();
+    json.key("v").value(1);
+    json.key("rules").beginArray();
+    for (const ShortRule& rule : shortHistory(states)) {
+        if (knownRule(rule.rule) == nullptr) continue;
+        json.beginArray();
+        json.value(rule.rule);
+        json.value(rule.answers);
+        if (rule.day != kUnknownDay) json.value(dayText(rule.day));
+        json.endArray();
+    }
+    json.endArray();
+    json.endObject();
+    json.endObject();
+    return std::string(json.text());
 }
 
 int runPractice(std::vector<RuleAnswer> history, std::optional<console::Language> language) {
@@ -164,10 +259,15 @@ int runPractice(std::vector<RuleAnswer> history, std::optional<console::Language
     PracticePlan plan(std::move(history), today);
     bool english = language == console::Language::kEnglish;
     console::setMenuLanguage(english ? console::Language::kEnglish : console::Language::kChinese);
+    // The table of the rules, on the screen and for the page.
+    const auto tell = [&](const char* when) {
+        teaching::sendSessionEvent(masteryEvent(plan.states(), today, when));
+    };
     const auto table = [&] {
         setYellowon5f();
         for (const std::string& line : masteryLines(plan.states(), today, tableWidth())) say(line);
         setWhiteon5f();
+        tell("end");
     };
     // The seeds of practice: new ones at each session.
     std::uint64_t seeds =
@@ -183,15 +283,8 @@ int runPractice(std::vector<RuleAnswer> history, std::optional<console::Language
         plan.addExercise(made->runs.answers, *made->demonstration);
     };
     try {
-        {
-            int mastered = 0;
-            int due = 0;
-            for (const auto& [rule, state] : plan.states()) {
-                mastered += state.mastered ? 1 : 0;
-                due += state.due(today) ? 1 : 0;
-            }
-            say(teaching::say(PracticeWord::kStart, mastered, knownRules().size(), due));
-        }
+        say(countsLine(plan.states(), today));
+        tell("start");
         std::set<std::string> passedOver;  // rules no exercise could be found for
         std::size_t free = 0;
         for (;;) {
@@ -222,6 +315,7 @@ int runPractice(std::vector<RuleAnswer> history, std::optional<console::Language
             if (end == MenuEnd::kInterrupted) {
                 // Ctrl-C at the menu: the terminal is handed back already.
                 for (const std::string& line : masteryLines(plan.states(), today, tableWidth())) say(line);
+                tell("end");
                 return kInterruptedStatus;
             }
             // The rules the run asked, and what changed.
@@ -240,6 +334,7 @@ int runPractice(std::vector<RuleAnswer> history, std::optional<console::Language
                     say(teaching::say(PracticeWord::kNoLongerMastered, id, ruleWords(id)));
             }
             if (typist.stopped) break;
+            tell("run");
             out << teaching::say(PracticeWord::kNextOrEnd).c_str();
             const std::string reply =
                 console::utf8Text(console::in().readAside(), console::in().encoding());

@@ -37,4 +37,11 @@ std::unique_ptr<MadeExercise> aimedExercise(const std::string& rule,
 std::vector<std::string> masteryLines(const std::map<std::string, RuleState>& states,
                                       long long today, int width);
 
+// The same table as a "mastery" event (doc/trace-events.md): the rules
+// under their headings, in the menu's language, each with its state, the
+// line of the counts, and the states in short (`summary`). `when` is
+// "start", "run" or "end".
+std::string masteryEvent(const std::map<std::string, RuleState>& states, long long today,
+                         const char* when);
+
 }  // namespace program

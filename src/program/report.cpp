@@ -135,6 +135,29 @@ std::string countEventLine(std::string_view line, Tally& tally) {
             if (whole != event.end() && whole->is_boolean()) exercise.whole = whole->get<bool>();
         }
         tally.countRun(named ? &exercise : nullptr);
+    } else if (*kind == "summary") {
+        // The answers of a history kept elsewhere, in short (the page in a
+        // learning system begins a record with it).
+        const auto version = event.find("v");
+        const auto rules = event.find("rules");
+        const char* const bad = "a summary without its \"v\": 1 and its \"rules\"";
+        if (version == event.end() || *version != 1 || rules == event.end() || !rules->is_array() ||
+            rules->size() > kMostShortRules)
+            return bad;
+        std::vector<ShortRule> shortRules;
+        for (const nlohmann::json& rule : *rules) {
+            if (!rule.is_array() || rule.size() < 2 || rule.size() > 3 || !rule[0].is_string() ||
+                !rule[1].is_string() || !isShortAnswers(rule[1].get<std::string>()) ||
+                (rule.size() == 3 && !rule[2].is_string()))
+                return bad;
+            ShortRule short_{rule[0].get<std::string>(), rule[1].get<std::string>(), kUnknownDay};
+            if (rule.size() == 3) {
+                short_.day = utcDay(rule[2].get<std::string>());
+                if (short_.day == kUnknownDay) return bad;
+            }
+            shortRules.push_back(std::move(short_));
+        }
+        tally.countSummary(shortRules);
     } else if (*kind == "end") {
         const std::string* how = stringMember(event, "how");
         if (how != nullptr && (*how == "interrupted" || *how == "input ended"))

@@ -141,7 +141,7 @@ void Tally::countAnswer(const std::string& kind, const std::string& explanation,
                         const std::string& answer, bool isRight,
                         const ExerciseRecord::Answer* details, long long day) {
     Counts::countAnswer(kind, isRight);
-    ruleAnswers.push_back({explanation, isRight, day, runs});
+    ruleAnswers.push_back({explanation, isRight, day, runs + summaryRuns_});
     const long long ms = details != nullptr ? details->ms : -1;
     Counts::countSigns(answer.empty(), ms);
     if (attempt_ > 0) {
@@ -156,6 +156,11 @@ void Tally::countAnswer(const std::string& kind, const std::string& explanation,
         ++rule.wrong;
         ++rule.wrongAnswers[answer];
     }
+}
+
+void Tally::countSummary(const std::vector<ShortRule>& summary) {
+    const long long first = runs + summaryRuns_;
+    summaryRuns_ += shortAnswers(summary, first, ruleAnswers) - first;
 }
 
 void Tally::add(const Tally& other) {

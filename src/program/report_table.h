@@ -102,12 +102,16 @@ struct Tally : Counts {
                      const std::string& answer, bool right,
                      const ExerciseRecord::Answer* details = nullptr, long long day = kUnknownDay);
     void add(const Tally& other);
+    // A history in short, before the answers that follow: its answers go
+    // among `ruleAnswers`, in runs of their own.
+    void countSummary(const std::vector<ShortRule>& summary);
 
     // What the file's row counts: its best attempt (the most right, then the
     // fewest asked), when it holds an assignment's runs; everything otherwise.
     const Counts& shown() const;
 
    private:
+    long long summaryRuns_ = 0;  // the runs a summary's answers took
     int attempt_ = 0;      // the attempt of the run in progress (0: none)
     int exerciseAt_ = -1;  // its exercise's place in `exercises`
 };

@@ -1,6 +1,7 @@
 // The events as JSON Lines for a sink (the --trace-json file, the web page's
 // panel): every event of every run, one JSON object each, with the menu item,
-// the run's number and the event's number first. A sink that fails is
+// the run's number and the event's number first; and the session's events
+// that belong to no run, as they are. A sink that fails is
 // dropped after one line on standard error; the session goes on.
 #pragma once
 
@@ -20,6 +21,7 @@ class EventStream : public View {
     bool wantsSteps(const Run& run) const override;
     void event(Run& run, const Event& event) override;
     void runEnded(Run& run, const char* how) override;
+    // Written whole, at once.
     void sessionEvent(std::string_view json) override;
     void flush() override;
 

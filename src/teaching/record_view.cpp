@@ -41,7 +41,12 @@ void RecordView::event(Run& run, const Event& event) {
     } else {
         written = sink_->write(line_, body.substr(1));
     }
-    if (!written) drop();
+    if (!written)
+        drop();
+    else if (std::strcmp(kind, "answer") == 0)
+        // An answer is in the file once it is given: a session cut off
+        // (a page closed, a terminal gone) keeps every answer given.
+        flush();
 }
 
 void RecordView::runEnded(Run&, const char*) {
@@ -49,7 +54,9 @@ void RecordView::runEnded(Run&, const char*) {
 }
 
 void RecordView::sessionEvent(std::string_view json) {
-    if (sink_ == nullptr) return;
+    // A record keeps an attempt's end; practice's tables are made again
+    // from its answers.
+    if (sink_ == nullptr || json.rfind("{\"event\":\"attempt-end\"", 0) != 0) return;
     if (!sink_->write(json) || !sink_->flush()) drop();
 }
 

@@ -61,6 +61,10 @@ void flushViews() {
     for (const auto& view : views()) view->flush();
 }
 
+void sendSessionEvent(std::string_view json) {
+    for (const auto& view : views()) view->sessionEvent(json);
+}
+
 // ---- stacks -----------------------------------------------------------------------
 
 void Shot::contents(JsonWriter& out) const {
@@ -369,8 +373,7 @@ void emitSessionEvent(const char* kind, const std::function<void(JsonWriter&)>& 
     json.key("event").name(kind);
     fill(json);
     json.endObject();
-    for (const auto& view : views())
-        if (view->wantsFields()) view->sessionEvent(json.text());
+    sendSessionEvent(json.text());
 }
 
 }  // namespace teaching

@@ -393,9 +393,9 @@ class Run {
     Event current_;
 };
 
-// Hands the views that read fields an event of the session that belongs to
-// no run: {"event":`kind`, then what `fill(JsonWriter&)` writes, members
-// with their keys}.
+// Hands the views an event of the session that belongs to no run:
+// {"event":`kind`, then what `fill(JsonWriter&)` writes, members with their
+// keys}; made only when a view reads fields.
 void emitSessionEvent(const char* kind, const std::function<void(JsonWriter&)>& fill);
 
 }  // namespace teaching

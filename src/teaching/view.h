@@ -70,8 +70,8 @@ class View {
     // "input ended".
     virtual void runEnded(Run& /*run*/, const char* /*how*/) {}
     // An event of the session that belongs to no run (an assignment's
-    // attempt ended): one JSON object, {"event":..., its fields}, for the
-    // views that read fields.
+    // attempt ended, practice's table of the student's rules): one JSON
+    // object whole, {"event":..., its fields}.
     virtual void sessionEvent(std::string_view /*json*/) {}
     // The program ends: what the view holds goes out.
     virtual void flush() {}
@@ -98,6 +98,8 @@ class ViewsAside {
 };
 // Tells every view that the program ends.
 void flushViews();
+// Tells every view an event of the session that belongs to no run.
+void sendSessionEvent(std::string_view json);
 
 // Where trace events go, one JSON object at a time (a file, the web page).
 class EventSink {

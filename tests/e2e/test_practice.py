@@ -206,6 +206,110 @@ class Session(unittest.TestCase):
                 self.assertEqual("my notes\n", f.read())
 
 
+def mastery_events(trace):
+    with open(trace, encoding="utf-8") as f:
+        return [e for e in map(json.loads, f) if e["event"] == "mastery"]
+
+
+def event_table(event):
+    """A mastery event's rules as table() gives the console's: {the rule's
+    words and note: its heading's key}."""
+    keys = {"not-yet": "kNotYetGroup", "due": "kDueGroup", "mastered": "kMasteredGroup",
+            "never-asked": "kNeverAskedGroup"}
+    rules = {}
+    for group in event["groups"]:
+        for rule in group["rules"]:
+            note = rule.get("note", "")
+            # The note's words follow the rule's as the console writes them.
+            rules[rule["words"] + (" " + note if note and note[0] == "(" else note)] = keys[group["group"]]
+    return rules
+
+
+class MasteryEvents(unittest.TestCase):
+    """The page draws the table from the program's mastery events; a
+    learning system keeps their summary, from which a record may begin."""
+
+    def session(self, folder, record, answers, language="en"):
+        trace = os.path.join(folder, "t.jsonl")
+        out, rc, err = run_with_errors(answers, args=["--practice", "--record=" + record, "--trace-json=" + trace,
+                                                      "--language=" + language])
+        self.assertEqual((0, b""), (rc, err))
+        return out.decode("utf-8"), mastery_events(trace)
+
+    def test_at_the_start_after_each_run_and_at_the_end_the_tables_words(self):
+        for language in ("en", "zh"):
+            with self.subTest(language), tempfile.TemporaryDirectory() as folder:
+                record = os.path.join(folder, "r.jsonl")
+                write_record(record, mastered(POP, 4) + mastered(HANOI, 1, item=11) +
+                             [(10, 1, [(CLOSES, True), (CLOSES, False)])])
+                # Every answer shown (Enter), Enter for the next exercise,
+                # to the end of the input.
+                out, events = self.session(folder, record, "\n" * 40, language)
+                self.assertEqual("start", events[0]["when"])
+                self.assertEqual("end", events[-1]["when"])
+                # One after each exercise done, as the prompt for the next.
+                runs = out.count(say("kNextOrEnd", language=language, place="practice").strip())
+                self.assertGreater(runs, 1)
+                self.assertEqual(["run"] * runs, [e["when"] for e in events[1:-1]])
+                # The first says what the session's first line says; the
+                # last is the table the console shows at the end.
+                self.assertIn("\t" + events[0]["line"], out)
+                # 2 mastered (one due) of every rule the table holds.
+                every = sum(len(g["rules"]) for g in events[0]["groups"])
+                self.assertEqual(
+                    say("kStart", 2, every, 1, language=language, place="practice").strip(),
+                    events[0]["line"])
+                self.assertEqual(table(out, language), event_table(events[-1]))
+                self.assertEqual(say("kTable", language=language, place="practice").strip(), events[-1]["heading"])
+                headings = {g["group"]: g["heading"] for e in events for g in e["groups"]}
+                for group, key in (("not-yet", "kNotYetGroup"), ("due", "kDueGroup"),
+                                   ("mastered", "kMasteredGroup"), ("never-asked", "kNeverAskedGroup")):
+                    if group in headings:
+                        self.assertEqual(say(key, language=language, place="practice").strip(), headings[group])
+                first = {r["rule"]: (g["group"], r) for g in events[0]["groups"] for r in g["rules"]}
+                self.assertEqual("due", first[POP[0]][0])
+                self.assertEqual(("mastered", (day(1) + datetime.timedelta(days=3)).isoformat()),
+                                 (first[HANOI[0]][0], first[HANOI[0]][1]["review"]))
+                self.assertEqual(("not-yet", [True, False]), (first[CLOSES[0]][0], first[CLOSES[0]][1]["last"]))
+                self.assertEqual(rule_words(CLOSES, language), first[CLOSES[0]][1]["words"])
+                self.assertEqual(day(0).isoformat(), events[0]["today"])
+
+    def test_a_record_that_begins_with_a_summary_goes_on_from_it(self):
+        with tempfile.TemporaryDirectory() as folder:
+            record = os.path.join(folder, "r.jsonl")
+            write_record(record, mastered(POP, 4) + mastered(HANOI, 1, item=11) +
+                         [(10, 1, [(CLOSES, True), (CLOSES, False)]), (4, 0, [(CLOSES, True)])])
+            _, events = self.session(folder, record, "q\n")
+            summary = events[0]["summary"]
+            self.assertEqual(1, summary["v"])
+            self.assertLessEqual(len(json.dumps(summary, separators=(",", ":"))), 1500)
+            # The summary alone, as a record's first line: the same table,
+            # the same cells of the teacher's report.
+            short = os.path.join(folder, "short.jsonl")
+            with open(short, "w", encoding="utf-8") as f:
+                f.write(json.dumps(dict({"event": "summary"}, **summary)) + "\n")
+            _, again = self.session(folder, short, "q\n")
+            self.assertEqual(events[0]["groups"], again[0]["groups"])
+            self.assertEqual(summary, again[0]["summary"])
+            reports = []
+            for path in (record, short):
+                out, rc, _ = run_with_errors("", args=["--report=mastery", path])
+                self.assertEqual(0, rc)
+                reports.append([row[2:] for row in csv.reader(io.StringIO(out.decode("utf-8")[1:]))])
+            self.assertEqual(reports[0], reports[1])
+            # A summary the program cannot read stops practice, naming its line.
+            for bad in ({"v": 2, "rules": []}, {"v": 1, "rules": [["pop-takes-top", "rx"]]},
+                        {"v": 1, "rules": [["pop-takes-top", "rr.r", "yesterday"]]}, {"v": 1},
+                        # No more answers than a state in short takes.
+                        {"v": 1, "rules": [["pop-takes-top", "r" * 100000]]},
+                        {"v": 1, "rules": [["pop-takes-top", "r"]] * 1001}):
+                with open(short, "w", encoding="utf-8") as f:
+                    f.write(json.dumps(dict({"event": "summary"}, **bad)) + "\n")
+                out, rc, err = run_with_errors("", args=["--practice", "--record=" + short])
+                self.assertEqual((2, b""), (rc, out), bad)
+                self.assertIn("short.jsonl:1: a summary", err.decode("utf-8"), bad)
+
+
 class MasteryReport(unittest.TestCase):
     def test_three_students(self):
         with tempfile.TemporaryDirectory() as folder:

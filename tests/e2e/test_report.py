@@ -22,8 +22,10 @@ from decimal import ROUND_HALF_UP, Decimal
 import os
 import re
 import shutil
+import signal
 import subprocess
 import tempfile
+import time
 import unittest
 
 from test_puzzles_hanoi import moves
@@ -193,6 +195,34 @@ class Record(unittest.TestCase):
         self.assertEqual(3, kinds.count("run"))
         self.assertEqual(7 + 3 + 30, kinds.count("answer"))
         self.assertEqual(kinds.count("answer"), kinds.count("note"))
+
+    def test_an_answer_is_in_the_record_once_given(self):
+        # The program is stopped for good at the next question (a closed
+        # page, a terminal gone): the answer before it is in the file.
+        with tempfile.TemporaryDirectory() as folder:
+            record = os.path.join(folder, "record.jsonl")
+            # In a session of its own, so that under Wine the program goes
+            # with the script that starts it.
+            proc = subprocess.Popen([BIN, "--quiz", "--record=" + record], stdin=subprocess.PIPE,
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=PLAIN_ENV,
+                                    start_new_session=True)
+            try:
+                proc.stdin.write(english("12\n%s\n%s\n" % (EXPRESSION, RIGHT[0])).encode())
+                proc.stdin.flush()
+                answers = []
+                deadline = time.monotonic() + 60
+                while not answers and time.monotonic() < deadline and proc.poll() is None:
+                    time.sleep(0.05)
+                    if os.path.exists(record):
+                        with open(record, encoding="utf-8") as f:
+                            # Whole lines only: one may be on its way.
+                            lines = f.read().split("\n")[:-1]
+                        answers = [e for e in map(json.loads, lines) if e["event"] == "answer"]
+                self.assertIsNone(proc.poll(), "the program waits at the second question")
+            finally:
+                os.killpg(proc.pid, signal.SIGKILL)
+                proc.wait()
+            self.assertEqual([(RIGHT[0], True)], [(a["answer"], a["right"]) for a in answers])
 
     def test_alone_it_keeps_the_same_lines(self):
         # Without the event trace beside it, the record makes no step's

@@ -4,6 +4,9 @@
 // exercises it aims.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -58,6 +61,90 @@ TEST(Mastery, DaysAsTheRecordsWriteThem) {
     EXPECT_EQ("2027-01-06", program::dayText(20824));
     EXPECT_EQ(program::kUnknownDay, program::utcDay("yesterday"));
     EXPECT_EQ(program::kUnknownDay, program::utcDay("2027-13-01T00:00:00Z"));
+}
+
+// What a rule's state holds for what comes next: mastered and when due,
+// or the last answers' rights.
+std::string seen(const std::map<std::string, program::RuleState>& states, const std::string& rule) {
+    const auto found = states.find(rule);
+    if (found == states.end()) return "never";
+    const program::RuleState& state = found->second;
+    if (state.mastered) return "mastered, due " + std::to_string(state.dueDay);
+    std::string last;
+    for (const auto& answer : state.last) last += answer.first ? 'r' : 'w';
+    return "not yet " + last;
+}
+
+TEST(Mastery, AHistoryInShortMakesTheSameStatesAndGoesOnAsTheWholeOne) {
+    const std::vector<std::string> rules = {"pop-takes-top", "hanoi-subproblem", "item-fits",
+                                            "first-open-way"};
+    std::mt19937 random(2027);
+    const auto chance = [&](int percent) { return static_cast<int>(random() % 100) < percent; };
+    for (int trial = 0; trial < 400; ++trial) {
+        // A history: answers about the rules in turn, runs and days going on.
+        std::vector<RuleAnswer> whole;
+        long long run = 1;
+        long long day = 50;
+        const int n = static_cast<int>(random() % 24);
+        for (int k = 0; k < n; ++k) {
+            if (chance(40)) ++run;
+            if (chance(15)) day += static_cast<long long>(random() % 4);
+            whole.push_back({rules[random() % rules.size()], chance(75), day, run});
+        }
+        const std::map<std::string, program::RuleState> states = program::masteryOf(whole);
+        const std::vector<program::ShortRule> summary = program::shortHistory(states);
+        for (const program::ShortRule& rule : summary)
+            EXPECT_TRUE(program::isShortAnswers(rule.answers)) << rule.answers;
+        std::vector<RuleAnswer> inShort;
+        long long shortRun = program::shortAnswers(summary, 0, inShort);
+        // The same states, and where practice goes next, in the same order.
+        const auto order = [&](const std::vector<RuleAnswer>& history) {
+            program::PracticePlan plan(history, day);
+            std::set<std::string> passed;
+            std::vector<std::string> next;
+            for (const program::KnownRule& known : program::knownRules())
+                if (std::find(rules.begin(), rules.end(), known.rule->id) == rules.end())
+                    passed.insert(known.rule->id);
+            while (const auto rule = plan.next(passed)) {
+                next.push_back(*rule);
+                passed.insert(*rule);
+            }
+            return next;
+        };
+        EXPECT_EQ(order(whole), order(inShort)) << trial;
+        // Then the same answers after both: the same states at every one.
+        long long wholeRun = run;
+        for (int k = 0; k < 12; ++k) {
+            const bool newRun = k == 0 || chance(40);
+            wholeRun += newRun ? 1 : 0;
+            shortRun += newRun ? 1 : 0;
+            if (chance(20)) day += static_cast<long long>(random() % 5);
+            const std::string& rule = rules[random() % rules.size()];
+            const bool right = chance(80);
+            whole.push_back({rule, right, day, wholeRun});
+            inShort.push_back({rule, right, day, shortRun});
+            const auto a = program::masteryOf(whole);
+            const auto b = program::masteryOf(inShort);
+            for (const std::string& r : rules) EXPECT_EQ(seen(a, r), seen(b, r)) << trial << " " << k << " " << r;
+        }
+    }
+    // A mastered rule in short: three right in two runs, on the day that
+    // makes it due when it was; one answered wrong, then right in one run.
+    const std::vector<RuleAnswer> history = {
+        {"item-fits", true, 10, 1}, {"item-fits", true, 10, 2}, {"item-fits", true, 11, 3},
+        {"pop-takes-top", false, 11, 3}, {"pop-takes-top", true, 12, 4}, {"pop-takes-top", true, 12, 4},
+        {"pop-takes-top", true, 12, 4}};
+    const std::vector<program::ShortRule> summary = program::shortHistory(program::masteryOf(history));
+    ASSERT_EQ(2u, summary.size());
+    EXPECT_EQ("item-fits", summary[0].rule);
+    EXPECT_EQ("rr.r", summary[0].answers);
+    EXPECT_EQ(11, summary[0].day);
+    EXPECT_EQ("pop-takes-top", summary[1].rule);
+    EXPECT_EQ("w.rrr", summary[1].answers);
+    EXPECT_EQ(program::kUnknownDay, summary[1].day);
+    for (const char* bad : {"", ".", "r.", ".r", "r..r", "rx", "R", "rrrrr", "w.r.r.r.r"})
+        EXPECT_FALSE(program::isShortAnswers(bad)) << bad;
+    for (const char* good : {"r", "w.rrr", "w.r.r.r", "rr.r"}) EXPECT_TRUE(program::isShortAnswers(good)) << good;
 }
 
 TEST(Practice, TheRulesNotMasteredFirstTheLatestWrongOfAll) {

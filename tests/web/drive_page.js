@@ -12,7 +12,9 @@
 // trace events the page is given are recorded), "reducedMotion": true (the
 // reader prefers reduced motion), "noWasmFile": true (sqstack.wasm is not
 // found on the server), "downloads": DIR (where a download is saved), "api":
-// "broken" (a learning system whose API refuses to start). Actions:
+// "broken" (a learning system whose API refuses to start), "storage": {KEY:
+// VALUE} (the page's localStorage holds these and nothing else when it
+// opens). Actions:
 //   {"wait": {"rows": N, "last": TEXT}}  the buffer, up to the cursor's row,
 //                                        has N rows and the last one is TEXT
 //   {"waitLast": TEXT}                   the cursor's row is TEXT
@@ -63,6 +65,24 @@
 //   {"answerUntil": PHASE}               answers every question the quiz
 //                                        asks with Enter in the terminal,
 //                                        until the assignment is in PHASE
+//   {"answer": N}                        answers the quiz's next N questions
+//                                        with Enter in the terminal
+//   {"answerUntilTable": WHEN}           answers every question with Enter
+//                                        until practice's next table of the
+//                                        rules, one of WHEN ("run", "end")
+//   {"waitTable": WHEN}                  practice shows a table of the rules
+//                                        the program sent at WHEN ("start", ...)
+//   {"reload": true}                     loads the page again, as a student
+//                                        who closed it and came back
+//   {"longLine": {"length", "stopAfter"}, "as": NAME}  at a prompt of item 7
+//                                        in trace mode: pastes a palindrome
+//                                        of that many characters and records
+//                                        the page's long tasks and the
+//                                        longest gap between its timers
+//                                        until the run is over, or, with
+//                                        stopAfter (ms), presses Ctrl-C then
+//                                        and records how long "Interrupted."
+//                                        took to show
 //   {"focus": SELECTOR}                  gives an element the focus
 //   {"sleep": MS}                        waits MS ms
 //   {"eval": JS, "as": NAME}             records what an expression gives
@@ -90,7 +110,9 @@
 //                                        "motion" (the animations running),
 //                                        "assignment" (its section's texts,
 //                                        its state, the record's run events,
-//                                        the terminal's rows)
+//                                        the terminal's rows), "practice"
+//                                        (the table of the rules as drawn,
+//                                        the record kept, the terminal's rows)
 // A wait that times out ends its scenario with an error and the buffer as
 // it was.
 import fs from 'node:fs';
@@ -346,6 +368,37 @@ const probes = {
       rows,
     };
   },
+  practice: () => {
+    const section = document.getElementById('practice');
+    const shown = (e) => e !== null && !e.hidden && e.getClientRects().length > 0;
+    const buffer = window.term.buffer.active;
+    const rows = [];
+    for (let i = 0; i <= buffer.baseY + buffer.cursorY; i++) rows.push(buffer.getLine(i).translateToString(true));
+    const debug = window.sqstackPage.practice.debug();
+    return {
+      shown: shown(section), lang: section.lang,
+      heading: document.getElementById('practice-heading').textContent,
+      line: document.getElementById('practice-line').textContent,
+      status: shown(document.getElementById('practice-status')) ? document.getElementById('practice-status').textContent : null,
+      forget: shown(document.getElementById('practice-forget')),
+      groups: [...section.querySelectorAll('.mastery-group')].map((group) => ({
+        group: group.classList[1], heading: group.querySelector('h3').textContent,
+        rules: [...group.querySelectorAll('li')].map((li) => ({
+          rule: li.dataset.rule, words: li.querySelector('.rule-words').textContent,
+          note: li.querySelector('.note') === null ? '' : li.querySelector('.note').textContent,
+          marks: [...li.querySelectorAll('.marks > span')].map((mark) => mark.className),
+        })),
+      })),
+      record: debug.text, inLms: debug.inLms, refusal: debug.refusal, tables: debug.tables,
+      when: debug.table === null ? null : debug.table.when,
+      stored: localStorage.getItem('sqstack-practice'),
+      results: shown(document.getElementById('results')),
+      downloadNote: document.getElementById('download-note').textContent,
+      notice: document.getElementById('notice').textContent,
+      exit: window.sqstackExitStatus === undefined ? null : window.sqstackExitStatus,
+      rows,
+    };
+  },
   motion: () => [...document.querySelectorAll('#stacks [data-key]')]
     .filter((e) => e.getAnimations().length > 0).map((e) => e.dataset.key),
   layout: () => {
@@ -457,6 +510,39 @@ const waits = {
         .filter((line) => line.includes('"event":"answer"')).length > before, now.answers);
     }
   },
+  waitTable: (page, when) => waitFor(page, (when) => {
+    const debug = window.sqstackPage.practice.debug();
+    return debug.table !== null && debug.table.when === when && window.sqstackPage.settled();
+  }, when),
+  answer: async (page, n) => {
+    for (let k = 0; k < n; k++) {
+      await waitFor(page, () => window.sqstackPage.quiz.debug().phase === 'open' && window.sqstackPage.settled());
+      const before = await page.evaluate(() => window.sqstackPage.results.debug().lines
+        .filter((line) => line.includes('"event":"answer"')).length);
+      await page.evaluate(() => window.term.focus());
+      await page.keyboard.press('Enter');
+      await waitFor(page, (before) => window.sqstackPage.results.debug().lines
+        .filter((line) => line.includes('"event":"answer"')).length > before, before);
+    }
+  },
+  answerUntilTable: async (page, when) => {
+    const tables = await page.evaluate(() => window.sqstackPage.practice.debug().tables);
+    for (let answered = 0; ; answered++) {
+      if (answered > 2000) throw new Timeout('answered 2000 questions and no table');
+      await waitFor(page, (tables) => window.sqstackPage.settled() && (window.sqstackPage.practice.debug().tables > tables ||
+        window.sqstackPage.quiz.debug().phase === 'open'), tables);
+      const now = await page.evaluate(() => ({ debug: window.sqstackPage.practice.debug(),
+        answers: window.sqstackPage.results.debug().lines.filter((line) => line.includes('"event":"answer"')).length }));
+      if (now.debug.tables > tables) {
+        if (now.debug.table.when !== when) throw new Error('a table at ' + now.debug.table.when + ', not ' + when);
+        return;
+      }
+      await page.evaluate(() => window.term.focus());
+      await page.keyboard.press('Enter');
+      await waitFor(page, (before) => window.sqstackPage.results.debug().lines
+        .filter((line) => line.includes('"event":"answer"')).length > before, now.answers);
+    }
+  },
   waitRunOver: (page) => waitFor(page, () => !window.sqstackPage.stepper.debug().runActive &&
     window.sqstackPage.settled()),
   waitSaid: (page) => waitFor(page, () => !window.sqstackPage.stepper.debug().saying &&
@@ -468,6 +554,78 @@ const waits = {
 };
 
 let scenarioDownloads = null;
+
+// A palindrome of `length` characters pasted at item 7's prompt in trace
+// mode: the page's long tasks (over 50 ms, as the browser reports them) and
+// the longest gap between the page's timers while the program runs, or the
+// time from Ctrl-C (`stopAfter` ms after the paste) to "Interrupted." on
+// the screen.
+async function longLine(page, { length, stopAfter }) {
+  await page.evaluate(() => {
+    window.sqstackLong = { tasks: [], gaps: [], frames: [], observer: null, ticking: true };
+    const probe = window.sqstackLong;
+    probe.observer = new PerformanceObserver((list) => {
+      for (const entry of list.getEntries()) probe.tasks.push([entry.startTime, entry.duration]);
+    });
+    probe.observer.observe({ entryTypes: ['longtask'] });
+    let last = performance.now();
+    const tick = () => {
+      const now = performance.now();
+      probe.gaps.push([last, now - last]);
+      last = now;
+      if (probe.ticking) setTimeout(tick, 0);
+    };
+    setTimeout(tick, 0);
+    let lastFrame = performance.now();
+    const frame = (now) => {
+      probe.frames.push([lastFrame, now - lastFrame]);
+      lastFrame = now;
+      if (probe.ticking) requestAnimationFrame(frame);
+    };
+    requestAnimationFrame(frame);
+  });
+  const began = await page.evaluate((length) => {
+    const data = new DataTransfer();
+    data.setData('text/plain', 'a'.repeat(length) + '\n');
+    const at = performance.now();
+    window.term.textarea.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+    return at;
+  }, length);
+  let stopMs = null;
+  if (stopAfter) {
+    await new Promise((resolve) => setTimeout(resolve, stopAfter));
+    await page.keyboard.down('Control');
+    const pressed = await page.evaluate(() => performance.now());
+    await page.keyboard.press('c');
+    await page.keyboard.up('Control');
+    const shown = await page.waitForFunction(() => {
+      const buffer = window.term.buffer.active;
+      const cursor = buffer.baseY + buffer.cursorY;
+      for (let i = cursor; i >= 0 && i > cursor - 6; i--) {
+        if (/Interrupted\.|中断/.test(buffer.getLine(i).translateToString(true))) return performance.now();
+      }
+      return false;
+    }, { timeout: WAIT_MS, polling: 'raf' });
+    stopMs = (await shown.jsonValue()) - pressed;
+  }
+  await waitFor(page, () => window.sqstackPage.stepper.debug().kept > 0 && !window.sqstackPage.stepper.debug().runActive &&
+    window.sqstackPage.settled());
+  return page.evaluate(([began, stopMs]) => {
+    const probe = window.sqstackLong;
+    probe.ticking = false;
+    probe.observer.disconnect();
+    const tasks = probe.tasks.filter(([start, duration]) => start + duration >= began);
+    const gaps = probe.gaps.filter(([start, gap]) => start + gap >= began).sort((a, b) => b[1] - a[1]);
+    const frames = probe.frames.filter(([start, gap]) => start + gap >= began).sort((a, b) => b[1] - a[1]);
+    const from = ([start, ms]) => [Math.round(start - began), Math.round(ms)];
+    return {
+      ms: performance.now() - began, stopMs, steps: window.sqstackPage.stepper.debug().kept,
+      longest: Math.max(0, ...tasks.map(([, duration]) => duration)), tasks: tasks.map(from),
+      longestGap: gaps.length === 0 ? 0 : gaps[0][1], gaps: gaps.slice(0, 5).map(from),
+      longestFrame: frames.length === 0 ? 0 : frames[0][1], frames: frames.slice(0, 5).map(from),
+    };
+  }, [began, stopMs]);
+}
 
 async function act(page, action, record) {
   if ('type' in action) {
@@ -540,6 +698,11 @@ async function act(page, action, record) {
       trail.push(await page.evaluate(focusName));
     }
     record.probes[action.as] = trail;
+  } else if ('reload' in action) {
+    await page.reload({ waitUntil: 'load' });
+    await page.evaluate(() => window.sqstackStarted).catch(() => {});
+  } else if ('longLine' in action) {
+    record.probes[action.as] = await longLine(page, action.longLine);
   } else if ('focus' in action) {
     await page.focus(action.focus);
   } else if ('sleep' in action) {
@@ -637,6 +800,14 @@ async function main() {
             },
           });
         });
+      }
+      if (scenario.storage) {
+        // The page's origin, with a file of the site, to give it its storage.
+        await page.goto(url + 'xterm.css');
+        await page.evaluate((items) => {
+          localStorage.clear();
+          for (const [key, value] of Object.entries(items)) localStorage.setItem(key, value);
+        }, scenario.storage);
       }
       if (scenario.delayWasm || scenario.noWasmFile) {
         await page.setCacheEnabled(false);

@@ -10,7 +10,9 @@
 // one session only, its runs answered so. With RUNS "assignment" (the
 // package is an assignment's): the attempts of one student over two
 // sessions, with "Try again" at the offer and after the end; with
-// "long": one long attempt.
+// "long": one long attempt; with "practice" (the package is practice's):
+// a first exercise answered, the page left, and a relaunch in a browser
+// that has forgotten the page's storage.
 import fs from 'node:fs';
 import path from 'node:path';
 import { openBrowser } from './static_server.js';
@@ -76,6 +78,61 @@ async function atAttempt(frame, n) {
 }
 
 const held = (page) => page.evaluate(() => window.held());
+
+// Practice: the table of the rules the page shows, and where the history is.
+async function practiceSeen(frame) {
+  return frame.evaluate(() => {
+    const buffer = window.term.buffer.active;
+    const rows = [];
+    for (let i = 0; i <= buffer.baseY + buffer.cursorY; i++) rows.push(buffer.getLine(i).translateToString(true));
+    const debug = window.sqstackPage.practice.debug();
+    return { table: debug.table, inLms: debug.inLms, record: debug.text, rows,
+      stored: localStorage.getItem('sqstack-practice') };
+  });
+}
+
+// Practice: the questions answered with the first of their buttons (or 0
+// in the field) until the table the program sends after the exercise.
+async function answerExercise(frame) {
+  await frame.waitForFunction(() => window.sqstackPage !== undefined && window.sqstackPage.practice &&
+    window.sqstackPage.practice.debug().table !== null, { timeout: WAIT_MS, polling: 50 });
+  const tables = await frame.evaluate(() => window.sqstackPage.practice.debug().tables);
+  const answers = () => window.sqstackPage.results.debug().lines
+    .filter((line) => line.includes('"event":"answer"')).length;
+  for (;;) {
+    await frame.waitForFunction((tables) => window.sqstackPage.settled() &&
+      (window.sqstackPage.practice.debug().tables > tables || window.sqstackPage.quiz.debug().phase === 'open'),
+    { timeout: WAIT_MS, polling: 50 }, tables);
+    const now = await frame.evaluate(`({ tables: window.sqstackPage.practice.debug().tables, answers: (${answers})() })`);
+    if (now.tables > tables) return;
+    if (await frame.$('#quiz-choices button') !== null) {
+      await frame.click('#quiz-choices button');
+    } else {
+      await frame.evaluate(() => { document.getElementById('quiz-field').value = '0'; });
+      await frame.click('#quiz-submit');
+    }
+    await frame.waitForFunction(`(${answers})() > ${now.answers}`, { timeout: WAIT_MS, polling: 50 });
+  }
+}
+
+async function practice(page, lms, result) {
+  await page.goto(lms);
+  let frame = pageFrame(page);
+  await answerExercise(frame);
+  result.first = { held: await held(page), page: await practiceSeen(frame), calls: await calls(page) };
+  await page.evaluate(() => { document.getElementById('sco').src = 'about:blank'; });
+  await page.waitForFunction(() => window.calls.some((call) => call[0] === 'LMSFinish'), { timeout: WAIT_MS });
+  result.left = { held: await held(page) };
+  // Another browser, as far as the page can tell: its storage is empty.
+  await page.evaluate(() => localStorage.clear());
+  await page.goto(lms);
+  frame = pageFrame(page);
+  await frame.waitForFunction(() => window.sqstackPage !== undefined && window.sqstackPage.practice &&
+    window.sqstackPage.practice.debug().table !== null && window.sqstackPage.settled(),
+  { timeout: WAIT_MS, polling: 50 });
+  result.resumed = { page: await practiceSeen(frame),
+    entry: await page.evaluate(() => window.API.LMSGetValue('cmi.core.entry')) };
+}
 const calls = (page) => page.evaluate(() => window.calls.map((call) => call[0]));
 
 // One student's attempts: the first answered to its end; Try again at the
@@ -132,6 +189,12 @@ async function main() {
 
     if (runs === 'assignment') {
       await attempts(page, lms, result);
+      result.errors = errors;
+      await page.close();
+      return;
+    }
+    if (runs === 'practice') {
+      await practice(page, lms, result);
       result.errors = errors;
       await page.close();
       return;

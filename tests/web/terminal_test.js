@@ -210,6 +210,27 @@ test('the line editor: typed lines, rubbed out characters, lines of a link, type
   assert.deepEqual(await answer, { line: '>' });
 });
 
+test('a long paste is one line; a wide character and one of two halves are rubbed out whole', async () => {
+  const { d, term } = driver();
+  d.write('> ');
+  const long = d.readLine();
+  await d.caughtUp();
+  d.keys('ab'.repeat(150000) + '\r');
+  assert.deepEqual(await long, { line: 'ab'.repeat(150000) });
+  // 汉 does not fit the row's last column: it starts the next row; 😀 is
+  // two halves in the text.
+  d.write('> ');
+  const read = d.readLine();
+  await d.caughtUp();
+  d.keys('x'.repeat(77) + '汉😀');
+  d.keys('\x7f');
+  d.keys('\x7f');
+  d.keys('z\r');
+  assert.deepEqual(await read, { line: 'x'.repeat(77) + 'z' });
+  await d.caughtUp();
+  assert.deepEqual(term.rows().slice(-2), ['> ' + 'x'.repeat(77) + 'z', '']);
+});
+
 test('control characters never reach the terminal as text: found, shown as escapes, not typed', async () => {
   // C0 but tab, DEL and C1 are control characters; tab and the rest are text.
   const cases = [

@@ -348,5 +348,57 @@ class ScormLongAssignment(unittest.TestCase):
         self.assertEqual([i["result"] == "correct" for i in newest], [a[3] == 1 for a in kept])
 
 
+PRACTICE_QUERY = "practice&language=en"
+
+
+class ScormPractice(unittest.TestCase):
+    """A package of practice to mastery: cmi.suspend_data keeps the
+    program's summary of the student's rules; a relaunch, in a browser that
+    keeps nothing of the page, goes on from it."""
+    maxDiff = None
+
+    @classmethod
+    def setUpClass(cls):
+        _, cls.manifest, _, cls.href, cls.result, _ = in_a_system(
+            PRACTICE_QUERY, "", LMS_ROOT + "-practice", "result-scorm-practice.json", runs="practice")
+
+    def test_the_summary_of_the_rules_is_kept_in_suspend_data(self):
+        self.assertEqual([], self.result["errors"])
+        self.assertEqual(["sqstack: practice to mastery"] * 2, [t.text for t in self.manifest.iter(CP + "title")])
+        self.assertEqual("index.html?" + PRACTICE_QUERY, self.href)
+        first = self.result["first"]
+        self.assertTrue(first["page"]["inLms"])
+        self.assertIsNone(first["page"]["stored"], "the system keeps the history, not the browser")
+        self.assertEqual("run", first["page"]["table"]["when"])
+        data = json.loads(first["held"]["suspend_data"])
+        self.assertEqual(2, data["v"])
+        summary = data["mastery"]
+        self.assertEqual(1, summary["v"])
+        self.assertLessEqual(len(json.dumps(summary, separators=(",", ":"))), 1500)
+        asked = {rule for rule, *_ in summary["rules"]}
+        not_yet = {r["rule"] for g in first["page"]["table"]["groups"] if g["group"] == "not-yet" for r in g["rules"]}
+        self.assertTrue(not_yet, "an exercise answered with guesses leaves rules to learn")
+        self.assertLessEqual(not_yet, asked)
+        # As the page left it.
+        self.assertEqual(summary, json.loads(self.result["left"]["held"]["suspend_data"])["mastery"])
+        self.assertIn("LMSCommit", first["calls"])
+
+    def test_a_relaunch_goes_on_from_the_summary(self):
+        first, resumed = self.result["first"]["page"], self.result["resumed"]
+        self.assertEqual("resume", resumed["entry"])
+        again = resumed["page"]
+        self.assertTrue(again["inLms"])
+        self.assertEqual("start", again["table"]["when"])
+        # The table the first session ended its exercise with, and the
+        # program's first line says the same.
+        self.assertEqual(first["table"]["groups"], again["table"]["groups"])
+        self.assertEqual(first["table"]["line"], again["table"]["line"])
+        self.assertIn(again["table"]["line"], [row.strip() for row in again["rows"]])
+        # The record the program went on from begins with the summary.
+        summary = json.loads(self.result["left"]["held"]["suspend_data"])["mastery"]
+        self.assertEqual(dict({"event": "summary"}, **summary), json.loads(again["record"].splitlines()[0]))
+        self.assertIsNone(again["stored"])
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -255,6 +255,21 @@ export const WORDS = {
     'there. “Download my answers” still saves them.',
   lmsMissing: 'This page was made for a course’s learning system, but there is none here: your ' +
     'answers stay in this page. “Download my answers” saves them.',
+  // Practice to mastery: where the student's history is kept, what the
+  // download saves, a history that cannot be read.
+  practiceKept: 'Your answers are kept in this browser, from visit to visit; “Download my answers” saves ' +
+    'them to a file.',
+  practiceKeptLms: 'Your course’s learning system keeps what you hold of each rule, from session to session.',
+  practiceDownloadNote: 'Saves your practice record (every answer of every session kept here) as ' +
+    'sqstack-NAME-DATE.jsonl: sqstack --practice --record=FILE goes on from it, and your teacher’s ' +
+    'sqstack --report=mastery reads it.',
+  practiceNoStorage: 'This browser keeps nothing for this page: your practice starts anew at each visit. ' +
+    '“Download my answers” saves it.',
+  practiceStorageFull: 'This browser has no more room for your practice: your newest answers are not kept ' +
+    'in it. “Download my answers” saves them.',
+  practiceRefused: 'The practice kept in this browser cannot be read (line {line}: {reason}). “Download my ' +
+    'answers” saves it as it is; “Start afresh” forgets it.',
+  practiceForget: 'Start afresh',
   // An assignment: its heading, the student and the attempt, the name
   // asked for, the attempt's score and the next, the program's reasons for
   // refusing it (a key as the link writes it).

@@ -237,6 +237,17 @@ export const WORDS = {
   pasteRefused: '粘贴的文字第 {n} 行含有控制字符 {c}（{line}）：没有输入。',
   lmsBroken: '没能连上课程平台：你的答案不会记录到课程里，但仍可用“下载我的答案”保存。',
   lmsMissing: '本页是为课程平台准备的，但这里没有课程平台：你的答案只留在这个页面里，可用“下载我的答案”保存。',
+  // Practice to mastery: where the student's history is kept, what the
+  // download saves, a history that cannot be read.
+  practiceKept: '你的答案保存在这个浏览器里，下次打开还在；“下载我的答案”可把它们存成文件。',
+  practiceKeptLms: '课程平台会记住你对每条规则的掌握情况，下次打开还在。',
+  practiceDownloadNote: '把你的练习记录（这里保存的每次练习的每个答案）存为 sqstack-名字-日期.jsonl：' +
+    'sqstack --practice --record=文件 可以接着练，老师的 sqstack --report=mastery 也能读它。',
+  practiceNoStorage: '这个浏览器不为本页保存任何内容：每次打开，练习都从头开始。可用“下载我的答案”保存。',
+  practiceStorageFull: '这个浏览器没有地方再保存你的练习了：最新的答案没有存进去。可用“下载我的答案”保存。',
+  practiceRefused: '这个浏览器里保存的练习无法读取（第 {line} 行：{reason}）。“下载我的答案”可按原样保存它；' +
+    '“从头开始”会把它清除。',
+  practiceForget: '从头开始',
   // An assignment: its heading, the student and the attempt, the name
   // asked for, the attempt's score and the next, the program's reasons for
   // refusing it (a key as the link writes it).

@@ -6,6 +6,9 @@
 // counts. The lines of a link, and of a paste, are data: a line that holds
 // a control character is refused (linesRefused).
 //
+// index.html?practice (and ?practice&language=en) is practice to mastery:
+// the program runs as `sqstack --practice --record=FILE`, in quiz mode.
+//
 // index.html?assignment=hw3&items=12:2+11:1&student=li is an assignment:
 // the keys of a teacher's assignment file as the query (`assignment` its
 // name; items, runs, questions, mode, attempts, language and whole as the
@@ -28,15 +31,18 @@ function decoded(raw, plusIsBlank) {
   }
 }
 
-// {mode, runs, assignment} of a query ("?step&run=12"). `assignment` is
-// null, or {name, fields: [[key, value], ...] (the file's lines, in the
-// query's order, the name's first), student: the id or null}.
+// {mode, runs, assignment, practice} of a query ("?step&run=12").
+// `assignment` is null, or {name, fields: [[key, value], ...] (the file's
+// lines, in the query's order, the name's first), student: the id or
+// null}. `practice` is null, or {language: 'zh', 'en' or null}; a query of
+// an assignment is no practice.
 export function parseAddress(search) {
   let mode = 'off';
   const runs = [];
   const fields = [];
   let name = null;
   let student = null;
+  let practice = false;
   for (const part of search.replace(/^\?/, '').split('&')) {
     if (part === '') continue;
     const equals = part.indexOf('=');
@@ -49,12 +55,20 @@ export function parseAddress(search) {
       else fields.push(['name', decoded(raw, true)]);
     } else if (ASSIGNMENT_KEYS.includes(key)) fields.push([key, decoded(raw, true)]);
     else if (key === 'student') student = decoded(raw, true);
+    else if (key === 'practice') practice = true;
   }
-  if (name === null) return { mode, runs, assignment: null };
+  if (name === null && practice) {
+    // Its language as an assignment's is given; the lines it types are its own.
+    const language = fields.filter(([key]) => key === 'language').map(([, value]) => value.trim());
+    return { mode: 'quiz', runs: [], assignment: null,
+      practice: { language: language.length > 0 && ['zh', 'en'].includes(language[0]) ? language[0] : null } };
+  }
+  if (name === null) return { mode, runs, assignment: null, practice: null };
   const trimmed = student === null ? '' : student.trim();
   return {
     mode: 'quiz', runs: [],
     assignment: { name, fields: [['name', name], ...fields], student: trimmed === '' ? null : trimmed },
+    practice: null,
   };
 }
 

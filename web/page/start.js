@@ -35,7 +35,8 @@ function programArguments(module, words) {
 //       page's tests; and, for an assignment (assignment.js): arguments():
 //       the command line's words, put(module): its files in the program's
 //       folder, mayStart(): whether a program may start again,
-//       started(), ended(status), said(line): a line on standard error}
+//       started(), ended(status, module), said(line): a line on standard
+//       error; the same for practice (practice.js)}
 export function createStart(env) {
   const { mode, term, driver, steps, quiz } = env;
   let program = null;   // the running module, or null when none runs
@@ -121,7 +122,7 @@ export function createStart(env) {
     running = false;
     env.events.exited(status);
     endedLine.hidden = false;
-    if (env.ended) env.ended(status);
+    if (env.ended) env.ended(status, module);
   }
 
   function restart() {

@@ -8,6 +8,12 @@
 // are kept as they come, and those of the segment rebuilt last, so that
 // Back and Forward step by step replay a segment once.
 //
+// The events of a segment, once it is complete, are kept as one block of
+// UTF-8 bytes (the events' lines joined): a long run is a few thousand
+// buffers outside the script's heap, not hundreds of thousands of strings,
+// which the browser's garbage collector would go through while the run
+// goes on.
+//
 // A very long run (more than MOST_CHARS characters of events: Hanoi with 18
 // disks and more) drops its oldest segments' events; Back then reaches the
 // run's steps from earliest() on. Node runs this file's tests.
@@ -15,13 +21,24 @@
 const CHECKPOINT_EVERY = 64;
 const MOST_CHARS = 64 * 1024 * 1024;
 
+const encoder = new TextEncoder();
+const decoder = new TextDecoder();
+
 // options: {next(state, event), checkpointEvery, mostChars}.
 function create(options) {
   const next = options.next;
   const every = options.checkpointEvery || CHECKPOINT_EVERY;
   const mostChars = options.mostChars || MOST_CHARS;
 
-  let events = [];        // the run's events kept, as JSON text
+  // The run's events kept, as JSON text: those of each segment between two
+  // checkpoints (after the first's event, up to the second's) in one block,
+  // their lines joined, as UTF-8; the events after the last checkpoint one
+  // by one.
+  let blocks = [];        // blocks[k]: the events after checkpoints[k]
+  let tail = [];          // the events after the last checkpoint
+  let tailChars = 0;      // their characters
+  let runChars = 0;       // the run event's characters (the first checkpoint's)
+  let count = 0;          // events kept, the run event among them until it goes
   let dropped = 0;        // events dropped from the front of the run
   let chars = 0;          // characters of the events kept
   let checkpoints = [];   // {lines, index, state}: the state after event `index`
@@ -40,25 +57,47 @@ function create(options) {
   }
 
   function keep(raw) {
-    events.push(raw);
+    tail.push(raw);
+    count += 1;
     chars += raw.length;
+    tailChars += raw.length;
     // Over the limit, the oldest segment goes: replay starts from the
     // checkpoint after it.
     while (chars > mostChars && checkpoints.length > 2) {
       const from = checkpoints[1].index + 1;
-      const gone = events.splice(0, from - dropped);
-      for (const text of gone) chars -= text.length;
+      const gone = blocks.shift();
+      // The first segment goes with the run event before it.
+      chars -= gone.chars + (dropped === 0 ? runChars : 0);
+      count -= gone.count + (dropped === 0 ? 1 : 0);
       dropped = from;
       checkpoints.shift();
       if (segment !== null && segment.from < checkpoints[0].lines) segment = null;
     }
   }
 
+  // A checkpoint at the newest event: the events since the last one become
+  // its segment's block.
+  function checkpoint(state) {
+    checkpoints.push({ lines: h.length, index: dropped + count - 1, state });
+    blocks.push({ bytes: encoder.encode(tail.join('\n')), count: tail.length, chars: tailChars });
+    tail = [];
+    tailChars = 0;
+  }
+
+  // The events of the segment after checkpoint `at`, as JSON text.
+  function segmentEvents(at) {
+    return at < blocks.length ? decoder.decode(blocks[at].bytes).split('\n') : tail;
+  }
+
   // A new run: its first state, after its `run` event (raw: its text).
   function startRun(state, raw) {
-    events = [];
+    blocks = [];
+    tail = [];
+    tailChars = 0;
+    count = 1;
     dropped = 0;
-    chars = 0;
+    chars = raw.length;
+    runChars = raw.length;
     checkpoints = [{ lines: state.lines, index: 0, state }];
     recent = [];
     segment = null;
@@ -66,7 +105,6 @@ function create(options) {
     h.newest = state;
     h.view = null;
     newestIsLine = state.lines > 0;
-    keep(raw);
   }
 
   // The state after another event of the run; `line`: whether the event
@@ -79,7 +117,7 @@ function create(options) {
     if (!line) return;
     h.length += 1;
     if (h.length - lastCheckpoint().lines >= every) {
-      checkpoints.push({ lines: h.length, index: dropped + events.length - 1, state });
+      checkpoint(state);
       recent = [];
     } else {
       recent.push(state);
@@ -116,9 +154,9 @@ function create(options) {
       const until = checkpoints[at + 1].lines;
       const states = [];
       let state = from.state;
-      for (let i = from.index + 1; i - dropped < events.length; i++) {
+      for (const text of segmentEvents(at)) {
         const before = state.lines;
-        state = next(state, JSON.parse(events[i - dropped]));
+        state = next(state, JSON.parse(text));
         if (state.lines > before) {
           if (state.lines >= until) break;
           states.push(state);
@@ -169,7 +207,11 @@ function create(options) {
     shownLine: () => (h.view === null ? h.length : h.view),
     // No run.
     reset() {
-      events = [];
+      blocks = [];
+      tail = [];
+      tailChars = 0;
+      runChars = 0;
+      count = 0;
       dropped = 0;
       chars = 0;
       checkpoints = [];
@@ -181,7 +223,7 @@ function create(options) {
       h.view = null;
     },
     // For the tests: what is kept.
-    kept: () => ({ events: events.length, dropped, chars, checkpoints: checkpoints.length }),
+    kept: () => ({ events: count, dropped, chars, checkpoints: checkpoints.length }),
   });
 }
 

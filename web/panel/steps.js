@@ -26,7 +26,8 @@ const DRAW_EVERY_MS = 50;
 //       forward, scrub, scrubBox, scrubText, focusAway()}, t(key, values),
 //       lang(), menuLanguage(): the menu's language as the program said
 //       it, caughtUp(), interruptProgram(), programAsks(), quiz
-//       (quiz/quiz.js), runStarted(event), runEnded(event), record(event, text)}
+//       (quiz/quiz.js), runStarted(event), runEnded(event), record(event, text),
+//       sessionEvent(event, text): an event of no run}
 function createSteps(env) {
   const { mode, controls } = env;
 
@@ -123,6 +124,11 @@ function createSteps(env) {
       return;
     }
     if (event === null || typeof event !== 'object') return;
+    // An event of the session that belongs to no run (practice's table).
+    if (typeof event.run !== 'number') {
+      env.sessionEvent(event, text);
+      return;
+    }
     if (isQuestion(event)) {
       question(event, text);
       return;

@@ -11,21 +11,23 @@
 //
 // In an assignment the student is the LMS's cmi.core.student_id, and
 // cmi.suspend_data keeps the assignment's attempts (attempts.js), so that a
-// relaunch goes on with them; the score is the best attempt's.
+// relaunch goes on with them; the score is the best attempt's. In practice
+// to mastery it keeps the summary of the student's rules (mastery.js), from
+// which a relaunch's practice goes on.
 //
 // cmi.suspend_data, version 2 (doc/web.md says it for the LMS's people):
 // JSON in printable ASCII (what lies beyond it escaped as \uXXXX), at
 // most 4,000 characters:
 //   {"v":2,"asked":A,"right":R,
 //    "assignment":{"name","attempt","asked","right","done","best"},
-//    "mastery":...,
+//    "mastery":{"v":1,"rules":[[rule, answers in short, date?], ...]},
 //    "answers":[[kind, expected, answer, right (1 or 0), attempt], ...]}
 // asked and right count every answer the package reported; "assignment" is
-// there in an assignment only; "mastery" belongs to the mastery summary per
-// rule, at most 1,500 characters, kept as it was read by a page that does
-// not write it; the answers are the newest that fit in what is left (their
-// attempt in an assignment only). Version 1 (asked, right and answers) is
-// still read.
+// there in an assignment only; "mastery" is the summary of the student's
+// rules that practice writes (the program's, mastery.js), at most 1,500
+// characters, kept as it was read by a page that does not write it; the
+// answers are the newest that fit in what is left (their attempt in an
+// assignment only). Version 1 (asked, right and answers) is still read.
 //
 // Without an LMS the page is as it is without SCORM (the package, which
 // expects one, says once that there is none); an LMS that does not answer
@@ -284,8 +286,18 @@ function createLms(env) {
     if (commit && report()) call('LMSCommit', '');
   }
 
+  // Practice's summary of the rules (the program's, after each exercise
+  // and at the end): kept, and committed.
+  function keepMastery(summary) {
+    if (api === null) return;
+    kept.mastery = summary;
+    if (report()) call('LMSCommit', '');
+  }
+
   return {
-    start, answered, runEnded, finish, attempts, keepAttempts,
+    start, answered, runEnded, finish, attempts, keepAttempts, keepMastery,
+    // The mastery section as the system kept it (undefined: none).
+    mastery: () => (api === null ? undefined : kept.mastery),
     connected: () => api !== null,
     // The student's id in the LMS ('' when it gives none, or there is none).
     student: () => (api === null ? '' : student),

@@ -34,7 +34,9 @@ function isRecorded(event) {
 
 // env: {section, heading, list, form, nameLabel, name, button, note,
 //       t(key, values): words in the menu's language, lang(): that
-//       language, as the program said it, now(): the date}
+//       language, as the program said it, now(): the date; in practice,
+//       recordText(): the record the download saves (the student's whole
+//       history, not this page's events alone)}
 function createResults(env) {
   const lines = [];       // the record's event lines, as the program sent them
   const runs = new Map(); // run number -> {event: its run event, lang: the menu's language then}
@@ -53,8 +55,10 @@ function createResults(env) {
     }
   }
 
+  const history = () => (env.recordText ? env.recordText() : '');
+
   function show() {
-    env.section.hidden = finished.length === 0;
+    env.section.hidden = finished.length === 0 && history() === '';
     env.heading.textContent = env.t('resultsHeading');
     env.list.replaceChildren();
     for (const result of finished) {
@@ -73,13 +77,15 @@ function createResults(env) {
     }
     env.nameLabel.textContent = env.t('downloadName');
     env.button.textContent = env.t('downloadButton');
-    env.note.textContent = saved === null ? env.t('downloadNote')
-      : env.t('then', { a: env.t('downloadNote'), b: env.t('downloadSaved', { file: saved }) });
+    const note = env.recordText ? 'practiceDownloadNote' : 'downloadNote';
+    env.note.textContent = saved === null ? env.t(note)
+      : env.t('then', { a: env.t(note), b: env.t('downloadSaved', { file: saved }) });
   }
 
   function download() {
     const name = fileName(env.name.value, env.now());
-    const blob = new Blob([lines.map((line) => line + '\n').join('')], { type: 'application/x-ndjson' });
+    const text = env.recordText ? history() : lines.map((line) => line + '\n').join('');
+    const blob = new Blob([text], { type: 'application/x-ndjson' });
     const url = URL.createObjectURL(blob);
     const link = document.createElement('a');
     link.href = url;
@@ -104,7 +110,7 @@ function createResults(env) {
   show();
 
   return {
-    record, languageChanged: show,
+    record, languageChanged: show, recordChanged: show,
     // For the page's tests.
     debug: () => ({ lines: lines.slice(), finished: finished.slice(), saved }),
   };

@@ -74,15 +74,23 @@ function rowLanguage(text, traceLanguage) {
   return CHINESE.test(text) ? 'zh' : 'en';
 }
 
+// The ranges of characters a terminal draws two columns wide.
+const WIDE = [
+  [0x1100, 0x115f], [0x2e80, 0x303e], [0x3041, 0x33ff], [0x3400, 0x4dbf],
+  [0x4e00, 0x9fff], [0xa000, 0xa4cf], [0xac00, 0xd7a3], [0xf900, 0xfaff],
+  [0xfe30, 0xfe4f], [0xff00, 0xff60], [0xffe0, 0xffe6], [0x20000, 0x3fffd],
+];
+
 function cellWidth(code) {
   if (code < 0x1100) return 1;
-  const wide = [
-    [0x1100, 0x115f], [0x2e80, 0x303e], [0x3041, 0x33ff], [0x3400, 0x4dbf],
-    [0x4e00, 0x9fff], [0xa000, 0xa4cf], [0xac00, 0xd7a3], [0xf900, 0xfaff],
-    [0xfe30, 0xfe4f], [0xff00, 0xff60], [0xffe0, 0xffe6], [0x20000, 0x3fffd],
-  ];
-  return wide.some(([from, to]) => code >= from && code <= to) ? 2 : 1;
+  for (const [from, to] of WIDE) {
+    if (code >= from && code <= to) return 2;
+  }
+  return 1;
 }
+
+// The characters of keys that are no text: the control characters but tab.
+const NOT_TEXT = new RegExp(CONTROL.source, 'g');
 
 // term: {cols, write(data, parsed), buffer.active: {baseY, cursorY,
 // cursorX}}. hooks: {lineTaken(line): the program took a line (null: its
@@ -189,13 +197,25 @@ function createTerminalDriver(term, hooks) {
   let live = false;     // a program takes the keys
   let typed = [];       // the lines given to the program since it started
 
+  // The line being edited: its text, and a number for each of its
+  // characters that says where it stands (row, column), its width in
+  // columns and its size in the text (a long paste is many characters).
+  function freshEdit() {
+    return { line: '', marks: [] };
+  }
+  const mark = (row, col, width, size) => ((row * 512 + col) * 16 + width) * 2 + size - 1;
+  const markRow = (m) => Math.floor(m / 16384);
+  const markCol = (m) => Math.floor(m / 32) % 512;
+  const markWidth = (m) => Math.floor(m / 2) % 16;
+  const markSize = (m) => m % 2 + 1;
+
   function freshInput() {
     return {
       waiter: null,       // resolves the program's wait for a line
       asking: false,      // the program asked for a line (the editor may not be up yet)
       interrupted: false, // Ctrl-C came since the program asked
       editing: false,     // the edited line is shown and follows the keys
-      edit: [],           // the shown line: {text, width, row, col} per character
+      edit: freshEdit(),  // the shown line
       cursor: null,       // where the next character of the shown line goes
       start: null,        // where the shown line starts
       queue: [],          // complete lines not taken yet: {text, typeAhead, link}
@@ -205,7 +225,7 @@ function createTerminalDriver(term, hooks) {
   }
 
   function editText() {
-    return input.edit.map((c) => c.text).join('');
+    return input.edit.line;
   }
 
   // What the editor shows goes to the terminal in one piece per batch of keys.
@@ -220,18 +240,36 @@ function createTerminalDriver(term, hooks) {
     shown = '';
   }
 
-  function echo(ch) {
+  // Shows `text` (no control character in it but tabs) as typed at the
+  // end of the edited line, as far as a line may go.
+  function echo(text) {
+    const edit = input.edit;
     let { row, col } = input.cursor;
-    // A tab goes to the next stop, every 8 columns, never past the last.
-    const width = ch === '\t' ? Math.max(0, Math.min(8 - col % 8, term.cols - 1 - col))
-      : cellWidth(ch.codePointAt(0));
-    if (ch !== '\t' && col + width > term.cols) {
-      row += 1;
-      col = 0;
+    let i = 0;
+    while (i < text.length && edit.marks.length < MAX_LINE) {
+      let code = text.charCodeAt(i);
+      let size = 1;
+      if (code >= 0xd800 && code < 0xdc00 && i + 1 < text.length) {
+        const low = text.charCodeAt(i + 1);
+        if (low >= 0xdc00 && low < 0xe000) {
+          code = 0x10000 + ((code - 0xd800) << 10) + (low - 0xdc00);
+          size = 2;
+        }
+      }
+      // A tab goes to the next stop, every 8 columns, never past the last.
+      const width = code === 9 ? Math.max(0, Math.min(8 - col % 8, term.cols - 1 - col)) : cellWidth(code);
+      if (code !== 9 && col + width > term.cols) {
+        row += 1;
+        col = 0;
+      }
+      edit.marks.push(mark(row, col, width, size));
+      col += width;
+      i += size;
     }
-    input.edit.push({ text: ch, width, row, col });
-    input.cursor = { row, col: col + width };
-    show(ch);
+    input.cursor = { row, col };
+    const taken = i === text.length ? text : text.slice(0, i);
+    edit.line += taken;
+    show(taken);
   }
 
   // Moves the terminal's cursor from where the shown line's cursor stands.
@@ -243,14 +281,16 @@ function createTerminalDriver(term, hooks) {
   }
 
   function rubOut() {
-    const last = input.edit.pop();
+    const { marks } = input.edit;
+    const last = marks.pop();
     if (last === undefined) return;
-    let erase = moveTo({ row: last.row, col: last.col }) + '\x1b[K';
+    let erase = moveTo({ row: markRow(last), col: markCol(last) }) + '\x1b[K';
+    input.edit.line = input.edit.line.slice(0, input.edit.line.length - markSize(last));
     // The cursor goes to the end of what is left; after a full row, to the
     // start of the next one, as the terminal's own wrapping puts it.
-    const previous = input.edit[input.edit.length - 1];
+    const previous = marks[marks.length - 1];
     let end = previous === undefined ? input.start
-      : { row: previous.row, col: previous.col + previous.width };
+      : { row: markRow(previous), col: markCol(previous) + markWidth(previous) };
     if (end.col >= term.cols) end = { row: end.row + 1, col: 0 };
     erase += moveTo(end);
     show(erase);
@@ -259,13 +299,13 @@ function createTerminalDriver(term, hooks) {
   function startEditing() {
     const buffer = term.buffer.active;
     input.editing = true;
-    input.edit = [];
+    input.edit = freshEdit();
     input.cursor = { row: buffer.baseY + buffer.cursorY, col: buffer.cursorX };
     input.start = input.cursor;
     const hidden = input.hidden;
     input.hidden = '';
     input.hiddenTypeAhead = false;
-    for (const ch of hidden) echo(ch);
+    echo(hidden);
     showNow();
   }
 
@@ -276,7 +316,9 @@ function createTerminalDriver(term, hooks) {
     input.editing = false;
     if (result.line !== undefined) typed.push(result.line);
     hooks.lineTaken(result.line === undefined ? null : result.line);
-    wake(result);
+    // The program goes on in a task of its own, not in the keys' (a long
+    // line pasted, then the program's first steps on it).
+    setTimeout(() => wake(result), 0);
   }
 
   // The program's read: the next line, or {interrupted} after Ctrl-C, or
@@ -332,7 +374,7 @@ function createTerminalDriver(term, hooks) {
     input.interrupted = true;
     input.queue = [];
     input.hidden = '';
-    input.edit = [];
+    input.edit = freshEdit();
     if (atPrompt) {
       // After the prompt and what was typed at it, as a terminal echoes it;
       // what the program writes next starts a line of its own (the score of
@@ -348,7 +390,7 @@ function createTerminalDriver(term, hooks) {
   }
 
   function endOfInput() {
-    if (!input.editing || input.edit.length > 0) return;
+    if (!input.editing || input.edit.marks.length > 0) return;
     give({ ended: true });
   }
 
@@ -359,11 +401,17 @@ function createTerminalDriver(term, hooks) {
       return;
     }
     // One key gives one character (or one escape sequence); a paste gives many.
-    const pasted = [...data].length > 1 && data[0] !== '\x1b';
+    const pasted = data[0] !== '\x1b' && data.length > (data.codePointAt(0) > 0xffff ? 2 : 1);
     const typeAhead = !pasted && !input.asking;
-    for (let i = 0; i < data.length; ) {
-      const ch = String.fromCodePoint(data.codePointAt(i));
-      i += ch.length;
+    for (let i = 0; i < data.length;) {
+      // The text up to the next control character, in one piece.
+      NOT_TEXT.lastIndex = i;
+      const found = NOT_TEXT.exec(data);
+      const end = found === null ? data.length : found.index;
+      if (end > i) text(data.slice(i, end), typeAhead);
+      if (found === null) break;
+      const ch = data[end];
+      i = end + 1;
       if (ch === '\x1b') {
         // An escape sequence (arrows, function keys): not part of a line.
         if (data[i] === '[' || data[i] === 'O') {
@@ -381,24 +429,31 @@ function createTerminalDriver(term, hooks) {
         interrupt();
       } else if (ch === '\x04') {
         endOfInput();
-      } else if (ch === '\t' || controlIn(ch) === null) {
-        // Text: anything but the control characters (C1 among them).
-        if (input.editing) {
-          if (input.edit.length < MAX_LINE) echo(ch);
-        } else if (input.hidden.length < MAX_LINE) {
-          input.hidden += ch;
-          input.hiddenTypeAhead = input.hiddenTypeAhead || typeAhead;
-        }
       }
+      // Any other control character (C1 among them) is no text.
     }
     showNow();
+  }
+
+  // Text typed or pasted (tabs and no other control character): at the end
+  // of the line shown, or of the line not shown yet.
+  function text(part, typeAhead) {
+    if (input.editing) {
+      echo(part);
+    } else if (input.hidden.length < MAX_LINE) {
+      let room = MAX_LINE - input.hidden.length;
+      // Not half of a character.
+      if (room < part.length && /[\ud800-\udbff]/.test(part[room - 1])) room -= 1;
+      input.hidden += part.slice(0, room);
+      input.hiddenTypeAhead = input.hiddenTypeAhead || typeAhead;
+    }
   }
 
   // An answer typed and entered as keys are, in place of what was partly
   // typed (the quiz's buttons).
   function typeAnswer(text) {
     if (!live) return;
-    const partial = input.editing ? input.edit.length : [...input.hidden].length;
+    const partial = input.editing ? input.edit.marks.length : [...input.hidden].length;
     keys('\x7f'.repeat(partial) + text + '\r');
   }
 
