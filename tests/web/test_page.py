@@ -40,8 +40,8 @@ import test_shell as shell  # noqa: E402
 import test_stack_commands as stack  # noqa: E402
 import test_trace as trace  # noqa: E402
 from screen import render, width  # noqa: E402
-from transcript import (FAREWELL_TAIL, NOTICE, PAUSE, STACK_EMPTY, START, VERSE, listing,  # noqa: E402
-                        menu, status)
+from transcript import (EXIT_CHOICE, FAREWELL_TAIL, NOTICE, PAUSE, STACK_EMPTY, START,  # noqa: E402
+                        VERSE, listing, menu, status)
 
 SITE = os.environ.get("SQSTACK_SITE", os.path.join(ROOT, "build-web", "site"))
 ARTIFACTS = os.path.realpath(
@@ -165,7 +165,7 @@ def session():
     s.line("15").out(maze.INTRO).line("x").out(maze.FAILED + maze.drawing(maze.DEFAULT) + PAUSE)
     s.wait().act({"screenshot": os.path.join(ARTIFACTS, "page.png")})
     s.line("").out("\n\n" + menu())
-    s.line("16").out(farewell_screen()).line("")
+    s.line(EXIT_CHOICE).out(farewell_screen()).line("")
     s.act({"waitEnded": 0})
     s.snapshot("end", cells=[
         (0, COLS - 1),                                     # never written: purple from the start

@@ -19,6 +19,7 @@ from test_page import ARTIFACTS, COLS, Scenario, drive, on_screen  # noqa: E402
 import test_apps_expression as expression  # noqa: E402
 import test_puzzles_hanoi as hanoi  # noqa: E402
 from test_trace import row  # noqa: E402
+from program_words import say  # noqa: E402
 from transcript import PAUSE, menu  # noqa: E402
 
 EXPRESSION_ROW = on_screen(expression.PROMPT)
@@ -168,7 +169,7 @@ def quiz():
           {"probe": "contrast", "as": "contrast answered"})
     # 1+2 asks three times: top #, read + (<); top +, read # (>); top #, read # (=).
     s.act({"type": "1+2"}, {"key": "Enter"}, {"waitQuestion": {"count": 1, "phase": "open"}},
-          {"blur": True}, {"type": ">"}, {"waitRow": quiz_row("not quite: the answer is <")},
+          {"blur": True}, {"type": ">"}, {"waitRow": quiz_row(say("kWrong", "<"))},
           {"waitQuestion": {"count": 2, "phase": "open"}}, {"waitVerdict": "wrong"},
           {"probe": "panel", "as": "wrong"}, {"click": choice(">")},
           {"waitQuestion": {"count": 3, "phase": "open"}},
@@ -563,12 +564,12 @@ class PanelPage(unittest.TestCase):
         self.assertFalse(wrong["right"])
         self.assertTrue(wrong["verdict"].endswith(" " + wrong["expected"]), wrong["verdict"])
         not_right = wrong["verdict"][:-len(wrong["expected"])].strip()
-        self.assertEqual("not quite: the answer is", not_right)
+        self.assertEqual(say("kWrong", "").strip(), not_right)
         self.assertEqual([], [row for row in first_run if not_right in row])
         self.assertIn(on_screen("\t  | " + wrong["verdict"]), rows)
         self.assertIn(VALUE_15, rows)
         # 1+2: a wrong key is named, a button and a typed answer are right.
-        self.assertIn(on_screen("\t  | not quite: the answer is <"), rows)
+        self.assertIn(on_screen("\t  | " + say("kWrong", "<")), rows)
         self.assertIn(on_screen("\t  | score: 2 of 3"), rows)
         typed = probes["typed"]
         self.assertEqual(["expression 3*(7-2): 7 of 7 right", "expression 1+2: 2 of 3 right"],
@@ -612,7 +613,7 @@ class PanelPage(unittest.TestCase):
         self.assertEqual("wrong", quiz["verdictClass"])
         self.assertEqual([reason], quiz["reason"])
         # The program's verdict, as the terminal shows it.
-        self.assertIn("✗ not quite: the answer is <" + "Why:", quiz["verdict"])
+        self.assertIn("✗ " + say("kWrong", "<") + "Why:", quiz["verdict"])
         self.assertTrue(quiz["verdict"].startswith("The last question: top #, read +:"), quiz["verdict"])
         self.assertTrue(quiz["verdict"].endswith(reason), quiz["verdict"])
         # The score beside the question asked next.

@@ -22,6 +22,7 @@ import unittest
 from test_page import ARTIFACTS, ROOT, Scenario, drive, on_screen  # noqa: E402
 from phone_fonts import font_env, font_sets  # noqa: E402
 from test_page_panel import PanelPage, artifact, plan_entry, stacks_after, upto_step  # noqa: E402
+from program_words import say  # noqa: E402
 from transcript import menu  # noqa: E402
 
 DOWNLOADS = os.path.join(ARTIFACTS, "downloads")
@@ -676,9 +677,15 @@ class StudentPage(unittest.TestCase):
         self.assertNotEqual("body", probes["over"][1])
 
     def test_the_live_region_says_each_part_as_a_sentence_and_the_score_after_the_verdict(self):
+        # The program's words made sentences (the page's full stop, a
+        # capital in English), with the page's own "Why:" and "Question 2:".
+        sentence = lambda words, language: (words + "。" if language == "zh"
+                                            else words[0].upper() + words[1:] + ".")
         for language, verdict, score, question in (
-                ("zh", "答错了：答案是 <。原因：", "得分：1 题答对 0 题。", "第 2 题："),
-                ("en", "Not quite: the answer is <. Why: ", "Score: 0 of 1.", "Question 2: ")):
+                ("zh", sentence(say("kWrong", "<", language="zh"), "zh") + "原因：",
+                 sentence(say("kScore", 0, 1, language="zh"), "zh"), "第 2 题："),
+                ("en", sentence(say("kWrong", "<"), "en") + " Why: ",
+                 sentence(say("kScore", 0, 1), "en"), "Question 2: ")):
             with self.subTest(language):
                 said = self.result("quiz %s 1280" % language)["probes"]["panel"]["say"]
                 self.assertTrue(said.startswith(verdict), said)
