@@ -15,7 +15,16 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SRC = os.path.normpath(os.path.join(HERE, "..", "..", "src"))
 
 _ENTRY = re.compile(r'\{\w+::(k\w+),\s*((?:"(?:[^"\\]|\\.)*"\s*)+)\}', re.S)
-_LANGUAGES = {"English": "en", "Chinese": "zh"}
+
+
+def _languages():
+    """The languages' names in the program (Language::kChinese) and their
+    tags ("zh"), from its table of languages."""
+    with open(os.path.join(SRC, "console", "platform", "language.h"), encoding="utf-8") as f:
+        return dict(re.findall(r'\{Language::k(\w+), "([\w-]+)"', f.read()))
+
+
+_LANGUAGES = _languages()
 
 
 def _text(literals):

@@ -163,9 +163,13 @@ TEST(Code, ThePageGetsEveryListingFromTheSameData) {
               json.find("{\"code\":\"            (S.stacksize + STACKINCREMENT) * "
                         "sizeof(SElemType));\",\"also\":true}"));
     EXPECT_NE(std::string::npos, json.find("\"hanoi\":{\"demonstration\":\"hanoi\",\"items\":[11]"));
+    // A comment in each language of the table of languages, in one object.
+    const std::size_t comment =
+        json.find("{\"comment\":{\"zh\":\"// hanoi：n 个盘从 a 移到 c，借助 b\"");
+    ASSERT_NE(std::string::npos, comment);
+    const std::string object = json.substr(comment, json.find("}}", comment) - comment);
     EXPECT_NE(std::string::npos,
-              json.find("{\"comment\":{\"zh\":\"// hanoi：n 个盘从 a 移到 c，借助 b\","
-                        "\"en\":\"// hanoi: n disks from a to c, by way of b\"}}"));
+              object.find("\"en\":\"// hanoi: n disks from a to c, by way of b\""));
 }
 
 // Every event of every run with the line of code it names, and every

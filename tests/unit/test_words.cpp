@@ -80,9 +80,13 @@ TEST(Words, TheTableOfLanguagesHasEachLanguageOnceWithItsTag) {
     std::set<std::string> tags;
     for (const console::LanguageRow& row : console::kLanguageTable) {
         EXPECT_EQ(row.tag, std::string(console::languageTag(row.language)));
-        tags.insert(row.tag);
+        EXPECT_TRUE(tags.insert(row.tag).second) << row.tag;
     }
-    EXPECT_EQ((std::set<std::string>{"zh", "en"}), tags);
+    // The menus' two, both complete; any other may come and be incomplete.
+    EXPECT_EQ(1u, tags.count("zh"));
+    EXPECT_EQ(1u, tags.count("en"));
+    EXPECT_TRUE(console::kLanguageTable[static_cast<int>(console::Language::kChinese)].complete);
+    EXPECT_TRUE(console::kLanguageTable[static_cast<int>(console::Language::kEnglish)].complete);
 }
 
 TEST(Words, PlacesAreFilledInOrder) {
