@@ -15,9 +15,12 @@ const blanks = (text) => (text.match(/\{[a-z]+\}/gi) || []).sort();
 const english = Words.ROWS.find((row) => row.tag === 'en').words;
 
 test('every language marked complete has every word, with the same blanks', () => {
-  assert.deepEqual(Words.LANGUAGES, ['zh', 'en'], 'Chinese first, as the menu');
+  assert.equal(Words.LANGUAGES[0], 'zh', 'Chinese first, as the menu');
+  assert.equal(new Set(Words.LANGUAGES).size, Words.LANGUAGES.length, 'each language once');
   const complete = Words.ROWS.filter((row) => row.complete);
-  assert.deepEqual(complete.map((row) => row.tag), ['zh', 'en']);
+  // The menus' two are complete; a language added may not be.
+  assert.deepEqual(complete.map((row) => row.tag).filter((tag) => tag === 'zh' || tag === 'en'),
+    ['zh', 'en']);
   for (const row of complete) {
     assert.deepEqual(Object.keys(row.words).sort(), Object.keys(english).sort(), row.tag);
     for (const [key, text] of Object.entries(english)) {
@@ -27,7 +30,8 @@ test('every language marked complete has every word, with the same blanks', () =
   }
   for (const lang of Words.LANGUAGES) {
     const row = Words.ROWS.find((r) => r.tag === lang);
-    assert.equal(Words.forMenu(row.menu), lang);
+    // A menu's words go with the first language of that menu.
+    assert.equal(Words.forMenu(row.menu), Words.ROWS.find((r) => r.menu === row.menu).tag);
     assert.notEqual(Words.nameOf(Words.nextLanguage(lang), lang), undefined);
   }
 });
@@ -37,16 +41,17 @@ test('a language not marked complete says what it lacks in English, and is a row
   const french = { hello: 'bonjour', perSecond: '{n} pas par seconde', name_fr: 'français' };
   const rows = [...Words.ROWS, { tag: 'fr', html: 'fr', menu: 'en', name: 'Français', complete: false, words: french }];
   const W = Words.wordsOf(rows);
-  assert.deepEqual(W.LANGUAGES, ['zh', 'en', 'fr']);
+  assert.deepEqual(W.LANGUAGES, [...Words.LANGUAGES, 'fr']);
   assert.equal(W.say('fr', 'perSecond', { n: 5 }), '5 pas par seconde');
   // Its missing words are the English ones, blanks filled in.
   assert.equal(W.say('fr', 'statusPaused', { k: 3 }), 'Paused at step 3.');
   assert.deepEqual(W.sayParts('fr', 'statusPaused', { k: 'x' }), ['Paused at step ', 'x', '.']);
   assert.ok(W.missing('fr').includes('statusPaused'));
   assert.ok(!W.missing('fr').includes('perSecond'));
-  // The button goes round all three; the menu's English words go with the
-  // first language whose menu is English; its texts are marked as French.
-  assert.equal(W.nextLanguage('en'), 'fr');
+  // The button goes round them all, the new one last; the menu's English
+  // words go with the first language whose menu is English; its texts are
+  // marked as French.
+  assert.equal(W.nextLanguage(Words.LANGUAGES[Words.LANGUAGES.length - 1]), 'fr');
   assert.equal(W.nextLanguage('fr'), 'zh');
   assert.equal(W.forMenu('en'), 'en');
   assert.equal(W.htmlLang('fr'), 'fr');
@@ -111,8 +116,11 @@ test('every word is one the page uses, and a joint of two texts is a word too', 
 });
 
 test('the language button goes round the rows', () => {
-  assert.equal(Words.nextLanguage('zh'), 'en');
-  assert.equal(Words.nextLanguage('en'), 'zh');
+  // From the first, each row once, in their order, and back.
+  const round = [Words.LANGUAGES[0]];
+  while (round.length <= Words.LANGUAGES.length) round.push(Words.nextLanguage(round[round.length - 1]));
+  assert.deepEqual(round, [...Words.LANGUAGES, Words.LANGUAGES[0]]);
+  assert.equal(Words.nextLanguage('zh'), Words.LANGUAGES[1]);
   assert.equal(Words.say('en', 'languageButton', { language: Words.nameOf('zh', 'en') }),
     'Show the page in Chinese (the menu keeps its own language: 0 switches it)');
   assert.equal(Words.say('zh', 'languageButton', { language: Words.nameOf('en', 'zh') }),
