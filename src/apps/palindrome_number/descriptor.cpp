@@ -14,9 +14,7 @@ const teaching::Demonstration& palindromeNumbersDemonstration() {
             {9, palindromeNumber, "9. 数字回文问题", "9. Palindrome Number"},
         },
         "one number",
-        {
-
-        },
+        {},  // the quiz asks nothing of it
         {&wordsOf(PalindromeNumberWord{})},
         "palindrome_numbers",
         nullptr,
