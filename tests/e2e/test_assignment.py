@@ -16,7 +16,7 @@ import tempfile
 import unittest
 
 from program_words import say
-from transcript import BIN, PLAIN_ENV, UNDER_WINE, run, run_with_errors
+from transcript import BIN, EXIT, PLAIN_ENV, UNDER_WINE, run, run_with_errors
 
 HW3 = "name = hw3\nitems = 12:2 11:1 7 8:1\nruns = 1\nlanguage = en\n"
 
@@ -261,7 +261,7 @@ class Report(unittest.TestCase):
     def test_a_file_of_no_assignment_has_them_empty(self):
         with tempfile.TemporaryDirectory() as folder:
             plain = os.path.join(folder, "plain.jsonl")
-            run_with_errors("11\n2\n\n\n\n8\n\n16\n\n", args=["--quiz", "--record=" + plain])
+            run_with_errors("11\n2\n\n\n\n8\n\n" + EXIT, args=["--quiz", "--record=" + plain])
             rows, rc, _ = report_rows([plain])
         self.assertEqual(("", "", "", ""), tuple(rows[plain][k] for k in
                                                  ("student", "assignment", "attempts", "checked")))

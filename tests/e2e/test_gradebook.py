@@ -15,7 +15,7 @@ import os
 import tempfile
 import unittest
 
-from transcript import UNDER_WINE, run_with_errors
+from transcript import EXIT, UNDER_WINE, run_with_errors
 
 HW3 = "name = hw3\nitems = 11:1\nlanguage = en\n"
 HW4 = "name = hw4\nitems = 10:1\nruns = 1\nlanguage = en\n"
@@ -45,7 +45,7 @@ class Gradebooks(unittest.TestCase):
                                                                     right)
         # A quiz of no assignment, and Zhang's record copied to Zhou's name.
         cls.plain = os.path.join(cls.folder, "plain.jsonl")
-        run_with_errors("11\n2\n\n\n\n8\n\n16\n\n", args=["--quiz", "--record=" + cls.plain])
+        run_with_errors("11\n2\n\n\n\n8\n\n" + EXIT, args=["--quiz", "--record=" + cls.plain])
         cls.copied = os.path.join(cls.folder, "zhou.jsonl")
         with open(os.path.join(cls.folder, "zhang.jsonl"), encoding="utf-8") as f:
             text = f.read()

@@ -30,7 +30,7 @@ import unittest
 
 from test_puzzles_hanoi import moves
 from test_trace_quiz import relations
-from transcript import BIN, PLAIN_ENV, UNDER_WINE, posix_only, EXIT_BYTES, EXIT
+from transcript import BIN, PLAIN_ENV, UNDER_WINE, posix_only, EXIT_BYTES, EXIT, EXIT_CHOICE
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DOC = os.path.join(HERE, "..", "..", "doc", "trace-events.md")
@@ -229,7 +229,7 @@ class Record(unittest.TestCase):
         # fields; its lines are the same all the same, numbers and all (but
         # the time each answer took).
         script = english(expression_quiz(LI_ANSWERS) + "11\n3\n%s\n8\n\n" % "\n".join(
-            a + c for a, c in moves(3)) + "15\n\n" + "\n" * 30 + "\n16\n\n").encode()
+            a + c for a, c in moves(3)) + "15\n\n" + "\n" * 30 + "\n" + EXIT).encode()
         with tempfile.TemporaryDirectory() as folder:
             alone, beside = os.path.join(folder, "alone.jsonl"), os.path.join(folder, "r.jsonl")
             first = call(["--quiz", "--record=" + alone], stdin=script)
@@ -518,7 +518,7 @@ class RunsLeftEarly(unittest.TestCase):
                 job.expect("Press ANY key")
                 job.send("")
                 job.expect("Please choose:")
-                job.send("16")
+                job.send(EXIT_CHOICE)
                 job.expect("byebye")
                 job.send("")
                 self.assertEqual(0, job.close())

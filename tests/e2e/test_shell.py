@@ -6,7 +6,7 @@ import unittest
 from transcript import (EOF_END, FAREWELL_TAIL, MENU_CN, MENU_EN, NOTICE, PAUSE, PROMPT,
                         STACK_EMPTY, START, VERSE, TranscriptCase, after_demo, farewell_lines,
                         menu)
-from transcript import EXIT
+from transcript import EXIT, EXIT_CHOICE
 
 # Line lengths after the tab, last drawn column and leading blanks of the bird.
 BIRD_SHAPE = [(64, 26, 20), (28, 26, 19), (64, 25, 15), (64, 24, 1), (64, 39, 1), (64, 41, 14),
@@ -42,7 +42,7 @@ class Farewell(TranscriptCase):
         self.assertEqual(FAREWELL_TAIL, self.check_farewell(out[len(head):]))
 
     def test_end_of_input_at_the_last_wait(self):
-        out = self.output("16\n")
+        out = self.output(EXIT_CHOICE + "\n")
         self.assertEqual(FAREWELL_TAIL + EOF_END, self.check_farewell(out[len(START):]))
 
 

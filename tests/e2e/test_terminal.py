@@ -6,7 +6,7 @@ from terminal import (AQUA, ESC, GREEN, NORMAL, RECOLOUR, RESET, YELLOW, Interac
                       run_on_terminal)
 from transcript import (FAREWELL_TAIL, MENU_CN, NOTICE, PAUSE, PROMPT, STACK_EMPTY, VERSE,
                         PLAIN_ENV, farewell_lines, run, untimed)
-from transcript import EXIT
+from transcript import EXIT, EXIT_CHOICE
 
 COLOURED_START = RECOLOUR + MENU_CN + PROMPT
 
@@ -117,7 +117,7 @@ class TypedAtATerminal(unittest.TestCase):
         term.expect("Press ANY key to return to the menu.")
         term.send("")
         term.expect("Please choose:")
-        term.send("16")
+        term.send(EXIT_CHOICE)
         term.expect("Thank you for using~byebye~")
         term.send("")
         self.assertEqual(0, term.close())

@@ -20,7 +20,7 @@ import unittest
 
 from terminal import drain
 from tmux_screen import TmuxScreen
-from transcript import PLAIN_ENV, UNDER_WINE
+from transcript import EXIT_BYTES, EXIT_CHOICE, PLAIN_ENV, UNDER_WINE
 
 EXE = os.environ.get("SQSTACK_EXE", "")
 SGR = re.compile(rb"\x1b\[[0-9;]*m")
@@ -106,7 +106,7 @@ class WindowsConsole(unittest.TestCase):
         console.wait_for(b"Press ANY key")
         console.type(b"\r")
         console.wait_for(PROMPT, 2)
-        console.type(b"16\r")
+        console.type(EXIT_CHOICE.encode() + b"\r")
         console.wait_for(b"Thank you for using~byebye~")
         console.type(b"\r")
         self.assertEqual(0, console.finish())
@@ -178,7 +178,7 @@ class WindowsConsole(unittest.TestCase):
             console.wait_for(b"Press ANY key to return to the menu.")
             console.type(b"\r")
             console.wait_for(PROMPT, count=3)
-            console.type(b"16\r")
+            console.type(EXIT_CHOICE.encode() + b"\r")
             console.wait_for(b"Thank you for using~byebye~")
             console.type(b"\r")
         finally:
@@ -218,7 +218,7 @@ class WindowsConsole(unittest.TestCase):
         with tempfile.TemporaryDirectory() as folder:
             path = os.path.join(folder, "events.jsonl")
             subprocess.run(["wine", EXE, "--trace-json=" + windows_path(path)],
-                           input=b"7\nab\n0\n\n16\n\n", stdout=subprocess.DEVNULL,
+                           input=b"7\nab\n0\n\n" + EXIT_BYTES, stdout=subprocess.DEVNULL,
                            stderr=subprocess.DEVNULL, check=True,
                            env=dict(PLAIN_ENV, WINEDEBUG="-all",
                                     WINEPREFIX=os.environ.get("WINEPREFIX", "")))
@@ -266,11 +266,11 @@ class WindowsConsole(unittest.TestCase):
         yes, no = b"YES. It is a palindrome string.", b"NO. It is not a palindrome string."
         utf8, gbk = palindrome.encode("utf-8"), palindrome.encode("gbk")
         def answers_in(mark, chinese):
-            return mark + b"7\nabc\n" + chinese + b"\n0\n\n16\n\n"
+            return mark + b"7\nabc\n" + chinese + b"\n0\n\n" + EXIT_BYTES
 
         def utf16(order):
             # Notepad's "Unicode" and "Unicode big endian": the mark, CR LF.
-            text = "\ufeff7\r\nabc\r\n%s\r\n0\r\n\r\n16\r\n\r\n" % palindrome
+            text = "\ufeff7\r\nabc\r\n%s\r\n0\r\n\r\n%s\r\n\r\n" % (palindrome, EXIT_CHOICE)
             return text.encode("utf-16-" + order)
 
         cases = [
@@ -321,7 +321,7 @@ class WindowsConsole(unittest.TestCase):
             with self.subTest(code_page=code_page), tempfile.TemporaryDirectory() as folder:
                 answers = os.path.join(folder, "answers.txt")
                 with open(answers, "wb") as f:
-                    f.write(b"7\nabc\n" + "上海海上".encode("gbk") + b"\n0\n\n16\n\n")
+                    f.write(b"7\nabc\n" + "上海海上".encode("gbk") + b"\n0\n\n" + EXIT_BYTES)
                 with open(answers, "rb") as stdin:
                     console = WineConsole(stdin=stdin, code_page=code_page, **gbk_env)
                     self.assertEqual(0, console.finish())
