@@ -164,7 +164,7 @@ def quiz():
                   {"probe": "panel", "as": "back"},
                   {"key": "ArrowRight"}, {"waitPanel": {"lines": 6, "view": "newest"}},
                   {"probe": "panel", "as": "forward"})
-    s.act({"click": choice(QUIZ_ANSWERS[-1])}, {"waitRow": quiz_row("score: 7 of 7")},
+    s.act({"click": choice(QUIZ_ANSWERS[-1])}, {"waitRow": quiz_row(say("kScore", 7, 7))},
           {"waitLast": EXPRESSION_ROW}, {"probe": "panel", "as": "scored"},
           {"probe": "contrast", "as": "contrast answered"})
     # 1+2 asks three times: top #, read + (<); top +, read # (>); top #, read # (=).
@@ -174,7 +174,7 @@ def quiz():
           {"probe": "panel", "as": "wrong"}, {"click": choice(">")},
           {"waitQuestion": {"count": 3, "phase": "open"}},
           {"click": "#terminal"}, {"type": "="}, {"key": "Enter"},
-          {"waitRow": quiz_row("score: 2 of 3")}, {"waitLast": EXPRESSION_ROW},
+          {"waitRow": quiz_row(say("kScore", 2, 3))}, {"waitLast": EXPRESSION_ROW},
           {"probe": "panel", "as": "typed"})
     s.act({"type": "2*3"}, {"key": "Enter"}, {"waitQuestion": {"count": 1, "phase": "open"}},
           {"ctrl": "c"}, {"waitRunOver": True},
@@ -196,11 +196,11 @@ def teacher_link():
     s.viewport = [1280, 900]
     for n, answer in enumerate(QUIZ_ANSWERS, start=1):
         s.act({"waitQuestion": {"count": n, "phase": "open"}}, {"click": choice(answer)})
-    s.act({"waitRow": quiz_row("score: 7 of 7")})
+    s.act({"waitRow": quiz_row(say("kScore", 7, 7))})
     for n, answer in enumerate(PLUS_ANSWERS, start=1):
         s.act({"waitQuestion": {"count": n, "phase": "open"}}, {"probe": "panel", "as": "second %d" % n},
               {"click": choice(answer)})
-    s.act({"waitRow": quiz_row("score: 5 of 5")}, {"waitLast": EXPRESSION_ROW}, {"sleep": 300},
+    s.act({"waitRow": quiz_row(say("kScore", 5, 5))}, {"waitLast": EXPRESSION_ROW}, {"sleep": 300},
           {"probe": "panel", "as": "over"}, {"snapshot": "over", "cells": []})
     return s
 
@@ -551,7 +551,7 @@ class PanelPage(unittest.TestCase):
         self.assertEqual("The run is over: 7 of 7 right.", scored["quiz"]["note"])
         self.assertEqual(["expression 3*(7-2): 7 of 7 right"], scored["results"])
         rows = record["snapshots"]["end"]["rows"]
-        first_run = rows[:rows.index(on_screen("\t  | score: 7 of 7"))]
+        first_run = rows[:rows.index(on_screen("\t  | " + say("kScore", 7, 7)))]
         self.assertEqual(7, first_run.count(on_screen("\t  | right")))
         # The program's verdicts, as its answer events carry them: seven
         # rights in the first run, in the terminal as in the events; the
@@ -559,7 +559,7 @@ class PanelPage(unittest.TestCase):
         # answer) in none of its rows.
         answers = [e for e in probes["typed"]["events"] if e["event"] == "answer"]
         first, second = ([e for e in answers if e["run"] == run] for run in sorted({e["run"] for e in answers}))
-        self.assertEqual([(True, "right")] * 7, [(e["right"], e["verdict"]) for e in first])
+        self.assertEqual([(True, say("kRight"))] * 7, [(e["right"], e["verdict"]) for e in first])
         wrong = second[0]
         self.assertFalse(wrong["right"])
         self.assertTrue(wrong["verdict"].endswith(" " + wrong["expected"]), wrong["verdict"])
@@ -570,7 +570,7 @@ class PanelPage(unittest.TestCase):
         self.assertIn(VALUE_15, rows)
         # 1+2: a wrong key is named, a button and a typed answer are right.
         self.assertIn(on_screen("\t  | " + say("kWrong", "<")), rows)
-        self.assertIn(on_screen("\t  | score: 2 of 3"), rows)
+        self.assertIn(on_screen("\t  | " + say("kScore", 2, 3)), rows)
         typed = probes["typed"]
         self.assertEqual(["expression 3*(7-2): 7 of 7 right", "expression 1+2: 2 of 3 right"],
                          typed["results"])
@@ -617,13 +617,15 @@ class PanelPage(unittest.TestCase):
         self.assertTrue(quiz["verdict"].startswith("The last question: top #, read +:"), quiz["verdict"])
         self.assertTrue(quiz["verdict"].endswith(reason), quiz["verdict"])
         # The score beside the question asked next.
-        self.assertEqual("score: 0 of 1", quiz["scoreText"])
+        self.assertEqual(say("kScore", 0, 1), quiz["scoreText"])
         self.assertEqual("top +, read #: push, reduce or pair? (< > =)", quiz["question"])
         # The live region says the verdict, its reason, the score, then the
         # next question, each a sentence of its own.
+        # (The program's words made sentences: a capital, a full stop.)
+        sentence = lambda words: words[0].upper() + words[1:] + "."
         self.assertTrue(wrong["say"].startswith(
-            "Not quite: the answer is <. Why: " + reason + ". Score: 0 of 1. Question 2: top +, read #: "
-            "push, reduce or pair? (< > =). Answer with"), wrong["say"])
+            sentence(say("kWrong", "<")) + " Why: " + reason + ". " + sentence(say("kScore", 0, 1)) +
+            " Question 2: top +, read #: push, reduce or pair? (< > =). Answer with"), wrong["say"])
 
     def test_back_and_forward_at_a_question(self):
         probes = self.result("quiz")["probes"]
