@@ -30,6 +30,7 @@ import unittest
 
 from test_puzzles_hanoi import moves
 from test_trace_quiz import relations
+from program_words import say
 from transcript import BIN, PLAIN_ENV, UNDER_WINE, posix_only, EXIT_BYTES, EXIT, EXIT_CHOICE
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -501,7 +502,7 @@ class RunsLeftEarly(unittest.TestCase):
                 for answer in ("AC", "AB"):
                     job.expect("from which peg to which?")
                     job.send(answer)
-                    job.expect("right")
+                    job.expect(say("kRight"))
                 job.expect("from which peg to which?")
                 job.key(b"\x03")
                 job.expect("Interrupted.")
@@ -513,7 +514,7 @@ class RunsLeftEarly(unittest.TestCase):
                 for answer in ("AB", "AC", "BC"):
                     job.expect("from which peg to which?")
                     job.send(answer)
-                    job.expect("right")
+                    job.expect(say("kRight"))
                 job.send("8")
                 job.expect("Press ANY key")
                 job.send("")

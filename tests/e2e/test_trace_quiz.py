@@ -215,7 +215,7 @@ class FullScores(TranscriptCase):
     def test_pop(self):
         # 60 values created; the pop takes 60. The exit is no run.
         out = self.quiz("1\n\n4\n60\n\n")
-        self.assertEqual([("pop: which value comes off?", "right")], asked(out))
+        self.assertEqual([("pop: which value comes off?", say("kRight"))], asked(out))
         self.assert_all_right(out, 1)
 
     def test_palindrome_pops(self):
@@ -461,7 +461,7 @@ class WrongAnswers(TranscriptCase):
         lines = trace_lines(out)
         at = lines.index("? read ): does it pair with the top? (y/n)")
         self.assertEqual(["answer with y (yes) or n (no)", "answer with y (yes) or n (no)",
-                          "right"], lines[at + 1:at + 4])
+                          say("kRight")], lines[at + 1:at + 4])
         self.assertEqual(["score: 1 of 1"], scores(out))
         # A column outside the board is no column.
         out = self.output(english("14\n4\n9\n1\n"), args=QUIZ)
@@ -533,7 +533,7 @@ class Forms(unittest.TestCase):
         out, _ = run(english("7\na a\na\n\n"), args=QUIZ)
         lines = trace_lines(out.decode("utf-8"))
         self.assertEqual(say("kShown", "\\x20"), lines[lines.index("? pop: which character comes off?",
-                                                              lines.index("right")) + 1])
+                                                              lines.index(say("kRight"))) + 1])
         # Elsewhere blanks alone are an empty reply: the answer is shown.
         self.same("1\n\n4\n\n\n", "1\n\n4\n \n\n")
         self.same("10\n()\n\n0\n\n", "10\n()\n \t\n0\n\n")
@@ -715,7 +715,7 @@ class CtrlCInAQuiz(unittest.TestCase):
             job.send("3")
             job.expect("? disk 1: from which peg to which? (e.g. AC)")
             job.send("AC")
-            job.expect("right")
+            job.expect(say("kRight"))
             job.expect("? disk 2")
             job.key(b"\x03")
             text = job.expect("Interrupted.").decode()

@@ -772,16 +772,17 @@ TEST(Quiz, AQuestionCutByTheEndOfInputIsNotCountedAndNothingWaits) {
 }
 
 TEST(Quiz, RightWrongShownAndAskedAgain) {
+    const std::string right = teaching::sayIn(console::Language::kEnglish, teaching::Word::kRight);
     const struct {
         const char* replies;
         std::vector<std::string> said;  // the lines after the question
     } kCases[] = {
-        {"1\n", {"right", "pop 1"}},
-        {" +1 \n", {"right", "pop 1"}},
+        {"1\n", {right, "pop 1"}},
+        {" +1 \n", {right, "pop 1"}},
         {"2\n", {teaching::sayIn(console::Language::kEnglish, teaching::Word::kWrong, 1), "  the top", "pop 1"}},
         {"\n", {teaching::sayIn(console::Language::kEnglish, teaching::Word::kShown, 1), "  the top", "pop 1"}},
         {"x\none\n1\n",
-         {"answer with a whole number", "answer with a whole number", "right", "pop 1"}},
+         {"answer with a whole number", "answer with a whole number", right, "pop 1"}},
     };
     for (const auto& c : kCases) {
         ConsoleFixture console(c.replies);

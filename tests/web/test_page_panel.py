@@ -514,7 +514,10 @@ class PanelPage(unittest.TestCase):
                 self.assertEqual("open", probe["quiz"]["phase"])
                 # The verdict of the answer before in the program's words,
                 # the score, then the question: each a sentence.
-                self.assertRegex(probe["say"], r"^Right\. Score: %d of %d\. Question %d: " % (n - 1, n - 1, n))
+                # The program's words made sentences (a capital, a full stop).
+            said = lambda words: re.escape(words[0].upper() + words[1:] + ".")
+            self.assertRegex(probe["say"], r"^%s %s Question %d: " % (
+                said(say("kRight")), said(say("kScore", n - 1, n - 1)), n))
         self.assertEqual({"opter": ["#", "*"], "opval": ["3"]},
                          {k: probes["q2"]["stacks"][k] for k in ("opter", "opval")})
         # The drawing and the step's line show one moment: the asked step's
@@ -552,7 +555,7 @@ class PanelPage(unittest.TestCase):
         self.assertEqual(["expression 3*(7-2): 7 of 7 right"], scored["results"])
         rows = record["snapshots"]["end"]["rows"]
         first_run = rows[:rows.index(on_screen("\t  | " + say("kScore", 7, 7)))]
-        self.assertEqual(7, first_run.count(on_screen("\t  | right")))
+        self.assertEqual(7, first_run.count(on_screen("\t  | " + say("kRight"))))
         # The program's verdicts, as its answer events carry them: seven
         # rights in the first run, in the terminal as in the events; the
         # words of a wrong answer's verdict (1+2's first, without its

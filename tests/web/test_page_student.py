@@ -437,7 +437,7 @@ class StudentPage(unittest.TestCase):
         self.assertTrue(asked["field"])
         self.assertEqual("digits allowed: 0-9 a-f", asked["allowed"])
         answered = probes["answered"]["quiz"]
-        self.assertTrue(answered["verdict"].endswith("✓ right"), answered["verdict"])
+        self.assertTrue(answered["verdict"].endswith("✓ " + say("kRight")), answered["verdict"])
         self.assertEqual({"asked": 1, "right": 1}, answered["score"])
         self.assertEqual(["0", "8", "10", "16", "255", "f"], probes["answered"]["typed"])
         blank = probes["blank"]["quiz"]
