@@ -203,7 +203,7 @@ class FullScores(TranscriptCase):
 
     def assert_all_right(self, out, questions, runs=1):
         replies = [r for _, r in asked(out)]
-        self.assertEqual(["right"] * len(replies), replies, asked(out)[:5])
+        self.assertEqual([say("kRight")] * len(replies), replies, asked(out)[:5])
         if questions <= 30:
             self.assertEqual(["score: %d of %d" % (questions, questions)] * runs, scores(out))
         else:
@@ -230,7 +230,7 @@ class FullScores(TranscriptCase):
         # ( [ ] ) pair; ] does not pair with (.
         out = self.quiz("10\n([])\ny\nyes\n0\n\n10\n(]\nno\n0\n\n")
         self.assertEqual(["score: 2 of 2", "score: 1 of 1"], scores(out))
-        self.assertEqual(["right"] * 3, [r for _, r in asked(out)])
+        self.assertEqual([say("kRight")] * 3, [r for _, r in asked(out)])
 
     def test_remainders(self):
         for src, obj, number, value in ((16, 2, "ff", 255), (10, 62, "3843", 3843),
